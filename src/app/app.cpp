@@ -1,0 +1,132 @@
+#include "app.h"
+
+#include "accounts/accounts.h"
+#include "accounts/module1.h"
+#include "editactions.h"
+#include "log/window1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+App* s_app = nullptr;
+
+QMenu* makeMenu(const char* name, const QString& caption)
+{
+    auto* m = new QMenu(caption);
+    m->setObjectName(QLatin1StringView(name));
+    return m;
+}
+
+QAction* makeItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& keys = {})
+{
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(QLatin1StringView(name));
+    a->setShortcut(keys);
+    // Until its command is bound, an item has nothing to do.
+    a->setEnabled(false);
+    return a;
+}
+} // namespace
+
+App::App()
+{
+    Q_ASSERT(!s_app);
+    s_app = this;
+    buildMenus();
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &App::closeDataWindows);
+}
+
+App::~App()
+{
+    m_menus.removeOne(m_edit->menu()); // m_edit owns it
+    qDeleteAll(m_menus);
+    s_app = nullptr;
+}
+
+App* App::instance()
+{
+    return s_app;
+}
+
+void App::buildMenus()
+{
+    m_edit = new EditActions(this);
+
+    QMenu* file = makeMenu("FileMenu", tr("File"));
+    makeItem(file, "FilePrintHelp", tr("Print Help"), QKeySequence(Qt::CTRL | Qt::Key_P));
+
+    QMenu* tables = makeMenu("WeightTableMenu", tr("Tables"));
+    makeItem(tables, "WeightTableShowTableforAdults", tr("Show Weight Table for Adults"));
+    makeItem(tables, "WeightTableShowTableforYouths", tr("Show Weight Table for Youths"));
+
+    QMenu* references = makeMenu("InternetReferencesMenu", tr("References"));
+    makeItem(references, "InternetReferencesShow", tr("Show References"));
+
+    QMenu* update = makeMenu("CheckForUpdateMenu", tr("Check for Update"));
+    update->menuAction()->setMenuRole(QAction::ApplicationSpecificRole);
+    makeItem(update, "CheckForUpdateCheckNow", tr("Check Now"));
+
+    QMenu* help = makeMenu("HelpMenu", tr("TW Help"));
+    makeItem(help, "HelpShow", tr("Show Help"));
+    makeItem(help, "HelpAbout", tr("About..."))->setMenuRole(QAction::AboutRole);
+
+    m_menus = {file, m_edit->menu(), tables, references, update, help};
+}
+
+void App::bind(const QString& itemName, void (App::*handler)())
+{
+    QAction* a = action(itemName);
+    Q_ASSERT(a);
+    a->setEnabled(true);
+    connect(a, &QAction::triggered, this, handler);
+}
+
+QAction* App::action(const QString& itemName) const
+{
+    for (QMenu* m : m_menus)
+        for (QAction* a : m->actions())
+            if (a->objectName() == itemName)
+                return a;
+    return nullptr;
+}
+
+QMenuBar* App::installMenuBar(QMainWindow* window)
+{
+    auto* bar = new QMenuBar(window);
+    bar->setObjectName(QStringLiteral("MenuBar1"));
+    for (QMenu* m : std::as_const(m_menus))
+        bar->addMenu(m);
+    window->setMenuBar(bar);
+    return bar;
+}
+
+void App::start()
+{
+    Module1::clearFlags();
+    Window1* memberData = Window1::instance();
+    memberData->hide(); // exists from here on, out of sight until a member is opened
+    Accounts* members = Accounts::instance();
+    members->move(20, 70);
+    members->show();
+    members->raise();
+    members->activateWindow();
+}
+
+void App::closeDataWindows()
+{
+    if (Window1* w = Window1::existing())
+        w->close();
+}
+
+void App::quit()
+{
+    if (m_quitting)
+        return;
+    m_quitting = true;
+    closeDataWindows();
+    QCoreApplication::quit();
+}

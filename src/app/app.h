@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+class EditActions;
+class QAction;
+class QMainWindow;
+class QMenu;
+class QMenuBar;
+
+// The application object: installs the main menu bar, starts the program,
+// answers the menu commands that no window answers, and ends the run.
+class App : public QObject {
+    Q_OBJECT
+public:
+    App();
+    ~App() override;
+
+    static App* instance();
+
+    // Start-up: flags cleared, the Member Data window created out of sight,
+    // the Members window shown at left 20, top 70.
+    void start();
+
+    // Gives a main window its copy of MenuBar1; every copy shows the same
+    // menus and items.
+    QMenuBar* installMenuBar(QMainWindow* window);
+
+    QList<QMenu*> menus() const { return m_menus; }
+    QAction* action(const QString& itemName) const;
+    EditActions* editActions() const { return m_edit; }
+
+    // Closes the windows that keep data (each saves what it holds) and ends
+    // the event loop. Closing the Members window comes here.
+    void quit();
+    bool isQuitting() const { return m_quitting; }
+
+private:
+    void buildMenus();
+    void bind(const QString& itemName, void (App::*handler)());
+    void closeDataWindows();
+
+    EditActions* m_edit = nullptr;
+    QList<QMenu*> m_menus;
+    bool m_quitting = false;
+};

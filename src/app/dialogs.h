@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Every message and question the program puts to the user goes through here,
+// so that tests can read the exact text and give the answer.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // A modal message box with an OK button.
+    virtual void message(QWidget* parent, const QString& text) = 0;
+    // OK and Cancel, a caution icon, Cancel the default. True for OK.
+    virtual bool confirm(QWidget* parent, const QString& text) = 0;
+    // Something went wrong with a file or the network.
+    virtual void error(QWidget* parent, const QString& text) = 0;
+
+    static Dialogs& get();
+    // Replaces the dialogs (tests); nullptr puts the real ones back.
+    static void install(Dialogs* dialogs);
+};
+
+// "Tarnwell could not save <file>: <reason>" and the like, in one wording.
+void reportSaveError(QWidget* parent, const QString& path, const QString& reason);
+void reportReadError(QWidget* parent, const QString& path, const QString& reason);

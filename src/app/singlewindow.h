@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QCloseEvent>
+#include <QPointer>
+
+// A window that exists at most once: created by the first reference
+// (instance()), destroyed when it closes, after which the next reference
+// creates a fresh one that runs its opening steps again.
+//
+//   class Help : public SingleWindow<Help, QMainWindow> { ... };
+//
+// A window that overrides closeEvent() calls this class's closeEvent() last.
+template <class W, class Base> class SingleWindow : public Base {
+public:
+    static W* instance()
+    {
+        if (!current()) {
+            W* window = new W();
+            current() = window;
+        }
+        return current();
+    }
+
+    // The window if it exists, without creating it.
+    static W* existing() { return current(); }
+
+protected:
+    explicit SingleWindow(QWidget* parent = nullptr)
+        : Base(parent)
+    {
+        this->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    ~SingleWindow() override { release(); }
+
+    void closeEvent(QCloseEvent* event) override
+    {
+        Base::closeEvent(event);
+        if (event->isAccepted())
+            release();
+    }
+
+private:
+    void release()
+    {
+        if (current() == this)
+            current() = nullptr;
+    }
+    static QPointer<W>& current()
+    {
+        static QPointer<W> window;
+        return window;
+    }
+};

@@ -1,0 +1,186 @@
+#include "accounts/accounts.h"
+#include "accounts/accountsfile.h"
+#include "accounts/module1.h"
+#include "app/app.h"
+#include "app/editactions.h"
+#include "log/window1.h"
+#include "support/testsupport.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableView>
+
+using testing::PrefsFolder;
+using testing::RecordingDialogs;
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_prefs = std::make_unique<PrefsFolder>();
+        m_prefs->write(AccountsFile::fileName(), "Ann\tLee\tF\t5\t4.5\t1970-03-09\tFalse\t130\t90807\n"
+                                                 "Bob\tLee\tM\t6\t0\t1968-11-30\tFalse\t180\t90807\n");
+        Module1::EditFlag = Module1::ReviewFlag = Module1::NoPasswordFlag = Module1::ChangePasswordFlag = true;
+        m_app = std::make_unique<App>();
+        m_app->start();
+    }
+    void cleanup()
+    {
+        delete Accounts::existing();
+        delete Window1::existing();
+        m_app.reset();
+        m_prefs.reset();
+    }
+
+    void onlyTheMembersWindowIsShown()
+    {
+        QVERIFY(!Module1::EditFlag && !Module1::ReviewFlag && !Module1::NoPasswordFlag &&
+                !Module1::ChangePasswordFlag);
+        QVERIFY(Window1::existing());
+        QVERIFY(!Window1::existing()->isVisible());
+        Accounts* members = Accounts::existing();
+        QVERIFY(members && members->isVisible());
+        QCOMPARE(members->pos(), QPoint(20, 70));
+        QCOMPARE(members->windowTitle(), QStringLiteral("Members"));
+        const QWidgetList tops = QApplication::topLevelWidgets();
+        QCOMPARE(std::count_if(tops.begin(), tops.end(), [](QWidget* w) { return w->isVisible(); }), 1);
+        QCOMPARE(members->centralWidget()->size(), QSize(600, 296));
+        QCOMPARE(members->listBox()->model()->rowCount(), 2);
+        QCOMPARE(members->selectedRow(), 0);
+        auto* instructions = members->findChild<QLabel*>(QStringLiteral("StaticText8"));
+        QVERIFY(instructions && instructions->isVisible());
+        QVERIFY(instructions->text().contains(QStringLiteral("button.  If you want")));
+        QVERIFY(instructions->text().contains(QStringLiteral("fill out the  fields")));
+        for (const char* name : {"FirstName", "LastName", "Sex", "Feet", "Inch", "BDay", "MyGoal", "Code"}) {
+            auto* field = members->findChild<QLineEdit*>(QLatin1StringView(name));
+            QVERIFY2(field && !field->isVisible(), name);
+        }
+        // Controls sit where the layout puts them, relative to the content area.
+        QCOMPARE(members->findChild<QWidget*>(QStringLiteral("SelectMember"))->geometry().topLeft(),
+                 QPoint(20, 142));
+        QCOMPARE(members->listBox()->geometry(), QRect(20, 40, 560, 86));
+    }
+
+    void menusInOrder()
+    {
+        struct Item {
+            const char* name;
+            const char* caption;
+            QKeySequence keys;
+        };
+        struct Menu {
+            const char* name;
+            const char* caption;
+            QList<Item> items;
+        };
+        const QList<Menu> expected = {
+            {"FileMenu", "File", {{"FilePrintHelp", "Print Help", QKeySequence(Qt::CTRL | Qt::Key_P)}}},
+            {"EditMenu",
+             "&Edit",
+             {{"EditUndo", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+              {"UntitledMenu1", "", {}},
+              {"EditCut", "Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X)},
+              {"EditCopy", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C)},
+              {"EditPaste", "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V)},
+              {"EditClear", "&Delete", {}},
+              {"UntitledMenu0", "", {}},
+              {"EditSelectAll", "Select &All", QKeySequence(Qt::CTRL | Qt::Key_A)}}},
+            {"WeightTableMenu",
+             "Tables",
+             {{"WeightTableShowTableforAdults", "Show Weight Table for Adults", {}},
+              {"WeightTableShowTableforYouths", "Show Weight Table for Youths", {}}}},
+            {"InternetReferencesMenu", "References", {{"InternetReferencesShow", "Show References", {}}}},
+            {"CheckForUpdateMenu", "Check for Update", {{"CheckForUpdateCheckNow", "Check Now", {}}}},
+            {"HelpMenu", "TW Help", {{"HelpShow", "Show Help", {}}, {"HelpAbout", "About...", {}}}},
+        };
+        auto* bar = Accounts::existing()->findChild<QMenuBar*>(QStringLiteral("MenuBar1"));
+        QVERIFY(bar);
+        QVERIFY(bar->geometry().bottom() < Accounts::existing()->centralWidget()->geometry().top());
+        const QList<QAction*> menus = bar->actions();
+        QCOMPARE(menus.size(), expected.size());
+        for (int m = 0; m < expected.size(); ++m) {
+            QMenu* menu = menus[m]->menu();
+            QCOMPARE(menu->objectName(), QLatin1StringView(expected[m].name));
+            QCOMPARE(menu->title(), QLatin1StringView(expected[m].caption));
+            const QList<QAction*> items = menu->actions();
+            QCOMPARE(items.size(), expected[m].items.size());
+            for (int i = 0; i < items.size(); ++i) {
+                const Item& want = expected[m].items[i];
+                QCOMPARE(items[i]->objectName(), QLatin1StringView(want.name));
+                QCOMPARE(items[i]->isSeparator(), QByteArray(want.caption).isEmpty());
+                if (!items[i]->isSeparator())
+                    QCOMPARE(items[i]->text(), QLatin1StringView(want.caption));
+                QCOMPARE(items[i]->shortcut(), want.keys);
+            }
+        }
+        QCOMPARE(m_app->menus()[4]->menuAction()->menuRole(), QAction::ApplicationSpecificRole);
+        QCOMPARE(m_app->action(QStringLiteral("HelpAbout"))->menuRole(), QAction::AboutRole);
+    }
+
+    // The Edit commands follow the focused text field and apply only when they can.
+    void editMenuActsOnTheFocusedField()
+    {
+        Accounts* w = Accounts::existing();
+        w->showFields();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        EditActions* edit = m_app->editActions();
+        auto* first = w->findChild<QLineEdit*>(QStringLiteral("FirstName"));
+        auto* last = w->findChild<QLineEdit*>(QStringLiteral("LastName"));
+
+        w->listBox()->setFocus();
+        QTRY_VERIFY(!edit->target());
+        QVERIFY(!edit->undo()->isEnabled() && !edit->copy()->isEnabled() && !edit->selectAll()->isEnabled());
+
+        first->setFocus();
+        QTRY_COMPARE(edit->target(), first);
+        QVERIFY(!edit->undo()->isEnabled());
+        QVERIFY(!edit->copy()->isEnabled());
+        QTest::keyClicks(first, QStringLiteral("ann"));
+        QVERIFY(edit->undo()->isEnabled());
+        QVERIFY(edit->selectAll()->isEnabled());
+        QVERIFY(!edit->cut()->isEnabled());
+
+        edit->selectAll()->trigger();
+        QCOMPARE(first->selectedText(), QStringLiteral("ann"));
+        QVERIFY(edit->copy()->isEnabled() && edit->cut()->isEnabled() && edit->clear()->isEnabled());
+        edit->cut()->trigger();
+        QCOMPARE(first->text(), QString());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("ann"));
+
+        last->setFocus();
+        QTRY_COMPARE(edit->target(), last);
+        QVERIFY(edit->paste()->isEnabled());
+        edit->paste()->trigger();
+        QCOMPARE(last->text(), QStringLiteral("ann"));
+        QCOMPARE(first->text(), QString());
+        edit->undo()->trigger();
+        QCOMPARE(last->text(), QString());
+    }
+
+    // A window exists once, is destroyed on close and comes back fresh.
+    void windowsAreSingleInstances()
+    {
+        Window1* w = Window1::instance();
+        QCOMPARE(Window1::instance(), w);
+        QPointer<Window1> old = w;
+        w->close();
+        QVERIFY(!Window1::existing());
+        Window1* fresh = Window1::instance();
+        QVERIFY(fresh);
+        QTRY_VERIFY(!old);
+        QCOMPARE(Window1::existing(), fresh);
+    }
+
+private:
+    std::unique_ptr<PrefsFolder> m_prefs;
+    std::unique_ptr<App> m_app;
+};
+
+TARNWELL_TEST_MAIN(TestStartup)
+#include "tst_startup.moc"

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/dialogs.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace testing {
+
+// Answers the program's message boxes and questions without showing them and
+// keeps their exact texts.
+class RecordingDialogs : public Dialogs {
+public:
+    RecordingDialogs() { Dialogs::install(this); }
+    ~RecordingDialogs() override { Dialogs::install(nullptr); }
+
+    void message(QWidget*, const QString& text) override { shown << text; }
+    bool confirm(QWidget*, const QString& text) override
+    {
+        shown << text;
+        return answers.isEmpty() ? false : answers.takeFirst();
+    }
+    void error(QWidget*, const QString& text) override { errors << text; }
+
+    QStringList shown;      // messages and questions, in order
+    QStringList errors;     // file and network errors
+    QList<bool> answers;    // what confirm() answers next (Cancel when empty)
+    void clear()
+    {
+        shown.clear();
+        errors.clear();
+        answers.clear();
+    }
+};
+
+// A fresh, empty preferences folder for each test that asks for one.
+class PrefsFolder {
+public:
+    PrefsFolder();
+    QString path() const { return m_dir.path(); }
+    QString file(const QString& name) const { return m_dir.filePath(name); }
+    void write(const QString& name, const QByteArray& content) const;
+    QByteArray read(const QString& name) const;
+    bool exists(const QString& name) const;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+} // namespace testing
+
+// A test program whose preferences folder is a temporary one, never the user's.
+#define TARNWELL_TEST_MAIN(TestClass)                                                                          \
+    int main(int argc, char** argv)                                                                            \
+    {                                                                                                          \
+        QTemporaryDir home;                                                                                    \
+        qputenv("XDG_CONFIG_HOME", home.path().toUtf8());                                                      \
+        QApplication app(argc, argv);                                                                          \
+        QApplication::setQuitOnLastWindowClosed(false);                                                        \
+        TestClass tc;                                                                                          \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                             \
+        return QTest::qExec(&tc, argc, argv);                                                                  \
+    }
