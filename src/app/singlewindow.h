@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QPointer>
+#include <type_traits>
+#include <utility>
 
 // A window that exists at most once: created by the first reference
 // (instance()), destroyed when it closes, after which the next reference
@@ -25,8 +27,10 @@ public:
     static W* existing() { return current(); }
 
 protected:
-    explicit SingleWindow(QWidget* parent = nullptr)
-        : Base(parent)
+    template <class... Args>
+        requires(!(std::is_base_of_v<SingleWindow, std::remove_cvref_t<Args>> || ...))
+    explicit SingleWindow(Args&&... args)
+        : Base(std::forward<Args>(args)...)
     {
         this->setAttribute(Qt::WA_DeleteOnClose);
     }

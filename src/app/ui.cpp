@@ -11,8 +11,9 @@ QFont font(const QString& family, int pointSize, bool bold)
     QFont f;
     if (!family.isEmpty())
         f.setFamilies({family});
+    // Sizes are those of the layouts, drawn at 72 dots per inch: one point a pixel.
     if (pointSize > 0)
-        f.setPointSize(pointSize);
+        f.setPixelSize(pointSize);
     f.setBold(bold);
     return f;
 }

@@ -1,8 +1,67 @@
 #include "window1.h"
 
+#include "accounts/accounts.h"
+#include "accounts/module1.h"
 #include "app/app.h"
+#include "app/dialogs.h"
+#include "app/shapes.h"
+#include "app/ui.h"
+#include "core/clock.h"
+#include "core/numbers.h"
+#include "idealweight.h"
+#include "logfile.h"
+#include "tables/weighttablewindow.h"
 
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
+
+void LogView::mousePressEvent(QMouseEvent* event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (!index.isValid()) {
+        // A click below the last row ends a review.
+        clearSelection();
+        event->accept();
+        return;
+    }
+    if (event->button() == Qt::LeftButton && cellClick && cellClick(index.row(), index.column())) {
+        event->accept();
+        return;
+    }
+    QTableView::mousePressEvent(event);
+}
+
+namespace {
+
+struct TrendLook {
+    QColor fill;
+    const char* text;
+};
+
+TrendLook look(Trend t)
+{
+    switch (t) {
+    case Trend::Down:
+        return {QColor(31, 255, 0), QT_TRANSLATE_NOOP("Window1", "Down")};
+    case Trend::Stable:
+        return {QColor(255, 255, 0), QT_TRANSLATE_NOOP("Window1", "Stable")};
+    case Trend::Up:
+        return {QColor(255, 0, 0), QT_TRANSLATE_NOOP("Window1", "Up")};
+    case Trend::Unavailable:
+        break;
+    }
+    return {QColor(163, 163, 163), ""};
+}
+
+} // namespace
 
 Window1::Window1()
 {
@@ -12,9 +71,327 @@ Window1::Window1()
                    Qt::WindowCloseButtonHint);
     if (App* app = App::instance())
         app->installMenuBar(this);
+    buildLayout();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    showTrends({});
+    updateIndicators();
+    m_weight->clear();
+}
+
+void Window1::buildLayout()
+{
     auto* content = new QWidget(this);
     content->setObjectName(QStringLiteral("content"));
     content->setFixedSize(800, 600);
     setCentralWidget(content);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    const QFont bold12 = ui::arial(12, true);
+    m_name = ui::label(content, "Name", {}, {300, 20, 200, 20}, ui::arial(16, true), Qt::AlignCenter);
+    ui::label(content, "StaticText13", tr("Date"), {24, 44, 68, 20}, bold12, Qt::AlignCenter);
+    ui::label(content, "WeightStandard", tr("Weight (lbs)"), {95, 44, 75, 20}, bold12, Qt::AlignCenter);
+    ui::label(content, "StaticText15",
+              tr("Free-Form Comment (body fat ratio, sugar level, exercise, diet, health, etc.)"),
+              {170, 44, 593, 20}, bold12, Qt::AlignCenter);
+
+    m_log = new LogModel(this);
+    m_list = new LogView(content);
+    m_list->setObjectName(QStringLiteral("ListBox1"));
+    m_list->setModel(m_log);
+    m_list->setFont(ui::arial(12));
+    m_list->setGeometry(20, 65, 760, 310);
+    m_list->horizontalHeader()->hide();
+    m_list->verticalHeader()->hide();
+    m_list->setShowGrid(true);
+    m_list->setWordWrap(false);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_list->verticalHeader()->setDefaultSectionSize(QFontMetrics(m_list->font()).height() + 6);
+    m_list->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_list->horizontalHeader()->setStretchLastSection(true);
+    const int tableWidth = 760 - 2 * m_list->frameWidth() - m_list->verticalScrollBar()->sizeHint().width();
+    m_list->setColumnWidth(LogRow::Date, tableWidth / 10);
+    m_list->setColumnWidth(LogRow::Weight, tableWidth / 10);
+    m_list->cellClick = [this](int row, int column) { return ListBox1_CellClick(row, column); };
+    connect(m_log, &LogModel::cellEdited, this, &Window1::cellEdited);
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        // Leaving a review: the indicators describe the last row again.
+        if (!m_list->selectionModel()->hasSelection())
+            updateIndicators();
+    });
+
+    ui::label(content, "StaticText1", tr("Weight:"), {52, 389, 50, 20}, bold12);
+    m_weight = ui::field(content, "Weight", {99, 389, 50, 22}, QStringLiteral("###"), Qt::AlignCenter);
+    ui::label(content, "StaticText2", tr("Comment:"), {173, 389, 63, 20}, bold12, Qt::AlignRight | Qt::AlignVCenter);
+    m_comment = ui::field(content, "Comment", {240, 389, 526, 22});
+    m_addData = ui::button(content, "AddData", tr("Add Data to Table"), {35, 436, 130, 20}, bold12);
+    m_deleteRow = ui::button(content, "DeleteRow", tr("Delete Row"), {199, 436, 130, 20}, bold12);
+    connect(m_weight, &QLineEdit::textChanged, this, [this] { m_addData->setDefault(true); });
+    for (QLineEdit* field : {m_weight, m_comment})
+        connect(field, &QLineEdit::returnPressed, this, [this] {
+            if (m_addData->isDefault())
+                AddData_Action();
+        });
+    connect(m_addData, &QPushButton::clicked, this, &Window1::AddData_Action);
+    connect(m_deleteRow, &QPushButton::clicked, this, &Window1::DeleteRow_Action);
+
+    buildTrendBoxes(content);
+    buildGauges(content);
+
+    setTabOrder(m_list, m_weight);
+    setTabOrder(m_weight, m_comment);
+    setTabOrder(m_comment, m_addData);
+    setTabOrder(m_addData, m_deleteRow);
+}
+
+void Window1::buildTrendBoxes(QWidget* content)
+{
+    struct Box {
+        const char *group, *caption, *rect, *label;
+        QRect groupPlace, rectPlace, labelPlace;
+    };
+    const Box boxes[3] = {
+        {"GroupBox2", QT_TR_NOOP(" Last Row Trend"), "LastRowTrend", "Label1", {42, 480, 113, 100},
+         {61, 510, 80, 53}, {71, 527, 60, 20}},
+        {"GroupBox1", QT_TR_NOOP(" 7 Row Trend"), "SevenRowTrend", "Label2", {207, 479, 113, 100},
+         {223, 509, 80, 53}, {233, 527, 60, 20}},
+        {"GroupBox3", QT_TR_NOOP(" 30 Row Trend"), "ThirtyRowTrend", "Label3", {370, 480, 113, 100},
+         {387, 510, 80, 53}, {397, 527, 60, 20}},
+    };
+    for (int i = 0; i < 3; ++i) {
+        auto* group = new QGroupBox(tr(boxes[i].caption), content);
+        group->setObjectName(QLatin1StringView(boxes[i].group));
+        group->setFont(ui::arial(-1, true));
+        group->setGeometry(boxes[i].groupPlace);
+    }
+    for (int i = 0; i < 3; ++i) {
+        m_trendBoxes[i] = new ui::FilledRect(content, boxes[i].rect, boxes[i].rectPlace);
+        m_trendLabels[i] =
+            ui::label(content, boxes[i].label, {}, boxes[i].labelPlace, ui::arial(16, true), Qt::AlignCenter);
+    }
+}
+
+void Window1::buildGauges(QWidget* content)
+{
+    const QFont bold12 = ui::arial(12, true);
+    auto gauge = [content](const char* name, QRect place) {
+        auto* s = new QSlider(Qt::Horizontal, content);
+        s->setObjectName(QLatin1StringView(name));
+        s->setRange(0, 100);
+        s->setValue(0);
+        s->setTickPosition(QSlider::NoTicks);
+        s->setEnabled(false);
+        s->setGeometry(place);
+        return s;
+    };
+    auto tick = [content](const char* name, QRect place) {
+        auto* f = new QFrame(content);
+        f->setObjectName(QLatin1StringView(name));
+        f->setFrameShape(QFrame::VLine);
+        f->setGeometry(place);
+    };
+    m_idealGauge = gauge("Slider2", {537, 470, 229, 16});
+    tick("Separator2", {646, 489, 10, 11});
+    ui::label(content, "StaticText4", tr("Ideal Weight"), {610, 498, 83, 22}, bold12, Qt::AlignCenter);
+    m_idealLabel = ui::label(content, "GoodGoal", {}, {685, 498, 40, 22}, bold12, Qt::AlignCenter);
+    m_goalGauge = gauge("Slider1", {537, 534, 229, 16});
+    tick("Separator1", {646, 553, 10, 11});
+    ui::label(content, "StaticText3", tr("My Weight Goal"), {602, 561, 100, 22}, bold12, Qt::AlignCenter);
+    m_goalLabel = ui::label(content, "MyGoal", {}, {696, 561, 36, 22}, bold12, Qt::AlignCenter);
+
+    m_categoryMarks = {
+        ui::line(content, "Line1", {598, 452}, {642, 452}, 7, QColor(0, 6, 255)),
+        ui::line(content, "Line2", {662, 452}, {685, 452}, 7, QColor(247, 230, 84)),
+        ui::line(content, "Line3", {685, 452}, {763, 452}, 7, QColor(255, 0, 18)),
+        ui::label(content, "StaticText10", tr("UW"), {608, 427, 25, 20}, bold12, Qt::AlignCenter),
+        ui::label(content, "StaticText11", tr("N"), {645, 442, 15, 20}, bold12, Qt::AlignCenter),
+        ui::label(content, "StaticText9", tr("OW"), {659, 427, 25, 20}, bold12, Qt::AlignCenter),
+        ui::label(content, "StaticText8", tr("Obese"), {697, 427, 53, 20}, bold12, Qt::AlignCenter),
+    };
+    setCategoryMarksVisible(false);
+
+    const QColor green(3, 255, 36);
+    ui::line(content, "Line8", {529, 422}, {774, 422}, 2, green);
+    ui::line(content, "Line4", {529, 520}, {774, 520}, 2, green);
+    ui::line(content, "Line5", {529, 582}, {774, 582}, 2, green);
+    ui::line(content, "Line6", {529, 422}, {529, 581}, 2, green);
+    ui::line(content, "Line7", {774, 422}, {774, 581}, 2, green);
+}
+
+void Window1::setCategoryMarksVisible(bool visible)
+{
+    for (QWidget* w : std::as_const(m_categoryMarks))
+        w->setVisible(visible);
+}
+
+void Window1::openMember()
+{
+    hide();
+    m_name->setText(Module1::MyName);
+    setCategoryMarksVisible(Module1::MyYouth != u"True");
+    m_goalLabel->setText(Module1::MyWtGoal);
+    getPlist();
+    updateIndicators();
+    m_weight->setFocus();
+    move(20, 70);
+    show();
+    raise();
+    activateWindow();
+    if (m_log->rowCount() > 0)
+        m_list->scrollTo(m_log->index(m_log->rowCount() - 1, 0), QAbstractItemView::PositionAtTop);
+}
+
+void Window1::getPlist()
+{
+    m_ageMessageShown = false;
+    const QString path = LogFile::path(Module1::MyName);
+    LogFile::Loaded loaded = LogFile::load(path);
+    if (loaded.failed)
+        reportReadError(this, path, loaded.error);
+    m_log->setRows(std::move(loaded.rows));
+}
+
+bool Window1::savePlist()
+{
+    if (Module1::ReviewFlag || Module1::MyName.isEmpty())
+        return false;
+    const QString path = LogFile::path(Module1::MyName);
+    const QString error = LogFile::save(path, m_log->rows());
+    if (error.isEmpty())
+        return true;
+    reportSaveError(this, path, error);
+    return false;
+}
+
+int Window1::selectedRow() const
+{
+    const QModelIndexList rows = m_list->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void Window1::updateIndicators()
+{
+    showIndicators(m_log->rowCount() - 1, false);
+}
+
+bool Window1::ListBox1_CellClick(int row, int)
+{
+    Module1::ReviewFlag = true;
+    return showIndicators(row, true);
+}
+
+bool Window1::showIndicators(int r, bool review)
+{
+    showTrends(trendsAt([this](int i) { return m_log->weight(i); }, r));
+    bool ageMessage = false;
+    if (const std::optional<double> ideal = lookUpIdealWeight(review, &ageMessage))
+        showGauges(r, *ideal);
+    return ageMessage;
+}
+
+void Window1::showTrends(const Trends& trends)
+{
+    const Trend states[3] = {trends.lastRow, trends.sevenRows, trends.thirtyRows};
+    for (int i = 0; i < 3; ++i) {
+        const TrendLook l = look(states[i]);
+        m_trendBoxes[i]->setFill(l.fill);
+        m_trendLabels[i]->setText(tr(l.text));
+    }
+}
+
+std::optional<double> Window1::lookUpIdealWeight(bool review, bool* ageMessageShown)
+{
+    const int column = WeightTables::weightColumn(Module1::MySex);
+    if (!IdealWeight::isYouth(Module1::MyYouth))
+        return IdealWeight::adult(*WeightTable1::instance()->table(), column,
+                                  IdealWeight::heightInches(Module1::MyFoot, Module1::MyInch));
+    if (IdealWeight::youthAgeOutOfRange(Module1::Months)) {
+        if (review) {
+            *ageMessageShown = true;
+            Dialogs::get().message(this, tr("Age must be between 2 and 20 years."));
+        } else if (!m_ageMessageShown) {
+            // Once per loaded member: the indicators are recomputed often.
+            m_ageMessageShown = true;
+            Dialogs::get().message(this, tr("Member is not considered a youth (2 to 240 months old).  Please edit "
+                                            "member's account to be adult (uncheck the Youth checkbox)."));
+        }
+        return std::nullopt;
+    }
+    return IdealWeight::youth(*WeightTable2::instance()->table(), column, Module1::Months);
+}
+
+void Window1::showGauges(int row, double idealWeight)
+{
+    const double reading = m_log->weight(row);
+    const qint64 ideal = core::roundHalfAway(idealWeight);
+    m_idealLabel->setText(QString::number(ideal));
+    m_idealGauge->setValue(IdealWeight::gaugeValue(reading, double(ideal)));
+    const qint64 goal = core::roundHalfAway(core::leadingNumber(Module1::MyWtGoal));
+    m_goalLabel->setText(QString::number(goal));
+    m_goalGauge->setValue(IdealWeight::gaugeValue(reading, double(goal)));
+}
+
+void Window1::AddData_Action()
+{
+    if (!(core::leadingNumber(m_weight->text()) > 0))
+        return;
+    Module1::ReviewFlag = false;
+    m_log->append(LogRow(LogFile::dateText(core::Clock::shortDate()), m_weight->text(), m_comment->text()));
+    m_addData->setDefault(false);
+    m_weight->clear();
+    m_comment->clear();
+    updateIndicators();
+    savePlist();
+    m_list->clearSelection();
+    m_list->scrollToBottom();
+    m_weight->setFocus();
+}
+
+void Window1::DeleteRow_Action()
+{
+    if (!Dialogs::get().confirm(this, tr("Are you sure that you want to delete that row?")))
+        return;
+    const int row = selectedRow();
+    if (row < 0)
+        return;
+    m_log->remove(row);
+    Module1::ReviewFlag = false;
+    savePlist();
+    updateIndicators();
+}
+
+void Window1::cellEdited()
+{
+    Module1::ReviewFlag = false;
+    savePlist();
+    updateIndicators();
+}
+
+void Window1::closeEvent(QCloseEvent* event)
+{
+    savePlist();
+    Module1::MyName.clear();
+    const QString stray = LogFile::path(QString());
+    if (QFile::exists(stray))
+        QFile::remove(stray);
+
+    App* app = App::instance();
+    if (!app || !app->isQuitting()) {
+        Accounts* members = Accounts::instance();
+        members->clearSelection();
+        members->hideFields();
+        members->ResetButtons();
+        members->move(members->x(), 70);
+        members->show();
+        members->raise();
+        members->activateWindow();
+        members->listBox()->setFocus();
+        if (members->members()->rowCount() > 0)
+            members->selectRow(0);
+    }
+    SingleWindow::closeEvent(event);
 }

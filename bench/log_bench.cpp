@@ -1,0 +1,160 @@
+// How the weight log scales: loading, saving and adding a reading for logs of
+// 10,000 to 1,000,000 rows, next to the floor of reading the same file's bytes
+// and splitting them into lines with the standard library.
+//
+//   make bench            (or ./build/bench/tarnwell_bench)
+#include "accounts/module1.h"
+#include "log/logfile.h"
+#include "log/window1.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+QTemporaryDir* prefs = nullptr;
+
+QString memberName(int rows)
+{
+    return QStringLiteral("Bench %1").arg(rows);
+}
+
+QString logPath(int rows)
+{
+    return LogFile::path(memberName(rows));
+}
+
+// A log that looks like years of real readings: dates, weights with the odd
+// fraction, and comments on about every third day.
+void writeLog(int rows)
+{
+    static const char* const comments[] = {"", "", "ran 3 miles", "", "body fat 21%, felt good", "",
+                                           "party last night", "", "sugar 98"};
+    std::ofstream out(logPath(rows).toStdString(), std::ios::binary);
+    for (int i = 0; i < rows; ++i) {
+        const int month = 1 + (i / 28) % 12, day = 1 + i % 28, year = 10 + (i / 336) % 90;
+        out << month << '-' << day << '-' << year << '\t' << 150 + (i * 7) % 31 << (i % 5 == 0 ? ".5" : "") << '\t'
+            << comments[i % 9] << '\n';
+    }
+}
+
+double residentMB(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(field, 0) == 0)
+            return std::stod(line.substr(std::string(field).size())) / 1024.0;
+    return 0;
+}
+
+void openMember(int rows)
+{
+    Module1::MyName = memberName(rows);
+    Module1::MySex = QStringLiteral("M");
+    Module1::MyFoot = QStringLiteral("5");
+    Module1::MyInch = QStringLiteral("11");
+    Module1::MyYouth = QStringLiteral("False");
+    Module1::MyWtGoal = QStringLiteral("150");
+    Module1::ReviewFlag = false;
+}
+
+void BM_Floor_ReadAndSplitLines(benchmark::State& state)
+{
+    const std::string path = logPath(int(state.range(0))).toStdString();
+    for (auto _ : state) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream buffer;
+        buffer << in.rdbuf();
+        std::istringstream text(buffer.str());
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(text, line);)
+            lines.push_back(std::move(line));
+        benchmark::DoNotOptimize(lines.data());
+    }
+}
+
+void BM_LoadLogIntoModel(benchmark::State& state)
+{
+    const QString path = logPath(int(state.range(0)));
+    LogModel model;
+    for (auto _ : state) {
+        LogFile::Loaded loaded = LogFile::load(path);
+        model.setRows(std::move(loaded.rows));
+        benchmark::DoNotOptimize(model.rowCount());
+    }
+}
+
+void BM_SaveLog(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    const QList<LogRow> log = LogFile::load(logPath(rows)).rows;
+    const QString out = prefs->filePath(QStringLiteral("saved.txt"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LogFile::save(out, log));
+}
+
+// Type a weight and press "Add Data to Table": append, indicators, save.
+void BM_AddReading(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    writeLog(rows);
+    openMember(rows);
+    Window1* w = Window1::instance();
+    w->getPlist();
+    for (auto _ : state) {
+        w->weightField()->setText(QStringLiteral("151"));
+        w->AddData_Action();
+    }
+    delete w;
+    writeLog(rows);
+}
+
+// "Member Data" on a long log: load, indicators, show, scroll to the end.
+void BM_OpenMember(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    openMember(rows);
+    for (auto _ : state) {
+        Window1* w = Window1::instance();
+        w->openMember();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        state.counters["resident_MB"] = residentMB("VmRSS:");
+        state.counters["peak_resident_MB"] = residentMB("VmHWM:");
+        delete w;
+        state.ResumeTiming();
+    }
+}
+
+} // namespace
+
+#define SIZES ->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_Floor_ReadAndSplitLines) SIZES;
+BENCHMARK(BM_LoadLogIntoModel) SIZES;
+BENCHMARK(BM_SaveLog) SIZES;
+BENCHMARK(BM_AddReading) SIZES;
+BENCHMARK(BM_OpenMember) SIZES->Iterations(3);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir dir;
+    prefs = &dir;
+    qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
+    QApplication app(argc, argv);
+    for (int rows : {10000, 100000, 1000000})
+        writeLog(rows);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,111 @@
+#include "logmodel.h"
+
+#include "core/numbers.h"
+#include "core/textfile.h"
+
+LogRow::LogRow(const QString& date, const QString& weight, const QString& comment)
+    : m_line(core::cleanCell(date) + u'\t' + core::cleanCell(weight) + u'\t' + core::cleanCell(comment))
+{
+}
+
+LogRow LogRow::fromLine(QByteArrayView line)
+{
+    const qsizetype first = line.indexOf('\t');
+    const qsizetype second = first < 0 ? -1 : line.indexOf('\t', first + 1);
+    const qsizetype third = second < 0 ? -1 : line.indexOf('\t', second + 1);
+    LogRow row;
+    if (third >= 0)
+        row.m_line = QString::fromUtf8(line.first(third));
+    else if (second >= 0)
+        row.m_line = QString::fromUtf8(line);
+    else if (first >= 0)
+        row.m_line = QString::fromUtf8(line) + u'\t';
+    else
+        row.m_line = QString::fromUtf8(line) + QStringLiteral("\t\t");
+    return row;
+}
+
+QStringView LogRow::cell(int cell) const
+{
+    const QStringView line(m_line);
+    const qsizetype first = line.indexOf(u'\t');
+    const qsizetype second = line.indexOf(u'\t', first + 1);
+    switch (cell) {
+    case Date:
+        return line.first(first);
+    case Weight:
+        return line.sliced(first + 1, second - first - 1);
+    default:
+        return line.sliced(second + 1);
+    }
+}
+
+void LogRow::setCell(int which, const QString& text)
+{
+    QString cells[CellCount] = {cell(Date).toString(), cell(Weight).toString(), cell(Comment).toString()};
+    cells[which] = core::cleanCell(text);
+    m_line = cells[Date] + u'\t' + cells[Weight] + u'\t' + cells[Comment];
+}
+
+double LogRow::weight() const
+{
+    return core::leadingNumber(cell(Weight));
+}
+
+int LogModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int LogModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : LogRow::CellCount;
+}
+
+QVariant LogModel::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return m_rows.at(index.row()).cell(index.column()).toString();
+    if (role == Qt::TextAlignmentRole)
+        return int(index.column() == LogRow::Comment ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+    return {};
+}
+
+bool LogModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
+        return false;
+    m_rows[index.row()].setCell(index.column(), value.toString());
+    emit dataChanged(index, index);
+    emit cellEdited(index.row(), index.column());
+    return true;
+}
+
+Qt::ItemFlags LogModel::flags(const QModelIndex& index) const
+{
+    return QAbstractTableModel::flags(index) | Qt::ItemIsEditable;
+}
+
+void LogModel::setRows(QList<LogRow> rows)
+{
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
+}
+
+void LogModel::append(const LogRow& row)
+{
+    const int at = int(m_rows.size());
+    beginInsertRows({}, at, at);
+    m_rows.append(row);
+    endInsertRows();
+}
+
+void LogModel::remove(int row)
+{
+    beginRemoveRows({}, row, row);
+    m_rows.removeAt(row);
+    endRemoveRows();
+}

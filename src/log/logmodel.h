@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QString>
+
+// One reading of a weight log: date, weight in pounds and comment, each kept
+// exactly as typed. The row is held as its file line ("date\tweight\tcomment",
+// always two tabs), so a log of a million readings stays small and loads and
+// saves without reshaping anything.
+class LogRow {
+public:
+    enum Cell { Date, Weight, Comment, CellCount };
+
+    LogRow() : m_line(QStringLiteral("\t\t")) {}
+    LogRow(const QString& date, const QString& weight, const QString& comment);
+    // A line as read from the file: missing fields become empty cells,
+    // fields after the third are dropped.
+    static LogRow fromLine(QByteArrayView line);
+
+    QStringView cell(int cell) const;
+    void setCell(int cell, const QString& text);
+    const QString& line() const { return m_line; }
+    // The weight cell read with the leading-number rule.
+    double weight() const;
+
+    bool operator==(const LogRow&) const = default;
+
+private:
+    QString m_line;
+};
+
+// The member's log, oldest reading first; shown by the Member Data window's
+// table. Every cell can be edited in place.
+class LogModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    const QList<LogRow>& rows() const { return m_rows; }
+    const LogRow& row(int i) const { return m_rows.at(i); }
+    void setRows(QList<LogRow> rows);
+    void clear() { setRows({}); }
+    void append(const LogRow& row);
+    void remove(int row);
+    // v(i): the weight of row i, 0 for a row that does not exist.
+    double weight(int row) const { return row >= 0 && row < m_rows.size() ? m_rows[row].weight() : 0.0; }
+
+signals:
+    // The user changed a cell in place.
+    void cellEdited(int row, int column);
+
+private:
+    QList<LogRow> m_rows;
+};

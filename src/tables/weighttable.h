@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QString>
+#include <array>
+
+// One row of a weight table: label, key (inches or months), the weight for
+// sex "F" and the weight for any other sex, all as text.
+using WeightRow = std::array<QString, 4>;
+
+enum class TableKind { Adult, Youth };
+
+namespace WeightTables {
+
+QList<WeightRow> defaults(TableKind kind);
+QString fileName(TableKind kind);
+QString path(TableKind kind);
+
+// The weight column for a member's sex: 2 for "F", 3 otherwise.
+int weightColumn(const QString& sex);
+
+struct Loaded {
+    QList<WeightRow> rows;
+    bool exists = false;
+    bool failed = false; // the file exists but could not be read
+    QString error;
+};
+Loaded load(const QString& path);
+QByteArray format(const QList<WeightRow>& rows);
+QString save(const QString& path, const QList<WeightRow>& rows);
+
+} // namespace WeightTables
+
+// The working copy of a weight table. The key and label columns are fixed;
+// the two weight columns can be edited in place and keep the text as typed.
+class WeightTableModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit WeightTableModel(TableKind kind, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    TableKind kind() const { return m_kind; }
+    const QList<WeightRow>& rows() const { return m_rows; }
+    void setRows(const QList<WeightRow>& rows);
+    void resetToDefaults() { setRows(WeightTables::defaults(m_kind)); }
+
+    // Column 1 and a weight column read with the leading-number rule.
+    double key(int row) const;
+    double weight(int row, int column) const;
+
+signals:
+    void weightEdited(int row, int column);
+
+private:
+    TableKind m_kind;
+    QList<WeightRow> m_rows;
+};

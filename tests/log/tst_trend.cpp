@@ -1,0 +1,67 @@
+#include "log/trend.h"
+#include "support/testsupport.h"
+
+Q_DECLARE_METATYPE(Trend)
+
+namespace {
+QList<double> repeat(double w, int n)
+{
+    return QList<double>(n, w);
+}
+} // namespace
+
+class TestTrend : public QObject {
+    Q_OBJECT
+private slots:
+    void rule_data()
+    {
+        QTest::addColumn<QList<double>>("weights");
+        QTest::addColumn<int>("reference");
+        QTest::addColumn<Trend>("last");
+        QTest::addColumn<Trend>("seven");
+        QTest::addColumn<Trend>("thirty");
+        const Trend N = Trend::Unavailable, D = Trend::Down, S = Trend::Stable, U = Trend::Up;
+
+        QTest::newRow("empty log") << QList<double>{} << -1 << N << N << N;
+        QTest::newRow("one row") << QList<double>{150} << 0 << N << N << N;
+        QTest::newRow("150 then 148") << QList<double>{150, 148} << 1 << D << N << N;
+        QTest::newRow("equal to previous") << QList<double>{150, 150} << 1 << S << N << N;
+        QTest::newRow("above previous") << QList<double>{150, 151} << 1 << U << N << N;
+        QTest::newRow("seven rows: no average yet") << repeat(150, 7) << 6 << S << N << N;
+        QTest::newRow("eighth row: average of last seven")
+            << QList<double>{150, 150, 150, 150, 150, 151, 151, 151} << 7 << S << U << N;
+        QTest::newRow("1051 / 7 truncates to stable")
+            << QList<double>{999, 150, 150, 151, 150, 150, 150, 150} << 7 << S << S << N;
+        QTest::newRow("fractions dropped one reading at a time")
+            << QList<double>{0, 150.9, 150.9, 150.9, 150.9, 150.9, 150.9, 150} << 7 << D << S << N;
+        QTest::newRow("fractional reference is never stable")
+            << QList<double>{0, 150, 150, 150, 150, 150, 150, 150.5} << 7 << U << U << N;
+        QTest::newRow("thirty rows: no 30 row average") << repeat(150, 30) << 29 << S << S << N;
+        QTest::newRow("31st row") << (repeat(160, 30) << 150) << 30 << D << D << D;
+        QTest::newRow("text weights read as 0") << QList<double>{150, 0} << 1 << D << N << N;
+        QTest::newRow("rows after the reference play no part")
+            << (QList<double>{150, 140} << repeat(999, 40)) << 1 << D << N << N;
+        QTest::newRow("review of row 0 of a long log") << repeat(150, 40) << 0 << N << N << N;
+    }
+    void rule()
+    {
+        QFETCH(QList<double>, weights);
+        QFETCH(int, reference);
+        QFETCH(Trend, last);
+        QFETCH(Trend, seven);
+        QFETCH(Trend, thirty);
+        const Trends t = trendsAt(
+            [&](int i) {
+                if (i < 0 || i > reference)
+                    qFatal("read a row it must not read");
+                return weights[i];
+            },
+            reference);
+        QCOMPARE(t.lastRow, last);
+        QCOMPARE(t.sevenRows, seven);
+        QCOMPARE(t.thirtyRows, thirty);
+    }
+};
+
+TARNWELL_TEST_MAIN(TestTrend)
+#include "tst_trend.moc"
