@@ -4,7 +4,16 @@
 #include "app/app.h"
 #include "app/dialogs.h"
 #include "app/ui.h"
+#include "core/clock.h"
+#include "core/numbers.h"
+#include "log/logfile.h"
+#include "log/window1.h"
+#include "module1.h"
+#include "passwords/digest.h"
+#include "passwords/passworddialogs.h"
 
+#include <QFile>
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -118,6 +127,16 @@ void Accounts::buildLayout()
     m_passwordLabel = ui::label(content, "StaticText9", tr("Password:"), {369, 244, 88, 0}, arial);
     m_code = ui::field(content, "Code", {459, 240, 62, 22}, QStringLiteral("?????"), Qt::AlignCenter);
     m_code->setToolTip(tr("1 to 5 lowercase letters"));
+    // A password is never shown on screen; the retype dialog confirms it.
+    m_code->setEchoMode(QLineEdit::Password);
+    for (QLineEdit* typed : {m_feet, m_inch, m_goal, m_code})
+        connect(typed, &QLineEdit::textEdited, this, [this] { setNewMemberDefault(true); });
+
+    connect(m_selectMember, &QPushButton::clicked, this, &Accounts::SelectMember_Action);
+    connect(m_newMember, &QPushButton::clicked, this, &Accounts::NewMember_Action);
+    connect(m_edit, &QPushButton::clicked, this, &Accounts::Edit_Action);
+    connect(m_changePassword, &QPushButton::clicked, this, &Accounts::ChangePassword_Action);
+    connect(m_deleteRow, &QPushButton::clicked, this, &Accounts::DeleteRow_Action);
 
     m_nameRow = {nameLabel, firstCaption, lastCaption, m_firstName, m_lastName};
     m_accountRows = {sexCaption, m_ftCaption, m_inCaption, sexLabel, m_sex,     heightLabel, m_feet,
@@ -250,10 +269,11 @@ void Accounts::emptyFields()
 
 void Accounts::ResetButtons()
 {
+    m_formRow = -1;
     m_newMember->setText(tr("New"));
     for (QPushButton* b : {m_selectMember, m_edit, m_changePassword, m_deleteRow})
         b->setEnabled(true);
-    m_newMember->setDefault(false);
+    setNewMemberDefault(false);
     m_list->setFocus();
 }
 
@@ -262,5 +282,351 @@ void Accounts::ResetButtons1()
     m_newMember->setText(tr("OK"));
     for (QPushButton* b : {m_selectMember, m_edit, m_changePassword, m_deleteRow})
         b->setEnabled(false);
-    m_newMember->setDefault(true);
+    setNewMemberDefault(true);
+}
+
+void Accounts::setNewMemberDefault(bool isDefault)
+{
+    // Return presses "OK" while the form wants it, else "Member Data".
+    m_newMember->setDefault(isDefault);
+    m_selectMember->setDefault(!isDefault);
+}
+
+void Accounts::keyPressEvent(QKeyEvent* event)
+{
+    if (!ui::pressDefaultButton(this, event))
+        SingleWindow::keyPressEvent(event);
+}
+
+bool Accounts::askPassword(int row, const QString& prompt)
+{
+    const QString stored = m_members->member(row)[MemberRecord::PW];
+    if (stored == Passwords::noPasswordMarker())
+        return true;
+    VerifyPassword dialog(this, stored);
+    dialog.setPrompt(prompt);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (!accepted || QString::number(Module1::PasswordTemp) != stored)
+        return false;
+    Module1::PasswordTemp = 0;
+    return true;
+}
+
+bool Accounts::confirmNewPassword(const QString& lowered, const QString& prompt)
+{
+    Module1::Cypher = Passwords::digest(lowered);
+    GetCode dialog(this);
+    dialog.setPrompt(prompt);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (!accepted || Module1::Cypher != Module1::PasswordTemp)
+        return false;
+    Module1::PasswordTemp = 0;
+    return true;
+}
+
+void Accounts::SelectMember_Action()
+{
+    const QDate today = core::Clock::today();
+    const int row = selectedRow();
+    if (row < 0) {
+        Dialogs::get().message(this, tr("First, click on a member row!"));
+        return;
+    }
+    if (!askPassword(row, tr("Enter member's password")))
+        return;
+    const MemberRecord& m = m_members->member(row);
+    Module1::MyName = m.name();
+    Module1::MySex = m[MemberRecord::Sex];
+    Module1::MyFoot = m[MemberRecord::Ft];
+    Module1::MyInch = m[MemberRecord::In];
+    Module1::MyBDay = m[MemberRecord::Birthday];
+    Module1::MyYouth = m[MemberRecord::Youth];
+    Module1::MyWtGoal = m[MemberRecord::Wt];
+    Module1::Months = core::monthsOld(Module1::MyBDay, today.year(), today.month());
+    ResetButtons();
+    Window1::instance()->openMember();
+}
+
+void Accounts::Edit_Action()
+{
+    const int row = selectedRow();
+    if (row < 0) {
+        Dialogs::get().message(this, tr("First, click on a member row!"));
+        return;
+    }
+    for (QWidget* w : {static_cast<QWidget*>(m_list), static_cast<QWidget*>(m_selectMember),
+                       static_cast<QWidget*>(m_deleteRow), static_cast<QWidget*>(m_changePassword)})
+        w->setEnabled(false);
+    const MemberRecord& m = m_members->member(row);
+    if (!m.hasPassword())
+        Module1::NoPasswordFlag = true;
+    if (!askPassword(row, tr("Enter password"))) {
+        ResetButtons1();
+        Module1::NoPasswordFlag = false;
+        return;
+    }
+    m_sex->setText(m[MemberRecord::Sex]);
+    m_feet->setText(m[MemberRecord::Ft]);
+    m_inch->setText(m[MemberRecord::In]);
+    m_bday->setText(m[MemberRecord::Birthday]);
+    m_youth->setChecked(m[MemberRecord::Youth] == u"True");
+    m_goal->setText(m[MemberRecord::Wt]);
+    hideFields();
+    showFields3();
+    Module1::EditFlag = true;
+    m_formRow = row;
+    m_newMember->setText(tr("OK"));
+    m_edit->setEnabled(false);
+    Module1::NoPasswordFlag = false;
+}
+
+void Accounts::ChangePassword_Action()
+{
+    const int row = selectedRow();
+    if (row < 0) {
+        Dialogs::get().message(this, tr("First, click on a member row!"));
+        return;
+    }
+    m_list->setEnabled(false);
+    Module1::ChangePasswordFlag = true;
+    if (m_members->member(row).hasPassword()) {
+        m_passwordLabel->setText(tr("New Password:"));
+        askPassword(row, tr("Type current password"));
+    }
+    showFields2();
+    ResetButtons1();
+    m_list->setEnabled(true);
+    if (Module1::ChangePasswordFlag)
+        m_formRow = row;
+}
+
+void Accounts::DeleteRow_Action()
+{
+    const int row = selectedRow();
+    if (row < 0) {
+        Dialogs::get().message(this, tr("First, click on a member row!"));
+        return;
+    }
+    if (!askPassword(row, tr("Enter password"))) {
+        ResetButtons();
+        return;
+    }
+    const MemberRecord m = m_members->member(row);
+    if (Dialogs::get().confirm(this, tr("Do you really want to remove member %1?").arg(m.name()))) {
+        if (row < m_members->rowCount()) {
+            const QString log = LogFile::path(m.name());
+            if (QFile::exists(log))
+                QFile::remove(log);
+            m_members->remove(row);
+            hideFields();
+            savePlist();
+            if (m_members->rowCount() > 0)
+                selectRow(0);
+            updateTitlePosition();
+        }
+        emptyFields();
+    } else {
+        hideFields();
+    }
+    ResetButtons();
+}
+
+MemberForm Accounts::readForm() const
+{
+    MemberForm f;
+    f.firstName = m_firstName->text();
+    f.lastName = m_lastName->text();
+    f.sex = m_sex->text();
+    f.feet = m_feet->text();
+    f.inch = m_inch->text();
+    f.bday = m_bday->text();
+    f.goal = m_goal->text();
+    f.code = m_code->text();
+    f.youth = m_youth->isChecked();
+    return f;
+}
+
+QLineEdit* Accounts::fieldOf(MemberForm::Field field) const
+{
+    switch (field) {
+    case MemberForm::FirstName:
+        return m_firstName;
+    case MemberForm::LastName:
+        return m_lastName;
+    case MemberForm::Sex:
+        return m_sex;
+    case MemberForm::Feet:
+        return m_feet;
+    case MemberForm::Inch:
+        return m_inch;
+    case MemberForm::BDay:
+        return m_bday;
+    case MemberForm::MyGoal:
+        return m_goal;
+    case MemberForm::Code:
+        return m_code;
+    case MemberForm::None:
+        break;
+    }
+    return nullptr;
+}
+
+void Accounts::showProblem(const FormProblem& problem)
+{
+    Dialogs::get().message(this, problem.message);
+    if (QLineEdit* emptied = fieldOf(problem.emptied))
+        emptied->clear();
+    if (QLineEdit* focus = fieldOf(problem.focus))
+        focus->setFocus();
+    m_list->setEnabled(true);
+}
+
+void Accounts::NewMember_Action()
+{
+    const bool ok = m_newMember->text() == tr("OK");
+    const bool formRowValid = m_formRow >= 0 && m_formRow < m_members->rowCount();
+    if (!ok && !Module1::EditFlag && !Module1::ChangePasswordFlag)
+        startForm();
+    else if (ok && !Module1::EditFlag && !Module1::ChangePasswordFlag)
+        createMember();
+    else if (Module1::EditFlag && formRowValid)
+        saveEdit();
+    else if (ok && Module1::ChangePasswordFlag && formRowValid)
+        changePassword();
+    else
+        commonEnd();
+}
+
+void Accounts::commonEnd()
+{
+    Module1::NoPasswordFlag = false;
+    m_list->setEnabled(true);
+    if (m_newMember->text() == tr("OK"))
+        m_firstName->setFocus();
+    else
+        m_list->setFocus();
+}
+
+void Accounts::startForm()
+{
+    ResetButtons1();
+    emptyFields();
+    showFields();
+    m_firstName->setFocus();
+    commonEnd();
+}
+
+void Accounts::createMember()
+{
+    if (m_firstName->text().isEmpty()) {
+        hideFields();
+        ResetButtons();
+        m_list->setEnabled(true);
+        return;
+    }
+    if (!m_firstName->isHidden()) {
+        m_firstName->setText(MemberChecks::titleCase(m_firstName->text()));
+        m_lastName->setText(MemberChecks::titleCase(m_lastName->text()));
+        ThisName = m_firstName->text() + u' ' + m_lastName->text();
+        if (!MemberChecks::isUsableName(m_firstName->text()) || !MemberChecks::isUsableName(m_lastName->text())) {
+            Dialogs::get().message(this, tr("A name cannot hold \"/\", \"\\\", tabs or line breaks.  Please type "
+                                            "the name with letters, spaces and hyphens."));
+            m_list->setEnabled(true);
+            return;
+        }
+        bool listed = false;
+        for (const MemberRecord& m : m_members->members())
+            listed = listed || m.name() == ThisName;
+        if (listed || QFile::exists(LogFile::path(ThisName))) {
+            Dialogs::get().message(this, tr("Sorry, that name has already been taken.  Try another name."));
+            m_list->setEnabled(true);
+            return;
+        }
+    }
+    MemberForm form = readForm();
+    const std::optional<FormProblem> problem = MemberChecks::checkNew(form, core::Clock::today(), &Module1::Months);
+    m_sex->setText(form.sex);
+    if (problem)
+        return showProblem(*problem);
+
+    const QString code = m_code->text().toLower();
+    if (!code.isEmpty()) {
+        if (!confirmNewPassword(code, tr("Retype password"))) {
+            ResetButtons();
+            m_list->setEnabled(true);
+            return;
+        }
+    } else {
+        Module1::NoPasswordFlag = true;
+    }
+
+    MemberRecord m;
+    m[MemberRecord::First] = m_firstName->text();
+    m[MemberRecord::Last] = m_lastName->text();
+    m[MemberRecord::Sex] = m_sex->text();
+    m[MemberRecord::Ft] = m_feet->text();
+    m[MemberRecord::In] = m_inch->text();
+    m[MemberRecord::Birthday] = m_bday->text();
+    m[MemberRecord::Youth] = m_youth->isChecked() ? QStringLiteral("True") : QStringLiteral("False");
+    m[MemberRecord::Wt] = m_goal->text();
+    m[MemberRecord::PW] =
+        Module1::NoPasswordFlag ? Passwords::noPasswordMarker() : QString::number(qint64(Module1::Cypher));
+    m_members->append(m);
+
+    emptyFields();
+    ResetButtons();
+    hideFields();
+    savePlist();
+    Module1::NoPasswordFlag = false;
+    updateTitlePosition();
+    m_list->setEnabled(true);
+    selectRow(m_members->rowCount() - 1);
+}
+
+void Accounts::saveEdit()
+{
+    MemberForm form = readForm();
+    const std::optional<FormProblem> problem = MemberChecks::checkEdit(form, core::Clock::today(), &Module1::Months);
+    m_sex->setText(form.sex);
+    if (problem)
+        return showProblem(*problem);
+
+    const int row = m_formRow;
+    m_members->setCell(row, MemberRecord::Sex, m_sex->text());
+    m_members->setCell(row, MemberRecord::Ft, m_feet->text());
+    m_members->setCell(row, MemberRecord::In, m_inch->text());
+    m_members->setCell(row, MemberRecord::Birthday, m_bday->text());
+    m_members->setCell(row, MemberRecord::Youth,
+                       m_youth->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
+    m_members->setCell(row, MemberRecord::Wt, m_goal->text());
+    hideFields();
+    Module1::EditFlag = false;
+    ResetButtons();
+    savePlist();
+    Module1::NoPasswordFlag = false;
+    m_list->setEnabled(true);
+    if (m_members->rowCount() > 0)
+        selectRow(m_members->rowCount() - 1);
+}
+
+void Accounts::changePassword()
+{
+    const int row = m_formRow;
+    Module1::ChangePasswordFlag = false;
+    const QString code = m_code->text().toLower();
+    if (code.isEmpty()) {
+        Module1::NoPasswordFlag = true;
+    } else if (!confirmNewPassword(code, tr("Retype new password"))) {
+        Module1::NoPasswordFlag = false;
+        m_list->setEnabled(true);
+        return;
+    }
+    m_members->setCell(row, MemberRecord::PW,
+                       Module1::NoPasswordFlag ? Passwords::noPasswordMarker()
+                                               : QString::number(qint64(Module1::Cypher)));
+    hideFields();
+    ResetButtons();
+    savePlist();
+    m_passwordLabel->setText(tr("Password:"));
+    commonEnd();
 }

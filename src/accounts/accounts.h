@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/singlewindow.h"
+#include "memberform.h"
 #include "memberlistmodel.h"
 
 #include <QMainWindow>
@@ -38,14 +39,35 @@ public:
     void emptyFields();
     void ResetButtons();
     void ResetButtons1();
+    void setNewMemberDefault(bool isDefault);
+
+    void SelectMember_Action();
+    void Edit_Action();
+    void ChangePassword_Action();
+    void DeleteRow_Action();
+    void NewMember_Action();
 
     QString ThisName;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildLayout();
+    // Asks for the row's password when it has one; true when the right
+    // password was given (or none is needed).
+    bool askPassword(int row, const QString& prompt);
+    // A new password confirmed in the retype dialog; false when cancelled.
+    bool confirmNewPassword(const QString& lowered, const QString& prompt);
+    MemberForm readForm() const;
+    void showProblem(const FormProblem& problem);
+    QLineEdit* fieldOf(MemberForm::Field field) const;
+    void startForm();
+    void createMember();
+    void saveEdit();
+    void changePassword();
+    void commonEnd();
     void setFormVisible(const QList<QWidget*>& widgets, bool visible);
     void Event_Open();
 
@@ -78,4 +100,8 @@ private:
     QList<QWidget*> m_nameRow;     // "Name:", "First", "Last", the two name fields
     QList<QWidget*> m_accountRows; // sex, height, birthday, youth, goal with their labels
     QList<QWidget*> m_passwordRow; // "Password:", "1-5 letters", the password field
+
+    // The member whose password was checked for the edit or password change
+    // under way: only that row receives it, whatever is selected meanwhile.
+    int m_formRow = -1;
 };

@@ -1,5 +1,6 @@
 #include "ui.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -60,6 +61,21 @@ QLineEdit* field(QWidget* parent, const char* name, QRect r, const QString& mask
     }
     place(e, r);
     return e;
+}
+
+bool pressDefaultButton(QWidget* window, QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        return false;
+    const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
+    for (QPushButton* b : buttons) {
+        if (b->isDefault() && b->isEnabled() && b->isVisibleTo(window)) {
+            b->click();
+            event->accept();
+            return true;
+        }
+    }
+    return false;
 }
 
 MaskValidator::MaskValidator(const QString& mask, QObject* parent)

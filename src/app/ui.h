@@ -5,6 +5,7 @@
 #include <QString>
 #include <QValidator>
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -26,6 +27,10 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, QRect plac
 QPushButton* button(QWidget* parent, const char* name, const QString& text, QRect place, const QFont& font);
 QLineEdit* field(QWidget* parent, const char* name, QRect place, const QString& mask = {},
                  Qt::Alignment align = Qt::AlignLeft);
+
+// Return and Enter press the window's enabled default button, as they do in
+// dialogs. True when the key was used.
+bool pressDefaultButton(QWidget* window, QKeyEvent* event);
 
 // Input masks as the layouts write them: "#" a digit, "?" a letter, "&" any
 // printable character, anything else itself. Every position is optional, a

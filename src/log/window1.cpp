@@ -131,11 +131,6 @@ void Window1::buildLayout()
     m_addData = ui::button(content, "AddData", tr("Add Data to Table"), {35, 436, 130, 20}, bold12);
     m_deleteRow = ui::button(content, "DeleteRow", tr("Delete Row"), {199, 436, 130, 20}, bold12);
     connect(m_weight, &QLineEdit::textChanged, this, [this] { m_addData->setDefault(true); });
-    for (QLineEdit* field : {m_weight, m_comment})
-        connect(field, &QLineEdit::returnPressed, this, [this] {
-            if (m_addData->isDefault())
-                AddData_Action();
-        });
     connect(m_addData, &QPushButton::clicked, this, &Window1::AddData_Action);
     connect(m_deleteRow, &QPushButton::clicked, this, &Window1::DeleteRow_Action);
 
@@ -369,6 +364,12 @@ void Window1::cellEdited()
     Module1::ReviewFlag = false;
     savePlist();
     updateIndicators();
+}
+
+void Window1::keyPressEvent(QKeyEvent* event)
+{
+    if (!ui::pressDefaultButton(this, event))
+        SingleWindow::keyPressEvent(event);
 }
 
 void Window1::closeEvent(QCloseEvent* event)

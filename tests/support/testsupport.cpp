@@ -1,9 +1,64 @@
 #include "testsupport.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 
 namespace testing {
+
+namespace {
+QList<std::function<void(QDialog*)>>& pendingAnswers()
+{
+    static QList<std::function<void(QDialog*)>> answers;
+    return answers;
+}
+QDialog* answered = nullptr;
+
+void watchForModal()
+{
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible() || dialog == answered || pendingAnswers().isEmpty())
+            return;
+        answered = dialog;
+        QObject::connect(dialog, &QObject::destroyed, [] { answered = nullptr; });
+        QObject::connect(dialog, &QDialog::finished, [] { answered = nullptr; });
+        const auto answer = pendingAnswers().takeFirst();
+        if (pendingAnswers().isEmpty())
+            timer->deleteLater();
+        answer(dialog);
+    });
+    timer->start();
+}
+} // namespace
+
+void onNextModal(std::function<void(QDialog*)> answer)
+{
+    if (pendingAnswers().isEmpty())
+        watchForModal();
+    pendingAnswers().append(std::move(answer));
+}
+
+void press(QDialog* dialog, const char* button)
+{
+    auto* b = dialog->findChild<QPushButton*>(QLatin1StringView(button));
+    if (!b)
+        qFatal("no button %s", button);
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+void typeAndPress(QDialog* dialog, const QString& text, const char* button)
+{
+    auto* field = dialog->findChild<QLineEdit*>();
+    field->clear();
+    QTest::keyClicks(field, text);
+    press(dialog, button);
+}
 
 PrefsFolder::PrefsFolder()
 {

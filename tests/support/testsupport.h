@@ -8,6 +8,9 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
+
+class QDialog;
 
 namespace testing {
 
@@ -36,6 +39,13 @@ public:
         answers.clear();
     }
 };
+
+// Runs `answer` on the next modal dialog once it is shown (the caller then
+// starts what opens it, e.g. with a click). Answers queue in order.
+void onNextModal(std::function<void(QDialog*)> answer);
+// Types `text` into the dialog's entry field and presses the named button.
+void typeAndPress(QDialog* dialog, const QString& text, const char* button);
+void press(QDialog* dialog, const char* button);
 
 // A fresh, empty preferences folder for each test that asks for one.
 class PrefsFolder {

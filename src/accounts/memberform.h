@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <functional>
+#include <optional>
+
+// What the member form holds, as typed.
+struct MemberForm {
+    enum Field { None, FirstName, LastName, Sex, Feet, Inch, BDay, MyGoal, Code };
+
+    QString firstName, lastName, sex, feet, inch, bday, goal, code;
+    bool youth = false;
+
+    QString& field(Field f);
+};
+
+// A check the form failed: the message to show, the field it empties and
+// the field that gets the keyboard focus (None: neither).
+struct FormProblem {
+    QString message;
+    MemberForm::Field emptied = MemberForm::None;
+    MemberForm::Field focus = MemberForm::None;
+    bool operator==(const FormProblem&) const = default;
+};
+
+namespace MemberChecks {
+
+// Title case: the first letter of every word upper case, the rest as typed.
+QString titleCase(const QString& name);
+
+// Names become file names and fields of a tab-separated file: no path
+// separators, no tabs, line breaks or other control characters.
+bool isUsableName(const QString& name);
+
+// The checks of a new member, in order, after the name has been title-cased
+// and found free. `months` receives the youth's age in months whenever the
+// youth check runs. The sex field is upper-cased in the form when it is "m"
+// or "f".
+std::optional<FormProblem> checkNew(MemberForm& form, QDate today, qint32* months);
+
+// The checks of an edited member, in their own order and wording.
+std::optional<FormProblem> checkEdit(MemberForm& form, QDate today, qint32* months);
+
+} // namespace MemberChecks

@@ -1,0 +1,454 @@
+#include "accounts/accounts.h"
+#include "accounts/accountsfile.h"
+#include "accounts/module1.h"
+#include "core/clock.h"
+#include "log/logfile.h"
+#include "log/window1.h"
+#include "passwords/digest.h"
+#include "support/testsupport.h"
+#include "tables/weighttablewindow.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+using testing::onNextModal;
+using testing::PrefsFolder;
+using testing::press;
+using testing::RecordingDialogs;
+using testing::typeAndPress;
+
+namespace {
+// Ann's password is "abc".
+const QByteArray annLine = "Ann\tLee\tF\t5\t4.5\t1970-03-09\tFalse\t130\t6396\n";
+const QByteArray bobLine = "Bob\tLee\tM\t5\t11\t1985-01-01\tFalse\t180\t90807\n";
+const QString accounts = QStringLiteral("tarnwell-accounts.txt");
+} // namespace
+
+class TestMembers : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<PrefsFolder> prefs;
+    std::unique_ptr<RecordingDialogs> dialogs;
+    Accounts* w = nullptr;
+
+    QLineEdit* field(const QString& name) { return w->findChild<QLineEdit*>(name); }
+    QPushButton* button(const char* name) { return w->findChild<QPushButton*>(QLatin1StringView(name)); }
+    void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+    QString cell(int row, int column) { return w->members()->member(row)[column]; }
+    void fill(const QStringList& assignments)
+    {
+        for (const QString& a : assignments) {
+            const QString name = a.section(u'=', 0, 0), value = a.section(u'=', 1);
+            if (name == u"Youth")
+                w->findChild<QCheckBox*>(name)->setChecked(value == u"on");
+            else
+                field(name)->setText(value);
+        }
+    }
+    void start(const QByteArray& content = annLine + bobLine)
+    {
+        prefs->write(accounts, content);
+        w = Accounts::instance();
+        w->show();
+    }
+
+private slots:
+    void init()
+    {
+        prefs = std::make_unique<PrefsFolder>();
+        dialogs = std::make_unique<RecordingDialogs>();
+        Module1::reset();
+        core::Clock::setFixed(QDateTime(QDate(2026, 12, 13), QTime(9, 30)), QStringLiteral("12/13/26"));
+    }
+    void cleanup()
+    {
+        delete Window1::existing();
+        delete Accounts::existing();
+        delete WeightTable1::existing();
+        delete WeightTable2::existing();
+        dialogs.reset();
+        prefs.reset();
+    }
+
+    void formChecks_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("emptied");
+        const QString format = QStringLiteral("Birthday must have YYYY-MM-DD format.");
+        const QString future = QStringLiteral("The birthday you entered is in the future.  Try again!");
+        const QString height =
+            QStringLiteral("Height must be greater than 4 feet and not greater than 7 feet 11 inches.");
+        const QString inches = QStringLiteral("If you enter height all in inches, then the FT field must be 0.");
+        const QString youth = QStringLiteral("Youths must be at least 24 months old and not more than 20 years old.");
+        const QString sex = QStringLiteral("Sex must be M or F");
+        const QString goal = QStringLiteral("Wt Goal must not be more than 500 lbs.");
+        const QString fill = QStringLiteral("Please fill in all fields.");
+        const QString youthOn = QStringLiteral("Youth=on"), noHeight = QStringLiteral("Feet="),
+                      noInch = QStringLiteral("Inch=");
+        struct Case {
+            const char* name;
+            QStringList fields;
+            QString message, emptied;
+        };
+        const QList<Case> cases = {
+            {"1899-12-31", {"BDay=1899-12-31"}, format, {}},
+            {"1900-01-01", {"BDay=1900-01-01"}, {}, {}},
+            {"month 0", {"BDay=2000-00-10"}, format, {}},
+            {"month 13", {"BDay=2000-13-01"}, format, {}},
+            {"day 0", {"BDay=2000-01-00"}, format, {}},
+            {"day 32", {"BDay=2000-01-32"}, format, {}},
+            {"2000-02-31", {"BDay=2000-02-31"}, {}, {}},
+            {"short birthday", {"BDay=2000-1-1"}, format, {}},
+            {"tomorrow", {"BDay=2026-12-14"}, future, {}},
+            {"today", {"BDay=2026-12-13"}, {}, {}},
+            {"48 in", {"Feet=4", "Inch=0"}, {}, {}},
+            {"95 in", {"Feet=7", "Inch=11"}, {}, {}},
+            {"3 ft 11.9 in", {"Feet=3", "Inch=11.9"}, height, {}},
+            {"8 ft 0 in", {"Feet=8", "Inch=0"}, height, {}},
+            {"0 ft 71.5 in", {"Feet=0", "Inch=71.5"}, {}, {}},
+            {"5 ft 12 in", {"Feet=5", "Inch=12"}, inches, {}},
+            {"5 ft 11.99 in", {"Feet=5", "Inch=11.99"}, {}, {}},
+            {"youth 23 months", {youthOn, noHeight, noInch, "BDay=2025-01-20"}, youth, "BDay"},
+            {"youth 24 months", {youthOn, noHeight, noInch, "BDay=2024-12-31"}, {}, {}},
+            {"youth 240 months", {youthOn, noHeight, noInch, "BDay=2006-12-01"}, {}, {}},
+            {"youth 241 months", {youthOn, noHeight, noInch, "BDay=2006-11-30"}, youth, "BDay"},
+            {"sex f", {"Sex=f"}, {}, {}},
+            {"sex x", {"Sex=x"}, sex, "Sex"},
+            {"sex empty", {"Sex="}, sex, "Sex"},
+            {"goal 500", {"MyGoal=500"}, {}, {}},
+            {"goal 501", {"MyGoal=501"}, goal, "MyGoal"},
+            {"goal empty", {"MyGoal="}, fill, {}},
+        };
+        for (const Case& c : cases)
+            QTest::addRow("create: %s", c.name) << "create" << c.fields << c.message << c.emptied;
+
+        // Editing has its own order and wording.
+        auto editMessage = [&](const QString& m) {
+            if (m == youth)
+                return QStringLiteral("Youths must be between 2 and 20 years old.");
+            if (m == height)
+                return QString(height).chopped(1);
+            return m;
+        };
+        for (const Case& c : cases) {
+            QString message = editMessage(c.message);
+            if (QByteArray(c.name) == "short birthday")
+                message = QString(format).chopped(1);
+            QTest::addRow("edit: %s", c.name) << "edit" << c.fields << message << c.emptied;
+        }
+    }
+    void formChecks()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QStringList, fields);
+        QFETCH(QString, message);
+        QFETCH(QString, emptied);
+        start();
+        const QByteArray before = prefs->read(accounts);
+        if (mode == u"create") {
+            click("NewMember");
+            QCOMPARE(button("NewMember")->text(), QStringLiteral("OK"));
+            fill({"FirstName=cy", "LastName=lee", "Sex=M", "Feet=5", "Inch=4", "BDay=1970-03-09", "MyGoal=130"});
+        } else {
+            w->selectRow(1);
+            click("Edit");
+            QVERIFY(Module1::EditFlag);
+            QCOMPARE(field(QStringLiteral("BDay"))->text(), QStringLiteral("1985-01-01"));
+        }
+        fill(fields);
+        click("NewMember");
+        if (message.isEmpty()) {
+            QCOMPARE(dialogs->shown, QStringList());
+            QVERIFY(prefs->read(accounts) != before);
+            QCOMPARE(button("NewMember")->text(), QStringLiteral("New"));
+            QCOMPARE(w->members()->rowCount(), mode == u"create" ? 3 : 2);
+            if (mode == u"create")
+                QCOMPARE(cell(2, MemberRecord::First) + cell(2, MemberRecord::Last), QStringLiteral("CyLee"));
+        } else {
+            QCOMPARE(dialogs->shown, QStringList{message});
+            QCOMPARE(prefs->read(accounts), before);
+            QCOMPARE(w->members()->rowCount(), 2);
+            QCOMPARE(button("NewMember")->text(), QStringLiteral("OK"));
+            QVERIFY(w->listBox()->isEnabled());
+            if (!emptied.isEmpty())
+                QCOMPARE(field(emptied)->text(), QString());
+        }
+    }
+
+    void createWithAndWithoutPassword()
+    {
+        start(bobLine);
+        click("NewMember");
+        fill({"FirstName=dee", "LastName=van dyke", "Sex=f", "Feet=5", "Inch=2", "BDay=1990-05-06", "MyGoal=120",
+              "Code=AbC"});
+        QCOMPARE(field(QStringLiteral("Code"))->echoMode(), QLineEdit::Password);
+        QString prompt;
+        onNextModal([&](QDialog* d) {
+            prompt = d->findChild<QLabel*>(QStringLiteral("Prompt"))->text();
+            typeAndPress(d, QStringLiteral("abd"), "OK"); // a typo first
+            typeAndPress(d, QStringLiteral("ABC"), "OK");
+        });
+        click("NewMember");
+        QCOMPARE(prompt, QStringLiteral("Retype password"));
+        QCOMPARE(dialogs->shown, QStringList{QStringLiteral("Incorrect - Try Again")});
+        QCOMPARE(prefs->read(accounts), bobLine + "Dee\tVan Dyke\tF\t5\t2\t1990-05-06\tFalse\t120\t6396\n");
+        QCOMPARE(w->selectedRow(), 1);
+        QVERIFY(!prefs->exists(LogFile::fileName(QStringLiteral("Dee Van Dyke")))); // no log yet
+
+        click("NewMember");
+        fill({"FirstName=eve", "LastName=lee", "Sex=F", "Feet=0", "Inch=60", "BDay=1990-05-06", "MyGoal=99"});
+        click("NewMember");
+        QVERIFY(prefs->read(accounts).endsWith("Eve\tLee\tF\t0\t60\t1990-05-06\tFalse\t99\t90807\n"));
+        QVERIFY(!Module1::NoPasswordFlag);
+    }
+
+    void cancellingTheRetypeAddsNobody()
+    {
+        start();
+        const QByteArray before = prefs->read(accounts);
+        click("NewMember");
+        fill({"FirstName=cy", "LastName=lee", "Sex=M", "Feet=5", "Inch=4", "BDay=1970-03-09", "MyGoal=130",
+              "Code=abc"});
+        onNextModal([](QDialog* d) { press(d, "Cancel"); });
+        click("NewMember");
+        QCOMPARE(prefs->read(accounts), before);
+        QCOMPARE(w->members()->rowCount(), 2);
+        QCOMPARE(button("NewMember")->text(), QStringLiteral("New"));
+        QVERIFY(field(QStringLiteral("FirstName"))->isHidden());
+    }
+
+    void namesThatCannotBeUsed_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<bool>("logExists");
+        QTest::addColumn<QString>("message");
+        const QString taken = QStringLiteral("Sorry, that name has already been taken.  Try another name.");
+        const QString unusable = QStringLiteral("A name cannot hold \"/\", \"\\\", tabs or line breaks.  Please "
+                                                "type the name with letters, spaces and hyphens.");
+        QTest::newRow("listed member, no log yet") << "bob" << "lee" << false << taken;
+        QTest::newRow("log file of that name") << "cy" << "lee" << true << taken;
+        QTest::newRow("slash") << "../x" << "lee" << false << unusable;
+        QTest::newRow("backslash") << "a\\b" << "lee" << false << unusable;
+        QTest::newRow("tab") << "a\tb" << "lee" << false << unusable;
+    }
+    void namesThatCannotBeUsed()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        QFETCH(bool, logExists);
+        QFETCH(QString, message);
+        start();
+        if (logExists)
+            prefs->write(LogFile::fileName(QStringLiteral("Cy Lee")), "1-1-26\t150\t\n");
+        const QByteArray before = prefs->read(accounts);
+        click("NewMember");
+        fill({"Sex=M", "Feet=5", "Inch=4", "BDay=1970-03-09", "MyGoal=130"});
+        field(QStringLiteral("FirstName"))->setText(first);
+        field(QStringLiteral("LastName"))->setText(last);
+        click("NewMember");
+        QCOMPARE(dialogs->shown, QStringList{message});
+        QCOMPARE(prefs->read(accounts), before);
+        QCOMPARE(button("NewMember")->text(), QStringLiteral("OK"));
+        QVERIFY(!field(QStringLiteral("FirstName"))->isHidden());
+    }
+
+    void abandoningANewMember()
+    {
+        start();
+        click("NewMember");
+        fill({"LastName=lee"});
+        click("NewMember");
+        QCOMPARE(w->members()->rowCount(), 2);
+        QCOMPARE(button("NewMember")->text(), QStringLiteral("New"));
+        QVERIFY(dialogs->shown.isEmpty());
+    }
+
+    void memberDataAsksForThePassword()
+    {
+        start();
+        prefs->write(LogFile::fileName(QStringLiteral("Ann Lee")), "1-1-26\t130\t\n");
+        w->selectRow(0);
+        onNextModal([](QDialog* d) {
+            typeAndPress(d, QStringLiteral("abd"), "OK");
+            press(d, "Cancel");
+        });
+        click("SelectMember");
+        QCOMPARE(dialogs->shown, QStringList{QStringLiteral("Incorrect - Try Again")});
+        QVERIFY(!Window1::existing() || !Window1::existing()->isVisible());
+        QVERIFY(Module1::MyName.isEmpty());
+
+        QString prompt;
+        onNextModal([&](QDialog* d) {
+            prompt = d->findChild<QLabel*>(QStringLiteral("Prompt"))->text();
+            typeAndPress(d, QString(), "OK"); // an empty entry is refused too
+            typeAndPress(d, QStringLiteral("ABC"), "OK");
+        });
+        click("SelectMember");
+        QCOMPARE(prompt, QStringLiteral("Enter member's password"));
+        QCOMPARE(dialogs->shown.size(), 2);
+        QCOMPARE(Module1::MyName, QStringLiteral("Ann Lee"));
+        QCOMPARE(Module1::PasswordTemp, 0);
+        QCOMPARE(Module1::Months, (2026 - 1970) * 12 + 12 - 3);
+        Window1* data = Window1::existing();
+        QVERIFY(data && data->isVisible());
+        QCOMPARE(data->pos(), QPoint(20, 70));
+        QCOMPARE(data->log()->rowCount(), 1);
+        QCOMPARE(data->findChild<QLabel*>(QStringLiteral("Name"))->text(), QStringLiteral("Ann Lee"));
+        QCOMPARE(data->findChild<QLabel*>(QStringLiteral("MyGoal"))->text(), QStringLiteral("130"));
+
+        // Nothing selected.
+        data->close();
+        w->clearSelection();
+        click("SelectMember");
+        QCOMPARE(dialogs->shown.last(), QStringLiteral("First, click on a member row!"));
+    }
+
+    void editingNeverChangesNamesOrPassword()
+    {
+        start();
+        w->selectRow(0);
+        onNextModal([](QDialog* d) { typeAndPress(d, QStringLiteral("abc"), "OK"); });
+        click("Edit");
+        QVERIFY(Module1::EditFlag);
+        QVERIFY(field(QStringLiteral("FirstName"))->isHidden());
+        QVERIFY(!button("Edit")->isEnabled());
+        QVERIFY(!button("NewMember")->isDefault());
+        fill({"FirstName=Zed", "Sex=m", "Feet=6", "Inch=1", "MyGoal=140", "Code=qq"});
+        click("NewMember");
+        QCOMPARE(prefs->read(accounts), "Ann\tLee\tM\t6\t1\t1970-03-09\tFalse\t140\t6396\n" + bobLine);
+        QVERIFY(!Module1::EditFlag);
+        QCOMPARE(w->selectedRow(), 1);
+    }
+
+    void editAppliesOnlyToTheCheckedMember()
+    {
+        start();
+        w->selectRow(0);
+        onNextModal([](QDialog* d) { typeAndPress(d, QStringLiteral("abc"), "OK"); });
+        click("Edit");
+        fill({"MyGoal=501"});
+        click("NewMember"); // fails: the list is enabled again
+        w->selectRow(1);
+        fill({"MyGoal=125"});
+        click("NewMember");
+        QCOMPARE(cell(0, MemberRecord::Wt), QStringLiteral("125"));
+        QCOMPARE(cell(1, MemberRecord::Wt), QStringLiteral("180"));
+    }
+
+    void cancelledEditPromptLeavesTheFormToAbandon()
+    {
+        start();
+        w->selectRow(0);
+        onNextModal([](QDialog* d) { press(d, "Cancel"); });
+        click("Edit");
+        QVERIFY(!Module1::EditFlag);
+        QCOMPARE(button("NewMember")->text(), QStringLiteral("OK"));
+        QVERIFY(!w->listBox()->isEnabled());
+        click("NewMember");
+        QCOMPARE(button("NewMember")->text(), QStringLiteral("New"));
+        QVERIFY(w->listBox()->isEnabled());
+    }
+
+    void deleting()
+    {
+        start();
+        prefs->write(LogFile::fileName(QStringLiteral("Bob Lee")), "1-1-26\t180\t\n");
+        w->selectRow(1);
+        dialogs->answers = {false};
+        click("DeleteRow");
+        QCOMPARE(dialogs->shown, QStringList{QStringLiteral("Do you really want to remove member Bob Lee?")});
+        QCOMPARE(w->members()->rowCount(), 2);
+        QVERIFY(prefs->exists(LogFile::fileName(QStringLiteral("Bob Lee"))));
+
+        dialogs->answers = {true};
+        click("DeleteRow");
+        QCOMPARE(prefs->read(accounts), annLine);
+        QVERIFY(!prefs->exists(LogFile::fileName(QStringLiteral("Bob Lee"))));
+        QCOMPARE(w->selectedRow(), 0);
+
+        // The last member, with a password.
+        dialogs->answers = {true};
+        onNextModal([](QDialog* d) { typeAndPress(d, QStringLiteral("abc"), "OK"); });
+        click("DeleteRow");
+        QVERIFY(prefs->exists(accounts));
+        QCOMPARE(prefs->read(accounts), QByteArray());
+        QCOMPARE(w->selectedRow(), -1);
+        QCOMPARE(button("NewMember")->text(), QStringLiteral("New"));
+    }
+
+    void changingThePassword()
+    {
+        start();
+        w->selectRow(0);
+        auto* label = w->findChild<QLabel*>(QStringLiteral("StaticText9"));
+        onNextModal([](QDialog* d) { typeAndPress(d, QStringLiteral("abc"), "OK"); });
+        click("ChangePassword");
+        QCOMPARE(label->text(), QStringLiteral("New Password:"));
+        QVERIFY(!field(QStringLiteral("Code"))->isHidden());
+        QVERIFY(field(QStringLiteral("Sex"))->isHidden());
+        w->selectRow(1); // another row selected meanwhile receives nothing
+        fill({"Code=xyz"});
+        QString prompt;
+        onNextModal([&](QDialog* d) {
+            prompt = d->findChild<QLabel*>(QStringLiteral("Prompt"))->text();
+            typeAndPress(d, QStringLiteral("xyz"), "OK");
+        });
+        click("NewMember");
+        QCOMPARE(prompt, QStringLiteral("Retype new password"));
+        QCOMPARE(cell(0, MemberRecord::PW), QString::number(Passwords::digest(QStringLiteral("xyz"))));
+        QCOMPARE(cell(1, MemberRecord::PW), QStringLiteral("90807"));
+        QCOMPARE(label->text(), QStringLiteral("Password:"));
+        QVERIFY(prefs->read(accounts).startsWith("Ann\tLee\tF\t5\t4.5\t1970-03-09\tFalse\t130\t" +
+                                                 QByteArray::number(Passwords::digest(QStringLiteral("xyz")))));
+
+        // An empty new password removes it, without any dialog.
+        w->selectRow(1);
+        click("ChangePassword"); // Bob has none: no prompt
+        fill({"Code=ab"});
+        onNextModal([](QDialog* d) { typeAndPress(d, QStringLiteral("ab"), "OK"); });
+        click("NewMember");
+        QCOMPARE(cell(1, MemberRecord::PW), QString::number(Passwords::digest(QStringLiteral("ab"))));
+    }
+
+    void cancelledCurrentPasswordChangesNothing()
+    {
+        start();
+        w->selectRow(0);
+        onNextModal([](QDialog* d) { press(d, "Cancel"); });
+        click("ChangePassword");
+        QVERIFY(!Module1::ChangePasswordFlag);
+        fill({"Code=xyz"});
+        click("NewMember");
+        QCOMPARE(cell(0, MemberRecord::PW), QStringLiteral("6396"));
+        QCOMPARE(button("NewMember")->text(), QStringLiteral("New"));
+    }
+
+    void captionPositions()
+    {
+        QByteArray six;
+        for (int i = 0; i < 6; ++i)
+            six += "M" + QByteArray::number(i) + "\tLee\tM\t5\t11\t1985-01-01\tFalse\t180\t90807\n";
+        start(six + "Z\tLee\tM\t5\t11\t1985-01-01\tFalse\t180\t90807\n");
+        auto x = [this](const char* name) { return w->findChild<QLabel*>(QLatin1StringView(name))->x(); };
+        QCOMPARE(x("StaticText20"), 465);
+        QCOMPARE(x("StaticText21"), 243);
+        QCOMPARE(x("StaticText22"), 427);
+        QCOMPARE(x("StaticText19"), 20);
+        w->selectRow(6);
+        dialogs->answers = {true};
+        click("DeleteRow");
+        QCOMPARE(x("StaticText20"), 481);
+        QCOMPARE(x("StaticText21"), 250);
+        QCOMPARE(x("StaticText22"), 441);
+    }
+};
+
+TARNWELL_TEST_MAIN(TestMembers)
+#include "tst_members.moc"
