@@ -292,6 +292,11 @@ void Accounts::setNewMemberDefault(bool isDefault)
     m_selectMember->setDefault(!isDefault);
 }
 
+bool Accounts::formYouthChecked() const
+{
+    return m_youth->isChecked();
+}
+
 void Accounts::keyPressEvent(QKeyEvent* event)
 {
     if (!ui::pressDefaultButton(this, event))

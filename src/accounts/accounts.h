@@ -40,6 +40,8 @@ public:
     void ResetButtons();
     void ResetButtons1();
     void setNewMemberDefault(bool isDefault);
+    // The form's Youth box: the youth state last put into the form.
+    bool formYouthChecked() const;
 
     void SelectMember_Action();
     void Edit_Action();

@@ -4,6 +4,7 @@
 #include "accounts/module1.h"
 #include "editactions.h"
 #include "log/window1.h"
+#include "tables/weighttablewindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -75,6 +76,9 @@ void App::buildMenus()
     makeItem(help, "HelpAbout", tr("About..."))->setMenuRole(QAction::AboutRole);
 
     m_menus = {file, m_edit->menu(), tables, references, update, help};
+
+    bind(QStringLiteral("WeightTableShowTableforAdults"), &App::WeightTableShowTableforAdults);
+    bind(QStringLiteral("WeightTableShowTableforYouths"), &App::WeightTableShowTableforYouths);
 }
 
 void App::bind(const QString& itemName, void (App::*handler)())
@@ -120,6 +124,20 @@ void App::closeDataWindows()
 {
     if (Window1* w = Window1::existing())
         w->close();
+    if (WeightTable1* t = WeightTable1::existing())
+        t->close();
+    if (WeightTable2* t = WeightTable2::existing())
+        t->close();
+}
+
+void App::WeightTableShowTableforAdults()
+{
+    WeightTable1::instance()->showForSelectedMember();
+}
+
+void App::WeightTableShowTableforYouths()
+{
+    WeightTable2::instance()->showForSelectedMember();
 }
 
 void App::quit()

@@ -37,6 +37,10 @@ public:
     void quit();
     bool isQuitting() const { return m_quitting; }
 
+    // Menu handlers.
+    void WeightTableShowTableforAdults();
+    void WeightTableShowTableforYouths();
+
 private:
     void buildMenus();
     void bind(const QString& itemName, void (App::*handler)());

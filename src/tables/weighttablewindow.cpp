@@ -1,10 +1,15 @@
 #include "weighttablewindow.h"
 
+#include "accounts/accounts.h"
 #include "app/dialogs.h"
 #include "app/ui.h"
+#include "core/clock.h"
+#include "highlight.h"
+#include "log/window1.h"
 
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 
 WeightTableWindow::WeightTableWindow(TableKind kind, const Layout& layout)
@@ -24,10 +29,19 @@ WeightTableWindow::WeightTableWindow(TableKind kind, const Layout& layout)
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    m_view->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_view->setVerticalScrollBarPolicy(layout.scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 2);
+    m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    if (layout.scrollBar) {
+        m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 2);
+    } else {
+        // Without a scroll bar every default row has to fit.
+        const int rows = int(WeightTables::defaults(kind).size());
+        m_view->verticalHeader()->setMinimumSectionSize(1);
+        m_view->verticalHeader()->setDefaultSectionSize((layout.table.height() - 2 * m_view->frameWidth()) / rows);
+    }
 
     const QFont bold = ui::font({}, -1, true);
     const char* const captionNames[] = {"StaticText1", "StaticText2", "StaticText3", "StaticText4"};
@@ -35,6 +49,9 @@ WeightTableWindow::WeightTableWindow(TableKind kind, const Layout& layout)
         ui::label(this, captionNames[i], layout.captions[i].first, layout.captions[i].second, bold, Qt::AlignCenter);
     m_useDefault = ui::button(this, "UseDefaultTable", tr("Use Default Table"), layout.useDefault, bold);
     m_close = ui::button(this, "CloseWindow", tr("Close Window"), layout.close, bold);
+    connect(m_useDefault, &QPushButton::clicked, this, &WeightTableWindow::UseDefaultTable_Action);
+    connect(m_close, &QPushButton::clicked, this, &WeightTableWindow::CloseWindow_Action);
+    connect(m_table, &WeightTableModel::weightEdited, this, &WeightTableWindow::weightEdited);
 
     move(20, -1000);
     getPlist();
@@ -47,7 +64,7 @@ void WeightTableWindow::getPlist()
     if (loaded.failed)
         reportReadError(this, path, loaded.error);
     if (!loaded.exists)
-        UseDefaultTable_Action();
+        resetToDefaults();
     else
         m_table->setRows(loaded.rows);
 }
@@ -62,9 +79,87 @@ bool WeightTableWindow::savePlist()
     return false;
 }
 
-void WeightTableWindow::UseDefaultTable_Action()
+void WeightTableWindow::resetToDefaults()
 {
     m_table->resetToDefaults();
+    m_view->scrollToTop();
+}
+
+void WeightTableWindow::UseDefaultTable_Action()
+{
+    // Written by the next edit, "Close Window" or the end of the run.
+    resetToDefaults();
+    if (Window1* memberData = Window1::existing(); memberData && memberData->isVisible())
+        memberData->updateIndicators();
+    show();
+    m_view->setFocus();
+}
+
+void WeightTableWindow::weightEdited()
+{
+    if (Window1* memberData = Window1::existing())
+        memberData->updateIndicators();
+    show();
+    m_view->setFocus();
+    savePlist();
+}
+
+void WeightTableWindow::CloseWindow_Action()
+{
+    savePlist();
+    m_view->clearSelection();
+    hide();
+    Accounts* members = Accounts::instance();
+    members->show();
+    members->raise();
+    members->activateWindow();
+    members->listBox()->setFocus();
+}
+
+void WeightTableWindow::showAt(int left, int top)
+{
+    move(left, top);
+    show();
+    raise();
+    activateWindow();
+    m_view->clearSelection();
+}
+
+void WeightTableWindow::selectRow(int row)
+{
+    // Selecting does not scroll: where the list stands is the highlight's own choice.
+    m_view->selectionModel()->select(m_table->index(row, 0),
+                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void WeightTable1::showForSelectedMember()
+{
+    showAt(50, 70);
+    Accounts* members = Accounts::existing();
+    const int row = members ? members->selectedRow() : -1;
+    if (row < 0)
+        return;
+    const MemberRecord& m = members->members()->member(row);
+    const Highlight::Adult h =
+        Highlight::adult(*table(), m[MemberRecord::Ft], m[MemberRecord::In], members->formYouthChecked());
+    if (h.selected >= 0)
+        selectRow(h.selected);
+    if (h.scrollTop >= 0)
+        tableView()->verticalScrollBar()->setValue(h.scrollTop);
+}
+
+void WeightTable2::showForSelectedMember()
+{
+    showAt(50, 90);
+    Accounts* members = Accounts::existing();
+    const int row = members ? members->selectedRow() : -1;
+    if (row < 0)
+        return;
+    const MemberRecord& m = members->members()->member(row);
+    const int selected =
+        Highlight::youth(*table(), m[MemberRecord::Youth], m[MemberRecord::Birthday], core::Clock::today());
+    if (selected >= 0)
+        selectRow(selected);
 }
 
 void WeightTableWindow::closeEvent(QCloseEvent* event)

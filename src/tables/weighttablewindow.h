@@ -23,6 +23,11 @@ public:
     // Writes the working table; a failure is reported, the table kept.
     bool savePlist();
     void UseDefaultTable_Action();
+    void CloseWindow_Action();
+
+    // The Tables menu: shows the window at its place, the selected member's
+    // row highlighted.
+    virtual void showForSelectedMember() = 0;
 
 protected:
     struct Layout {
@@ -36,8 +41,14 @@ protected:
     };
     WeightTableWindow(TableKind kind, const Layout& layout);
     void closeEvent(QCloseEvent* event) override;
+    // Shows the window at (left, top) with nothing selected.
+    void showAt(int left, int top);
+    void selectRow(int row);
 
 private:
+    void resetToDefaults();
+    void weightEdited();
+
     WeightTableModel* m_table = nullptr;
     QTableView* m_view = nullptr;
     QPushButton* m_useDefault = nullptr;
@@ -49,6 +60,7 @@ class WeightTable1 : public SingleWindow<WeightTable1, WeightTableWindow> {
     Q_OBJECT
 public:
     WeightTable1();
+    void showForSelectedMember() override;
 };
 
 // The youth age/weight table.
@@ -56,4 +68,5 @@ class WeightTable2 : public SingleWindow<WeightTable2, WeightTableWindow> {
     Q_OBJECT
 public:
     WeightTable2();
+    void showForSelectedMember() override;
 };

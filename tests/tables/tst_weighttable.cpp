@@ -85,10 +85,12 @@ private slots:
         QVERIFY(adult->table()->setData(adult->table()->index(0, 3), QStringLiteral("7\t1")));
         QCOMPARE(adult->table()->rows()[0][3], QStringLiteral("7 1"));
         QVERIFY(!adult->table()->setData(adult->table()->index(0, 1), QStringLiteral("49")));
+        const QByteArray afterEdit = "4' 0\"\t48\t150 lbs\t7 1\n"; // an edit is saved at once
+        QCOMPARE(prefs.read(QStringLiteral("tarnwell-table1.txt")), afterEdit);
 
         adult->UseDefaultTable_Action();
         QCOMPARE(adult->table()->rowCount(), 48);
-        QCOMPARE(prefs.read(QStringLiteral("tarnwell-table1.txt")), edited);
+        QCOMPARE(prefs.read(QStringLiteral("tarnwell-table1.txt")), afterEdit);
         adult->close(); // quitting saves
         QCOMPARE(prefs.read(QStringLiteral("tarnwell-table1.txt")),
                  WeightTables::format(WeightTables::defaults(TableKind::Adult)));
