@@ -7,6 +7,7 @@ set(TARNWELL_SHORT_VERSION "${PROJECT_VERSION}" CACHE STRING "Version text shown
 set(TARNWELL_LONG_VERSION "${PROJECT_VERSION}" CACHE STRING "Long version text of the About and Self Test windows")
 
 set(TARNWELL_WEB_SITE "http://www.tarnwell.example" CACHE STRING "Home page of the maker's web site")
+set(TARNWELL_DOWNLOAD_PAGE "http://www.tarnwell.example/download" CACHE STRING "Page the upgrade prompt's download button opens")
 set(TARNWELL_UPDATE_HOST "www.tarnwell.example" CACHE STRING "Host that serves /Updates/tarnwell.xml")
 set(TARNWELL_AUTHOR_EMAIL "author@tarnwell.example" CACHE STRING "Address behind the Email Author button")
 set(TARNWELL_REFERENCE1_SITE "http://www.medicine.example" CACHE STRING "Site of the ideal body weight page")

@@ -9,6 +9,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   qt6-l10n-tools
   libbenchmark-dev
+  libhunspell-dev hunspell-en-us
+  poppler-utils
   fonts-liberation fonts-urw-base35 fontconfig
 )
 

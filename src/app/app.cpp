@@ -3,6 +3,8 @@
 #include "accounts/accounts.h"
 #include "accounts/module1.h"
 #include "editactions.h"
+#include "help/help.h"
+#include "help/sidewindows.h"
 #include "log/window1.h"
 #include "tables/weighttablewindow.h"
 
@@ -77,6 +79,11 @@ void App::buildMenus()
 
     m_menus = {file, m_edit->menu(), tables, references, update, help};
 
+    bind(QStringLiteral("FilePrintHelp"), &App::FilePrintHelp);
+    bind(QStringLiteral("HelpAbout"), &App::HelpAbout);
+    bind(QStringLiteral("HelpShow"), &App::HelpShow);
+    bind(QStringLiteral("CheckForUpdateCheckNow"), &App::CheckForUpdateCheckNow);
+    bind(QStringLiteral("InternetReferencesShow"), &App::InternetReferencesShow);
     bind(QStringLiteral("WeightTableShowTableforAdults"), &App::WeightTableShowTableforAdults);
     bind(QStringLiteral("WeightTableShowTableforYouths"), &App::WeightTableShowTableforYouths);
 }
@@ -128,6 +135,40 @@ void App::closeDataWindows()
         t->close();
     if (WeightTable2* t = WeightTable2::existing())
         t->close();
+}
+
+namespace {
+void bringToFront(QWidget* w)
+{
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+} // namespace
+
+void App::HelpAbout()
+{
+    bringToFront(AboutBox::instance());
+}
+
+void App::HelpShow()
+{
+    bringToFront(Help::instance());
+}
+
+void App::CheckForUpdateCheckNow()
+{
+    bringToFront(selfTest::instance());
+}
+
+void App::InternetReferencesShow()
+{
+    bringToFront(Reference::instance());
+}
+
+void App::FilePrintHelp()
+{
+    Help::instance()->FilePrintHelp();
 }
 
 void App::WeightTableShowTableforAdults()

@@ -38,8 +38,15 @@ public:
     bool isQuitting() const { return m_quitting; }
 
     // Menu handlers.
+    void HelpAbout();
+    void HelpShow();
+    void CheckForUpdateCheckNow();
+    void InternetReferencesShow();
     void WeightTableShowTableforAdults();
     void WeightTableShowTableforYouths();
+    // Prints the help text of the open Help window, or of one made for the
+    // purpose; no Help window is left open.
+    void FilePrintHelp();
 
 private:
     void buildMenus();

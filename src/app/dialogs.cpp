@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -30,6 +32,23 @@ public:
     {
         QMessageBox box(QMessageBox::Critical, title(), text, QMessageBox::Ok, parent);
         box.exec();
+    }
+
+    Answer alert(QWidget* parent, const QString& heading, const QString& message, const QString& explanation,
+                 const QString& alternate) override
+    {
+        QMessageBox box(QMessageBox::Question, heading, message, QMessageBox::Ok | QMessageBox::Cancel, parent);
+        box.setTextFormat(Qt::PlainText);
+        box.setInformativeText(explanation);
+        // Texts from outside are shown as they are, never as markup.
+        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+            label->setTextFormat(Qt::PlainText);
+        QPushButton* other = box.addButton(alternate, QMessageBox::ActionRole);
+        box.setDefaultButton(QMessageBox::Ok);
+        box.exec();
+        if (box.clickedButton() == other)
+            return Answer::Alternate;
+        return box.clickedButton() == box.button(QMessageBox::Ok) ? Answer::Action : Answer::Cancel;
     }
 };
 

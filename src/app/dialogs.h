@@ -17,6 +17,13 @@ public:
     // Something went wrong with a file or the network.
     virtual void error(QWidget* parent, const QString& text) = 0;
 
+    enum class Answer { Action, Cancel, Alternate };
+    // A question with a title, a message, a smaller explanation under it and
+    // three buttons: the standard affirmative one (the default), Cancel and
+    // one captioned `alternate`. Every text is shown as plain text.
+    virtual Answer alert(QWidget* parent, const QString& title, const QString& message, const QString& explanation,
+                         const QString& alternate) = 0;
+
     static Dialogs& get();
     // Replaces the dialogs (tests); nullptr puts the real ones back.
     static void install(Dialogs* dialogs);

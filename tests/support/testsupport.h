@@ -21,23 +21,31 @@ public:
     RecordingDialogs() { Dialogs::install(this); }
     ~RecordingDialogs() override { Dialogs::install(nullptr); }
 
-    void message(QWidget*, const QString& text) override { shown << text; }
+    void message(QWidget*, const QString& text) override
+    {
+        shown << text;
+        if (whenShown)
+            whenShown(text);
+    }
     bool confirm(QWidget*, const QString& text) override
     {
         shown << text;
         return answers.isEmpty() ? false : answers.takeFirst();
     }
     void error(QWidget*, const QString& text) override { errors << text; }
+    Answer alert(QWidget*, const QString& title, const QString& message, const QString& explanation,
+                 const QString& alternate) override
+    {
+        alerts << QStringList{title, message, explanation, alternate};
+        return alertAnswers.isEmpty() ? Answer::Cancel : alertAnswers.takeFirst();
+    }
 
     QStringList shown;      // messages and questions, in order
     QStringList errors;     // file and network errors
     QList<bool> answers;    // what confirm() answers next (Cancel when empty)
-    void clear()
-    {
-        shown.clear();
-        errors.clear();
-        answers.clear();
-    }
+    QList<QStringList> alerts;       // title, message, explanation, alternate caption
+    QList<Answer> alertAnswers;      // what alert() answers next (Cancel when empty)
+    std::function<void(const QString&)> whenShown; // runs while a message is up
 };
 
 // Runs `answer` on the next modal dialog once it is shown (the caller then

@@ -1,0 +1,248 @@
+#include "app/app.h"
+#include "app/printing.h"
+#include "core/clock.h"
+#include "help/help.h"
+#include "help/helptext.h"
+#include "help/sidewindows.h"
+#include "help/spellhighlighter.h"
+#include "support/testsupport.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
+
+using testing::PrefsFolder;
+using testing::RecordingDialogs;
+
+namespace {
+
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QStringList opened;
+public slots:
+    void open(const QUrl& url) { opened << url.toString(); }
+};
+
+QString run(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return QStringLiteral("<%1 failed>").arg(program);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+class TestHelp : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<App> app;
+    std::unique_ptr<RecordingDialogs> dialogs;
+    QTemporaryDir out;
+    QString pdf;
+    int printed = 0;
+
+    // Print into a PDF file instead of a printer.
+    void printToPdf()
+    {
+        pdf = out.filePath(QStringLiteral("print%1.pdf").arg(++printed));
+        Printing::setRunner([this](QWidget*, const Printing::Draw& draw) {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            draw(&printer);
+            return true;
+        });
+    }
+    int pageCount()
+    {
+        const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+        return info.section(QStringLiteral("Pages:"), 1).trimmed().section(u'\n', 0, 0).toInt();
+    }
+    QString page(int n)
+    {
+        return run(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-f"), QString::number(n), QStringLiteral("-l"), QString::number(n),
+                    QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    }
+
+private slots:
+    void init()
+    {
+        dialogs = std::make_unique<RecordingDialogs>();
+        app = std::make_unique<App>();
+        core::Clock::setFixed(QDateTime(QDate(2026, 12, 13), QTime(9, 30)), QStringLiteral("12/13/26"),
+                              QStringLiteral("9:30 AM"));
+    }
+    void cleanup()
+    {
+        delete Help::existing();
+        delete Reference::existing();
+        delete AboutBox::existing();
+        delete selfTest::existing();
+        Printing::setRunner({});
+        app.reset();
+        dialogs.reset();
+    }
+
+    void helpTextIsExact()
+    {
+        const QStringList paragraphs = HelpText::paragraphs();
+        QCOMPARE(paragraphs.size(), 12);
+        const QString text = HelpText::text();
+        QCOMPARE(text.split(QStringLiteral("\n\n")).size(), 12);
+        QVERIFY(!text.endsWith(u'\n'));
+        QVERIFY(text.startsWith(QStringLiteral("Tarnwell helps you log and track your weight")));
+        QVERIFY(text.endsWith(QStringLiteral("Use File > Print Help from the Help menu bar.")));
+        QVERIFY(text.contains(QStringLiteral("+ 36%. The Obese range")));
+        QVERIFY(text.contains(QStringLiteral("Members window is displayed.  If you are a member")));
+        QCOMPARE(text.count(u'\n'), 22);
+
+        app->action(QStringLiteral("HelpShow"))->trigger();
+        Help* help = Help::existing();
+        QCOMPARE(help->windowTitle(), QStringLiteral("Tarnwell Help"));
+        QCOMPARE(help->textArea()->toPlainText(), text);
+        QVERIFY(!help->textArea()->isReadOnly());
+        QVERIFY(help->findChild<QMenuBar*>(QStringLiteral("HelpMenuBar")));
+    }
+
+    void showHelpTwiceKeepsOneWindow()
+    {
+        app->action(QStringLiteral("HelpShow"))->trigger();
+        Help* first = Help::existing();
+        app->action(QStringLiteral("HelpShow"))->trigger();
+        QCOMPARE(Help::existing(), first);
+        QCOMPARE(QApplication::topLevelWidgets().count(first), 1);
+    }
+
+    void spellingIsUnderlined()
+    {
+        app->action(QStringLiteral("HelpShow"))->trigger();
+        Help* help = Help::existing();
+        if (!help->spelling()->hasDictionary())
+            QSKIP("no en_US dictionary installed");
+        QVERIFY(help->spelling()->isKnown(QStringLiteral("weight")));
+        QVERIFY(help->spelling()->isKnown(QStringLiteral("Tarnwell")));
+        QVERIFY(!help->spelling()->isKnown(QStringLiteral("wieght")));
+        help->textArea()->setPlainText(QStringLiteral("Your wieght today"));
+        QTextLayout* layout = help->textArea()->document()->firstBlock().layout();
+        QTRY_COMPARE(layout->formats().size(), 1);
+        const QList<QTextLayout::FormatRange> marks = layout->formats();
+        QCOMPARE(marks[0].start, 5);
+        QCOMPARE(marks[0].length, 6);
+        QCOMPARE(marks[0].format.underlineStyle(), QTextCharFormat::SpellCheckUnderline);
+    }
+
+    void printing_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("one page") << "A short help text." << 1;
+        QString longText;
+        for (int i = 1; i <= 120; ++i)
+            longText += QStringLiteral("Line %1 of the help.\n").arg(i);
+        QTest::newRow("three pages") << longText.trimmed() << 3;
+        QTest::newRow("emptied text area") << "" << 1;
+    }
+    void printing()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, pages);
+        printToPdf();
+        app->action(QStringLiteral("HelpShow"))->trigger();
+        Help::existing()->textArea()->setPlainText(text);
+        Help::existing()->findChild<QAction*>(QStringLiteral("FilePrintHelp"))->trigger();
+        QTRY_VERIFY(!Help::existing());
+        QCOMPARE(pageCount(), pages);
+        QString printedText;
+        for (int n = 1; n <= pages; ++n) {
+            const QString p = page(n);
+            QVERIFY2(p.contains(QStringLiteral("page %1").arg(n)), qPrintable(p));
+            QVERIFY2(p.contains(QStringLiteral("9:30 AM, 12/13/26")), qPrintable(p));
+            printedText += p;
+        }
+        if (pages == 3) {
+            QVERIFY(printedText.contains(QStringLiteral("Line 1 of")));
+            QVERIFY(printedText.contains(QStringLiteral("Line 120 of")));
+        } else if (!text.isEmpty()) {
+            QVERIFY(printedText.contains(text));
+        }
+    }
+
+    void cancellingThePrintDialogClosesHelp()
+    {
+        bool asked = false;
+        Printing::setRunner([&](QWidget*, const Printing::Draw&) { return !(asked = true); });
+        app->action(QStringLiteral("HelpShow"))->trigger();
+        Help::existing()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Help::existing()));
+        QTest::keyClick(Help::existing(), Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(asked);
+        QTRY_VERIFY(!Help::existing());
+    }
+
+    void printHelpFromTheMainMenuLeavesNoWindow()
+    {
+        printToPdf();
+        app->action(QStringLiteral("FilePrintHelp"))->trigger();
+        QVERIFY(!Help::existing());
+        const QString first = page(1);
+        QVERIFY(first.contains(QStringLiteral("Tarnwell helps you log")));
+        QVERIFY(first.contains(QStringLiteral("page 1")));
+        QVERIFY(pageCount() >= 2);
+        QVERIFY(page(pageCount()).contains(QStringLiteral("Print Help from the Help")));
+    }
+
+    void sideWindows()
+    {
+        UrlCatcher urls;
+        for (const char* scheme : {"http", "https", "mailto"})
+            QDesktopServices::setUrlHandler(QLatin1StringView(scheme), &urls, "open");
+
+        app->action(QStringLiteral("InternetReferencesShow"))->trigger();
+        Reference* refs = Reference::existing();
+        QCOMPARE(refs->windowTitle(), QStringLiteral("Internet References"));
+        QCOMPARE(refs->size(), QSize(270, 190));
+        for (const char* name : {"Reference1", "Reference2", "Reference3"})
+            QTest::mouseClick(refs->findChild<QPushButton*>(QLatin1StringView(name)), Qt::LeftButton);
+        QCOMPARE(urls.opened,
+                 (QStringList{"http://www.medicine.example/ideal-weight/body.htm",
+                              "http://www.health-agency.example/nccdphp/dnpa/bmi/index.htm",
+                              "http://www.health-site.example/links/calculators/body_massindex_chart.htm"}));
+        QVERIFY(refs->isVisible());
+
+        urls.opened.clear();
+        app->action(QStringLiteral("HelpAbout"))->trigger();
+        AboutBox* about = AboutBox::existing();
+        QCOMPARE(about->findChild<QLabel*>(QStringLiteral("StaticText4"))->text(), QStringLiteral("1.1.0"));
+        QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("PushButton1")), Qt::LeftButton);
+        QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("PushButton2")), Qt::LeftButton);
+        QCOMPARE(urls.opened,
+                 (QStringList{"mailto:author@tarnwell.example", "http://www.tarnwell.example"}));
+        app->action(QStringLiteral("HelpAbout"))->trigger();
+        QCOMPARE(AboutBox::existing(), about);
+
+        app->action(QStringLiteral("CheckForUpdateCheckNow"))->trigger();
+        selfTest* test = selfTest::existing();
+        QVERIFY(test && test->isVisible());
+        QCOMPARE(test->findChild<QLabel*>(QStringLiteral("StaticText2"))->text(), QStringLiteral("1.1.0"));
+        QVERIFY(test->findChild<QPushButton*>(QStringLiteral("PushButton1"))->isDefault());
+
+        about->close();
+        QVERIFY(!AboutBox::existing());
+        app->action(QStringLiteral("HelpAbout"))->trigger();
+        QVERIFY(AboutBox::existing() && AboutBox::existing() != about);
+    }
+};
+
+TARNWELL_TEST_MAIN(TestHelp)
+#include "tst_help.moc"
