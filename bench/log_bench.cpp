@@ -4,6 +4,7 @@
 //
 //   make bench            (or ./build/bench/tarnwell_bench)
 #include "accounts/module1.h"
+#include "core/textfile.h"
 #include "log/logfile.h"
 #include "log/window1.h"
 
@@ -87,8 +88,7 @@ void BM_LoadLogIntoModel(benchmark::State& state)
     const QString path = logPath(int(state.range(0)));
     LogModel model;
     for (auto _ : state) {
-        LogFile::Loaded loaded = LogFile::load(path);
-        model.setRows(std::move(loaded.rows));
+        model.setRows(LogFile::parse(core::readFile(path).data));
         benchmark::DoNotOptimize(model.rowCount());
     }
 }
@@ -96,10 +96,10 @@ void BM_LoadLogIntoModel(benchmark::State& state)
 void BM_SaveLog(benchmark::State& state)
 {
     const int rows = int(state.range(0));
-    const QList<LogRow> log = LogFile::load(logPath(rows)).rows;
+    const QList<LogRow> log = LogFile::parse(core::readFile(logPath(rows)).data);
     const QString out = prefs->filePath(QStringLiteral("saved.txt"));
     for (auto _ : state)
-        benchmark::DoNotOptimize(LogFile::save(out, log));
+        benchmark::DoNotOptimize(core::replaceFile(out, LogFile::format(log)));
 }
 
 // Type a weight and press "Add Data to Table": append, indicators, save.

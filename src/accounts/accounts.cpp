@@ -189,22 +189,13 @@ void Accounts::clearSelection()
 
 void Accounts::getPlist()
 {
-    const QString path = AccountsFile::path();
-    const AccountsFile::Loaded loaded = AccountsFile::load(path);
-    if (loaded.failed)
-        reportReadError(this, path, loaded.error);
-    m_members->setMembers(loaded.members);
+    m_members->setMembers(AccountsFile::parse(m_file.read(this, AccountsFile::path()).data));
     update();
 }
 
 bool Accounts::savePlist()
 {
-    const QString path = AccountsFile::path();
-    const QString error = AccountsFile::save(path, m_members->members());
-    if (error.isEmpty())
-        return true;
-    reportSaveError(this, path, error);
-    return false;
+    return m_file.write(this, AccountsFile::path(), AccountsFile::format(m_members->members()));
 }
 
 void Accounts::updateTitlePosition()

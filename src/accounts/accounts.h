@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/filemirror.h"
 #include "app/singlewindow.h"
 #include "memberform.h"
 #include "memberlistmodel.h"
@@ -106,4 +107,5 @@ private:
     // The member whose password was checked for the edit or password change
     // under way: only that row receives it, whatever is selected meanwhile.
     int m_formRow = -1;
+    FileMirror m_file;
 };

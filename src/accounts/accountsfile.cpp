@@ -22,19 +22,13 @@ QString path()
     return core::preferencesFile(fileName());
 }
 
-Loaded load(const QString& path)
+QList<MemberRecord> parse(QByteArrayView content)
 {
-    Loaded result;
-    const core::FileRead read = core::readFile(path);
-    if (read.status == core::FileRead::Failed) {
-        result.failed = true;
-        result.error = read.error;
-        return result;
-    }
-    core::forEachLine(read.data, [&](QByteArrayView line) {
-        result.members.append(MemberRecord::fromList(core::splitFields(line, MemberRecord::ColumnCount)));
+    QList<MemberRecord> members;
+    core::forEachLine(content, [&](QByteArrayView line) {
+        members.append(MemberRecord::fromList(core::splitFields(line, MemberRecord::ColumnCount)));
     });
-    return result;
+    return members;
 }
 
 QByteArray format(const QList<MemberRecord>& members)
@@ -44,11 +38,6 @@ QByteArray format(const QList<MemberRecord>& members)
     for (const MemberRecord& m : members)
         rows.append(m.toList());
     return core::joinRows(rows);
-}
-
-QString save(const QString& path, const QList<MemberRecord>& members)
-{
-    return core::replaceFile(path, format(members));
 }
 
 } // namespace AccountsFile

@@ -11,15 +11,7 @@ namespace AccountsFile {
 QString fileName();
 QString path();
 
-struct Loaded {
-    QList<MemberRecord> members;
-    bool failed = false; // the file exists but could not be read
-    QString error;
-};
-
-Loaded load(const QString& path);
+QList<MemberRecord> parse(QByteArrayView content);
 QByteArray format(const QList<MemberRecord>& members);
-// Returns the reason when the file could not be written, else empty.
-QString save(const QString& path, const QList<MemberRecord>& members);
 
 } // namespace AccountsFile

@@ -30,19 +30,12 @@ QString path(const QString& memberName)
     return core::preferencesFile(fileName(memberName));
 }
 
-Loaded load(const QString& path)
+QList<LogRow> parse(QByteArrayView content)
 {
-    Loaded result;
-    core::FileRead read = core::readFile(path);
-    result.exists = read.status != core::FileRead::Missing;
-    if (read.status == core::FileRead::Failed) {
-        result.failed = true;
-        result.error = read.error;
-        return result;
-    }
-    result.rows.reserve(read.data.count('\n') + 1);
-    core::forEachLine(read.data, [&](QByteArrayView line) { result.rows.append(LogRow::fromLine(line)); });
-    return result;
+    QList<LogRow> rows;
+    rows.reserve(content.count('\n') + 1);
+    core::forEachLine(content, [&](QByteArrayView line) { rows.append(LogRow::fromLine(line)); });
+    return rows;
 }
 
 QByteArray format(const QList<LogRow>& rows)
@@ -59,11 +52,6 @@ QByteArray format(const QList<LogRow>& rows)
     }
     out.truncate(end - out.data());
     return out;
-}
-
-QString save(const QString& path, const QList<LogRow>& rows)
-{
-    return core::replaceFile(path, format(rows));
 }
 
 } // namespace LogFile

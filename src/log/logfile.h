@@ -12,16 +12,7 @@ QString fileName(const QString& memberName);
 QString dateText(const QString& shortDate);
 QString path(const QString& memberName);
 
-struct Loaded {
-    QList<LogRow> rows;
-    bool exists = false;
-    bool failed = false; // the file exists but could not be read
-    QString error;
-};
-
-Loaded load(const QString& path);
+QList<LogRow> parse(QByteArrayView content);
 QByteArray format(const QList<LogRow>& rows);
-// Returns the reason when the file could not be written, else empty.
-QString save(const QString& path, const QList<LogRow>& rows);
 
 } // namespace LogFile

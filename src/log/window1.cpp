@@ -243,23 +243,14 @@ void Window1::openMember()
 void Window1::getPlist()
 {
     m_ageMessageShown = false;
-    const QString path = LogFile::path(Module1::MyName);
-    LogFile::Loaded loaded = LogFile::load(path);
-    if (loaded.failed)
-        reportReadError(this, path, loaded.error);
-    m_log->setRows(std::move(loaded.rows));
+    m_log->setRows(LogFile::parse(m_file.read(this, LogFile::path(Module1::MyName)).data));
 }
 
 bool Window1::savePlist()
 {
     if (Module1::ReviewFlag || Module1::MyName.isEmpty())
         return false;
-    const QString path = LogFile::path(Module1::MyName);
-    const QString error = LogFile::save(path, m_log->rows());
-    if (error.isEmpty())
-        return true;
-    reportSaveError(this, path, error);
-    return false;
+    return m_file.write(this, LogFile::path(Module1::MyName), LogFile::format(m_log->rows()));
 }
 
 int Window1::selectedRow() const

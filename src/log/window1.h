@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/filemirror.h"
 #include "app/singlewindow.h"
 #include "logmodel.h"
 #include "trend.h"
@@ -90,4 +91,5 @@ private:
     QList<QWidget*> m_categoryMarks;
     // The youth age message is shown once per loaded member, never before one is loaded.
     bool m_ageMessageShown = true;
+    FileMirror m_file;
 };

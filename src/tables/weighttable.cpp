@@ -70,21 +70,14 @@ int weightColumn(const QString& sex)
     return sex == u"F" ? 2 : 3;
 }
 
-Loaded load(const QString& path)
+QList<WeightRow> parse(QByteArrayView content)
 {
-    Loaded result;
-    const core::FileRead read = core::readFile(path);
-    result.exists = read.status != core::FileRead::Missing;
-    if (read.status == core::FileRead::Failed) {
-        result.failed = true;
-        result.error = read.error;
-        return result;
-    }
-    core::forEachLine(read.data, [&](QByteArrayView line) {
+    QList<WeightRow> rows;
+    core::forEachLine(content, [&](QByteArrayView line) {
         const QStringList f = core::splitFields(line, 4);
-        result.rows.append({f[0], f[1], f[2], f[3]});
+        rows.append({f[0], f[1], f[2], f[3]});
     });
-    return result;
+    return rows;
 }
 
 QByteArray format(const QList<WeightRow>& rows)
@@ -94,11 +87,6 @@ QByteArray format(const QList<WeightRow>& rows)
     for (const WeightRow& r : rows)
         lines.append(QStringList(r.begin(), r.end()));
     return core::joinRows(lines);
-}
-
-QString save(const QString& path, const QList<WeightRow>& rows)
-{
-    return core::replaceFile(path, format(rows));
 }
 
 } // namespace WeightTables

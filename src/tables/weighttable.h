@@ -20,15 +20,8 @@ QString path(TableKind kind);
 // The weight column for a member's sex: 2 for "F", 3 otherwise.
 int weightColumn(const QString& sex);
 
-struct Loaded {
-    QList<WeightRow> rows;
-    bool exists = false;
-    bool failed = false; // the file exists but could not be read
-    QString error;
-};
-Loaded load(const QString& path);
+QList<WeightRow> parse(QByteArrayView content);
 QByteArray format(const QList<WeightRow>& rows);
-QString save(const QString& path, const QList<WeightRow>& rows);
 
 } // namespace WeightTables
 

@@ -59,24 +59,16 @@ WeightTableWindow::WeightTableWindow(TableKind kind, const Layout& layout)
 
 void WeightTableWindow::getPlist()
 {
-    const QString path = WeightTables::path(m_table->kind());
-    const WeightTables::Loaded loaded = WeightTables::load(path);
-    if (loaded.failed)
-        reportReadError(this, path, loaded.error);
-    if (!loaded.exists)
+    const core::FileRead read = m_file.read(this, WeightTables::path(m_table->kind()));
+    if (read.status == core::FileRead::Missing)
         resetToDefaults();
     else
-        m_table->setRows(loaded.rows);
+        m_table->setRows(WeightTables::parse(read.data));
 }
 
 bool WeightTableWindow::savePlist()
 {
-    const QString path = WeightTables::path(m_table->kind());
-    const QString error = WeightTables::save(path, m_table->rows());
-    if (error.isEmpty())
-        return true;
-    reportSaveError(this, path, error);
-    return false;
+    return m_file.write(this, WeightTables::path(m_table->kind()), WeightTables::format(m_table->rows()));
 }
 
 void WeightTableWindow::resetToDefaults()

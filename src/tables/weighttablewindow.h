@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/filemirror.h"
 #include "app/singlewindow.h"
 #include "weighttable.h"
 
@@ -53,6 +54,7 @@ private:
     QTableView* m_view = nullptr;
     QPushButton* m_useDefault = nullptr;
     QPushButton* m_close = nullptr;
+    FileMirror m_file;
 };
 
 // The adult height/weight table.

@@ -51,12 +51,8 @@ private slots:
     {
         QFETCH(QByteArray, content);
         QFETCH(QList<QStringList>, expected);
-        PrefsFolder prefs;
-        prefs.write(AccountsFile::fileName(), content);
-        const AccountsFile::Loaded loaded = AccountsFile::load(AccountsFile::path());
-        QVERIFY(!loaded.failed);
         QList<QStringList> got;
-        for (const MemberRecord& m : loaded.members)
+        for (const MemberRecord& m : AccountsFile::parse(content))
             got << cells(m);
         QCOMPARE(got, expected);
     }
@@ -64,20 +60,19 @@ private slots:
     void missingFileLoadsNothingAndCreatesNothing()
     {
         PrefsFolder prefs;
-        const AccountsFile::Loaded loaded = AccountsFile::load(AccountsFile::path());
-        QVERIFY(!loaded.failed);
-        QVERIFY(loaded.members.isEmpty());
+        RecordingDialogs dialogs;
+        Accounts* w = Accounts::instance();
+        QCOMPARE(w->members()->rowCount(), 0);
+        QCOMPARE(w->selectedRow(), -1);
         QVERIFY(!prefs.exists(AccountsFile::fileName()));
+        QVERIFY(dialogs.errors.isEmpty());
+        delete w;
     }
 
     void roundTripIsExact()
     {
-        PrefsFolder prefs;
         const QByteArray content = ann + bob + cy;
-        prefs.write(AccountsFile::fileName(), content);
-        const auto loaded = AccountsFile::load(AccountsFile::path());
-        QVERIFY(AccountsFile::save(AccountsFile::path(), loaded.members).isEmpty());
-        QCOMPARE(prefs.read(AccountsFile::fileName()), content);
+        QCOMPARE(AccountsFile::format(AccountsFile::parse(content)), content);
     }
 
     // The Members window lists the file's members and writes them back.
