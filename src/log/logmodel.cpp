@@ -66,8 +66,15 @@ QVariant LogModel::data(const QModelIndex& index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
-    if (role == Qt::DisplayRole || role == Qt::EditRole)
+    if (role == Qt::EditRole)
         return m_rows.at(index.row()).cell(index.column()).toString();
+    if (role == Qt::DisplayRole) {
+        // A cell is one line of a table: showing the start of a huge one
+        // keeps the window responsive; editing still gets the whole text.
+        constexpr qsizetype shown = 2000;
+        const QStringView cell = m_rows.at(index.row()).cell(index.column());
+        return cell.size() > shown ? cell.first(shown).toString() + QChar(0x2026) : cell.toString();
+    }
     if (role == Qt::TextAlignmentRole)
         return int(index.column() == LogRow::Comment ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
     return {};

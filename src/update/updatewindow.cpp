@@ -56,6 +56,10 @@ updateWindow::updateWindow(QWidget* parent)
     QUrl url = server();
     url.setPath(QStringLiteral("/Updates/tarnwell.xml"));
     m_reply = m_hp->get(QNetworkRequest(url));
+    // The reply holds little at a time; what arrives is collected here, up to
+    // the size no update document comes near.
+    m_reply->setReadBufferSize(64 * 1024);
+    connect(m_reply, &QNetworkReply::readyRead, this, &updateWindow::collect);
     connect(m_reply, &QNetworkReply::finished, this, &updateWindow::replyFinished);
     if (selfTest* test = selfTest::existing())
         test->close();
@@ -82,8 +86,21 @@ void updateWindow::done(int result)
     QDialog::done(result);
 }
 
+bool updateWindow::collect()
+{
+    constexpr qint64 limit = 1024 * 1024;
+    m_content += m_reply->readAll();
+    if (m_content.size() <= limit)
+        return true;
+    dropRequest();
+    hp_Error(int(QNetworkReply::UnknownContentError));
+    return false;
+}
+
 void updateWindow::replyFinished()
 {
+    if (!collect())
+        return;
     QNetworkReply* reply = m_reply;
     m_reply = nullptr;
     reply->deleteLater();
@@ -93,7 +110,7 @@ void updateWindow::replyFinished()
     if (reply->error() != QNetworkReply::NoError && !answered)
         hp_Error(int(reply->error()));
     else
-        hp_PageReceived(reply->readAll());
+        hp_PageReceived(m_content);
 }
 
 void updateWindow::hp_PageReceived(const QByteArray& content)

@@ -31,10 +31,14 @@ public:
 
 private:
     void replyFinished();
+    // Takes what has arrived; false (and the error reported) when the page
+    // is far larger than any update document.
+    bool collect();
     void dropRequest();
 
     QLabel* m_label = nullptr;
     QProgressBar* m_progress = nullptr;
     QNetworkAccessManager* m_hp = nullptr;
     QPointer<QNetworkReply> m_reply;
+    QByteArray m_content;
 };

@@ -1,0 +1,181 @@
+// Bad and hostile input never hangs the program, and whatever is stored
+// reads back as it was.
+#include "accounts/accounts.h"
+#include "accounts/module1.h"
+#include "log/logfile.h"
+#include "log/window1.h"
+#include "support/testsupport.h"
+#include "tables/weighttablewindow.h"
+#include "update/updatewindow.h"
+
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+using testing::PrefsFolder;
+using testing::RecordingDialogs;
+
+namespace {
+
+void openBob()
+{
+    Module1::reset();
+    Module1::MyName = QStringLiteral("Bob Lee");
+    Module1::MySex = QStringLiteral("M");
+    Module1::MyFoot = QStringLiteral("5");
+    Module1::MyInch = QStringLiteral("11");
+    Module1::MyYouth = QStringLiteral("False");
+    Module1::MyWtGoal = QStringLiteral("150");
+    Window1::instance()->openMember();
+}
+
+QList<QStringList> cells(const QList<LogRow>& rows)
+{
+    QList<QStringList> out;
+    for (const LogRow& r : rows)
+        out << QStringList{r.cell(0).toString(), r.cell(1).toString(), r.cell(2).toString()};
+    return out;
+}
+
+// Sends an endless (or very large) answer to every request.
+class FloodServer : public QObject {
+public:
+    explicit FloodServer(bool announceLength)
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        connect(&m_server, &QTcpServer::newConnection, this, [this, announceLength] {
+            QTcpSocket* s = m_server.nextPendingConnection();
+            s->write(announceLength ? "HTTP/1.1 200 OK\r\nContent-Length: 104857600\r\n\r\n"
+                                    : "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
+            const QByteArray chunk(64 * 1024, 'x');
+            auto more = [s, chunk, this] {
+                if (s->bytesToWrite() < 256 * 1024 && sent < 200 * 1024 * 1024) {
+                    s->write(chunk);
+                    sent += chunk.size();
+                }
+            };
+            connect(s, &QTcpSocket::bytesWritten, s, more);
+            more();
+        });
+    }
+    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort())); }
+    qint64 sent = 0;
+
+private:
+    QTcpServer m_server;
+};
+
+} // namespace
+
+class TestHostile : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<PrefsFolder> prefs;
+    std::unique_ptr<RecordingDialogs> dialogs;
+
+private slots:
+    void init()
+    {
+        prefs = std::make_unique<PrefsFolder>();
+        dialogs = std::make_unique<RecordingDialogs>();
+    }
+    void cleanup()
+    {
+        delete Window1::existing();
+        delete Accounts::existing();
+        delete WeightTable1::existing();
+        delete WeightTable2::existing();
+        dialogs.reset();
+        prefs.reset();
+    }
+
+    void longTextReadsBack()
+    {
+        openBob();
+        Window1* w = Window1::existing();
+        const QString comment = QString(10000, u'c') + QStringLiteral("\tend");
+        w->weightField()->setText(QStringLiteral("150"));
+        w->findChild<QLineEdit*>(QStringLiteral("Comment"))->setText(comment);
+        w->AddData_Action();
+        QVERIFY(w->log()->setData(w->log()->index(0, LogRow::Weight), QString(10000, u'9') + u'\n'));
+        const QList<LogRow> back = LogFile::parse(prefs->read(LogFile::fileName(QStringLiteral("Bob Lee"))));
+        QCOMPARE(cells(back), cells(w->log()->rows()));
+        QCOMPARE(back[0].cell(LogRow::Comment).size(), 10004);
+        QCOMPARE(back[0].cell(LogRow::Weight).size(), 10001);
+        QVERIFY(dialogs->errors.isEmpty());
+
+        // Names keep to the form's limit whatever is typed or pasted.
+        Accounts* members = Accounts::instance();
+        QTest::mouseClick(members->findChild<QPushButton*>(QStringLiteral("NewMember")), Qt::LeftButton);
+        auto* first = members->findChild<QLineEdit*>(QStringLiteral("FirstName"));
+        first->insert(QString(10000, u'n'));
+        QCOMPARE(first->text().size(), 16);
+    }
+
+    void brokenBytesReadBack()
+    {
+        const QByteArray raw = QByteArray("12-01-26\t15\xff" "0\tbad \xc3\x28 utf-8\n12-02-26\t149\twith a ") +
+                               QByteArray(1, '\0') + QByteArray(" nul\n\x80\x81\t\t\n");
+        prefs->write(LogFile::fileName(QStringLiteral("Bob Lee")), raw);
+        openBob();
+        Window1* w = Window1::existing();
+        QCOMPARE(w->log()->rowCount(), 3);
+        QVERIFY(w->log()->row(1).cell(LogRow::Comment).contains(QChar(0)));
+        w->weightField()->setText(QStringLiteral("148"));
+        w->AddData_Action();
+        const QList<LogRow> back = LogFile::parse(prefs->read(LogFile::fileName(QStringLiteral("Bob Lee"))));
+        QCOMPARE(cells(back), cells(w->log()->rows()));
+    }
+
+    void hugeLineStaysResponsive()
+    {
+        QByteArray line = "12-01-26\t150\t";
+        line += QByteArray(50 * 1024 * 1024, 'z');
+        line += "\n12-02-26\t149\t\n";
+        prefs->write(LogFile::fileName(QStringLiteral("Bob Lee")), line);
+        line.clear();
+        QElapsedTimer timer;
+        timer.start();
+        openBob();
+        Window1* w = Window1::existing();
+        QCoreApplication::processEvents();
+        w->repaint();
+        QCOMPARE(w->log()->rowCount(), 2);
+        QCOMPARE(w->log()->row(0).cell(LogRow::Comment).size(), 50 * 1024 * 1024);
+        QVERIFY(w->log()->index(0, 2).data().toString().size() < 3000);
+        w->weightField()->setText(QStringLiteral("148"));
+        w->AddData_Action();
+        qInfo("a 50 MB line: opened, drawn and one reading added in %lld ms", timer.elapsed());
+        QVERIFY(timer.elapsed() < 20000);
+        const QList<LogRow> back = LogFile::parse(prefs->read(LogFile::fileName(QStringLiteral("Bob Lee"))));
+        QCOMPARE(back.size(), 3);
+        QCOMPARE(back[0].cell(LogRow::Comment).size(), 50 * 1024 * 1024);
+    }
+
+    void endlessUpdateDocument_data()
+    {
+        QTest::addColumn<bool>("announced");
+        QTest::newRow("100 MB announced") << true;
+        QTest::newRow("never ends") << false;
+    }
+    void endlessUpdateDocument()
+    {
+        QFETCH(bool, announced);
+        FloodServer server(announced);
+        updateWindow::setServer(server.url());
+        QElapsedTimer timer;
+        timer.start();
+        updateWindow check;
+        check.exec();
+        QCOMPARE(dialogs->shown,
+                 QStringList{QStringLiteral("There was a communication error with the website. Please try again "
+                                            "later. (Code: 299)")});
+        QVERIFY(server.sent < 50 * 1024 * 1024);
+        QVERIFY(timer.elapsed() < 20000);
+    }
+};
+
+TARNWELL_TEST_MAIN(TestHostile)
+#include "tst_hostile.moc"

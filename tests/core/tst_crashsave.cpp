@@ -1,0 +1,54 @@
+// A save killed at any moment leaves the previous or the new file, whole.
+#include "core/textfile.h"
+#include "log/logfile.h"
+#include "support/testsupport.h"
+
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
+
+class TestCrashSave : public QObject {
+    Q_OBJECT
+private slots:
+    void killedWhileSaving()
+    {
+        QTemporaryDir dir;
+        auto makeLog = [](int rows, const char* comment) {
+            QList<LogRow> log;
+            for (int i = 0; i < rows; ++i)
+                log.append(LogRow(QStringLiteral("12-%1-26").arg(i % 28 + 1), QString::number(150 + i % 20),
+                                  QString::fromLatin1(comment)));
+            return LogFile::format(log);
+        };
+        const QByteArray a = makeLog(60000, "before"), b = makeLog(60001, "after the change");
+        const QString target = dir.filePath(QStringLiteral(".tarnwell-Bob Lee.txt"));
+        const QString fileA = dir.filePath(QStringLiteral("a")), fileB = dir.filePath(QStringLiteral("b"));
+        QVERIFY(core::replaceFile(fileA, a).isEmpty());
+        QVERIFY(core::replaceFile(fileB, b).isEmpty());
+        QVERIFY(core::replaceFile(target, a).isEmpty());
+
+        QRandomGenerator random(20261213);
+        int sawA = 0, sawB = 0;
+        const int kills = 200;
+        for (int k = 0; k < kills; ++k) {
+            QProcess saver;
+            saver.start(QCoreApplication::applicationDirPath() + QStringLiteral("/savecrash"),
+                        {target, fileA, fileB});
+            QVERIFY(saver.waitForReadyRead(10000));
+            QThread::usleep(random.bounded(20000));
+            saver.kill(); // SIGKILL
+            QVERIFY(saver.waitForFinished(10000));
+            QCOMPARE(saver.exitStatus(), QProcess::CrashExit);
+            const core::FileRead after = core::readFile(target);
+            QCOMPARE(after.status, core::FileRead::Read);
+            QVERIFY2(after.data == a || after.data == b,
+                     qPrintable(QStringLiteral("kill %1: %2 bytes").arg(k).arg(after.data.size())));
+            (after.data == a ? sawA : sawB)++;
+        }
+        qInfo("%d kills survived: %d left the first content, %d the second", kills, sawA, sawB);
+        QVERIFY(sawB > 0); // the kills did land while saving
+    }
+};
+
+TARNWELL_TEST_MAIN(TestCrashSave)
+#include "tst_crashsave.moc"
