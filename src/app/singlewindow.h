@@ -20,11 +20,11 @@ public:
             W* window = new W();
             current() = window;
         }
-        return current();
+        return existing();
     }
 
     // The window if it exists, without creating it.
-    static W* existing() { return current(); }
+    static W* existing() { return static_cast<W*>(current().data()); }
 
 protected:
     template <class... Args>
@@ -44,14 +44,16 @@ protected:
     }
 
 private:
+    // Runs from the destructor too, when the W part is gone: only QObject
+    // pointers are compared here.
     void release()
     {
-        if (current() == this)
+        if (current().data() == static_cast<QObject*>(this))
             current() = nullptr;
     }
-    static QPointer<W>& current()
+    static QPointer<QObject>& current()
     {
-        static QPointer<W> window;
+        static QPointer<QObject> window;
         return window;
     }
 };

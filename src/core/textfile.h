@@ -28,6 +28,8 @@ FileRead readFile(const QString& path);
 QString replaceFile(const QString& path, QByteArrayView content);
 
 // Calls f(line) for every non-empty line of data; line ends are LF or CRLF.
+// Carriage returns at the end of a line all belong to its line end: a cell
+// cannot end in one, since it would not read back.
 template <class F> void forEachLine(QByteArrayView data, F&& f)
 {
     qsizetype start = 0;
@@ -37,7 +39,7 @@ template <class F> void forEachLine(QByteArrayView data, F&& f)
         if (end < 0)
             end = n;
         qsizetype stop = end;
-        if (stop > start && data[stop - 1] == '\r')
+        while (stop > start && data[stop - 1] == '\r')
             --stop;
         if (stop > start)
             f(data.sliced(start, stop - start));
