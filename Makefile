@@ -9,7 +9,9 @@ SAN_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNWELL_WERROR=ON -DC
 FUZZ_SECONDS ?= 300
 CTEST = QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel 2
 
-.PHONY: all deps configure build run test test-main test-sanitized bench fuzz clean
+PREFIX ?= /usr/local
+
+.PHONY: all deps configure build run test test-main test-sanitized bench fuzz install package clean
 
 all: build
 
@@ -40,6 +42,15 @@ fuzz: deps
 	@cmake -S . -B $(SAN_BUILD) $(SAN_FLAGS) -DTARNWELL_FUZZ_SECONDS=$(FUZZ_SECONDS) >/dev/null
 	@cmake --build $(SAN_BUILD) --parallel
 	cd $(SAN_BUILD) && ctest --output-on-failure -R '^fuzz_'
+
+# Honours PREFIX and DESTDIR.
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# tarnwell_<version>_<arch>.deb in this folder.
+package: build
+	cd $(BUILD) && cpack -G DEB -B $(CURDIR)/$(BUILD)/package
+	cp $(BUILD)/package/tarnwell_*.deb .
 
 bench: build
 	./$(BUILD)/bench/tarnwell_bench

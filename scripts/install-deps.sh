@@ -12,6 +12,7 @@ packages=(
   libbenchmark-dev
   libhunspell-dev hunspell-en-us
   poppler-utils
+  librsvg2-bin desktop-file-utils appstream dpkg-dev file
   fonts-liberation fonts-urw-base35 fontconfig
 )
 

@@ -9,6 +9,7 @@
 #include "tables/weighttablewindow.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
@@ -53,6 +54,14 @@ App::~App()
 App* App::instance()
 {
     return s_app;
+}
+
+QIcon App::icon()
+{
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1/org.tarnwell.Tarnwell.png").arg(size), QSize(size, size));
+    return icon;
 }
 
 void App::buildMenus()

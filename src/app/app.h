@@ -6,6 +6,7 @@
 
 class EditActions;
 class QAction;
+class QIcon;
 class QMainWindow;
 class QMenu;
 class QMenuBar;
@@ -19,6 +20,8 @@ public:
     ~App() override;
 
     static App* instance();
+    // Tarnwell's mark, in every size drawn.
+    static QIcon icon();
 
     // Start-up: flags cleared, the Member Data window created out of sight,
     // the Members window shown at left 20, top 70.

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a build folder and checks what it holds and
+# what it asks for.
+set -euo pipefail
+build=$1
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+(cd "$build" && cpack -G DEB -B "$out" >/dev/null)
+deb=$(ls "$out"/tarnwell_*.deb)
+files=$(dpkg-deb -c "$deb" | awk '{print $6}')
+status=0
+for want in ./usr/bin/tarnwell \
+            ./usr/share/applications/org.tarnwell.Tarnwell.desktop \
+            ./usr/share/metainfo/org.tarnwell.Tarnwell.metainfo.xml \
+            ./usr/share/icons/hicolor/scalable/apps/org.tarnwell.Tarnwell.svg \
+            ./usr/share/icons/hicolor/48x48/apps/org.tarnwell.Tarnwell.png \
+            ./usr/share/icons/hicolor/256x256/apps/org.tarnwell.Tarnwell.png; do
+  grep -qx "$want" <<<"$files" || { echo "missing from the package: $want"; status=1; }
+done
+if grep -E '/(tst_|savecrash|tarnwell_bench|fuzz_)' <<<"$files"; then
+  echo "test or benchmark programs in the package"; status=1
+fi
+depends=$(dpkg-deb -f "$deb" Depends)
+for want in libqt6widgets6 libqt6network6 libqt6printsupport6 libhunspell qt6-qpa-plugins fonts-liberation; do
+  grep -q "$want" <<<"$depends" || { echo "not among the dependencies: $want ($depends)"; status=1; }
+done
+[ "$(dpkg-deb -f "$deb" Package)" = tarnwell ] || { echo "wrong package name"; status=1; }
+[ "$(dpkg-deb -f "$deb" Version)" = 1.1.0 ] || { echo "wrong version"; status=1; }
+exit $status
