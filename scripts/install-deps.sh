@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Tarnwell needs to build, test and run.
-# Only packages that are not installed yet are requested; apt's lists are
-# refreshed first when something is missing.
+# Installs the Debian packages Tarnwell needs to build, test and run, and any
+# further packages named on the command line. Only packages that are not
+# installed yet are requested; apt's lists are refreshed first when something
+# is missing.
 set -euo pipefail
 
 packages=(
@@ -14,6 +15,7 @@ packages=(
   poppler-utils
   librsvg2-bin desktop-file-utils appstream dpkg-dev file
   fonts-liberation fonts-urw-base35 fontconfig
+  "$@"
 )
 
 missing=()

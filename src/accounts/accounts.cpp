@@ -64,6 +64,7 @@ void Accounts::buildLayout()
     m_members = new MemberListModel(this);
     m_list = new QTableView(content);
     m_list->setObjectName(QStringLiteral("ListBox1"));
+    m_list->setAccessibleName(tr("Members"));
     m_list->setModel(m_members);
     m_list->setFont(arial);
     m_list->setGeometry(20, 40, 560, 86);
@@ -103,13 +104,13 @@ void Accounts::buildLayout()
     m_ftCaption = ui::label(content, "StaticText4", tr("FT"), {430, 172, 30, 18}, arial, centred);
     m_inCaption = ui::label(content, "StaticText5", tr("IN"), {468, 172, 40, 18}, arial, centred);
     auto* nameLabel = ui::label(content, "StaticText1", tr("Name:"), {90, 193, 0, 0}, arial);
-    m_firstName = ui::field(content, "FirstName", {133, 190, 70, 22}, QStringLiteral("&&&&&&&&&&&&&&&&"));
-    m_lastName = ui::field(content, "LastName", {208, 190, 83, 22}, QStringLiteral("&&&&&&&&&&&&&&&&"));
+    m_firstName = ui::field(content, "FirstName", {133, 190, 70, 22}, tr("First name"), QStringLiteral("&&&&&&&&&&&&&&&&"));
+    m_lastName = ui::field(content, "LastName", {208, 190, 83, 22}, tr("Last name"), QStringLiteral("&&&&&&&&&&&&&&&&"));
     auto* sexLabel = ui::label(content, "StaticText2", tr("Sex:"), {300, 193, 0, 0}, arial);
-    m_sex = ui::field(content, "Sex", {333, 190, 40, 22}, QStringLiteral("?"), Qt::AlignCenter);
+    m_sex = ui::field(content, "Sex", {333, 190, 40, 22}, tr("Sex, M or F"), QStringLiteral("?"), Qt::AlignCenter);
     auto* heightLabel = ui::label(content, "StaticText3", tr("Height:"), {384, 193, 0, 0}, arial);
-    m_feet = ui::field(content, "Feet", {430, 190, 30, 22}, QStringLiteral("#"), Qt::AlignCenter);
-    m_inch = ui::field(content, "Inch", {468, 190, 40, 22}, {}, Qt::AlignCenter);
+    m_feet = ui::field(content, "Feet", {430, 190, 30, 22}, tr("Height, feet"), QStringLiteral("#"), Qt::AlignCenter);
+    m_inch = ui::field(content, "Inch", {468, 190, 40, 22}, tr("Height, inches"), {}, Qt::AlignCenter);
 
     // Second row.
     auto* bdayCaption = ui::label(content, "StaticText12", tr("YYYY-MM-DD"), {113, 222, 100, 18}, arial, centred);
@@ -117,15 +118,19 @@ void Accounts::buildLayout()
     m_lbsCaption = ui::label(content, "StaticText17", tr("Lbs."), {318, 222, 40, 18}, system, centred);
     auto* codeCaption = ui::label(content, "StaticText18", tr("1-5 letters"), {449, 222, 82, 18}, system, centred);
     auto* bdayLabel = ui::label(content, "StaticText6", tr("Birthday:"), {67, 245, 0, 0}, arial);
-    m_bday = ui::field(content, "BDay", {123, 241, 80, 22}, QStringLiteral("####-##-##"), Qt::AlignCenter);
+    m_bday = ui::field(content, "BDay", {123, 241, 80, 22}, tr("Birthday, YYYY-MM-DD"), QStringLiteral("####-##-##"),
+                       Qt::AlignCenter);
     m_youth = new QCheckBox(content);
     m_youth->setObjectName(QStringLiteral("Youth"));
     m_youth->setToolTip(tr("ages 2 to 20"));
+    m_youth->setAccessibleName(tr("Youth, ages 2 to 20"));
     m_youth->setGeometry(231, 242, m_youth->sizeHint().width(), 20);
     auto* goalLabel = ui::label(content, "StaticText7", tr("Wt Goal:"), {265, 244, 0, 0}, arial);
-    m_goal = ui::field(content, "MyGoal", {318, 240, 40, 22}, QStringLiteral("###"), Qt::AlignCenter);
+    m_goal = ui::field(content, "MyGoal", {318, 240, 40, 22}, tr("Weight goal, pounds"), QStringLiteral("###"),
+                       Qt::AlignCenter);
     m_passwordLabel = ui::label(content, "StaticText9", tr("Password:"), {369, 244, 88, 0}, arial);
-    m_code = ui::field(content, "Code", {459, 240, 62, 22}, QStringLiteral("?????"), Qt::AlignCenter);
+    m_code = ui::field(content, "Code", {459, 240, 62, 22}, tr("Password, 1 to 5 letters"), QStringLiteral("?????"),
+                       Qt::AlignCenter);
     m_code->setToolTip(tr("1 to 5 lowercase letters"));
     // A password is never shown on screen; the retype dialog confirms it.
     m_code->setEchoMode(QLineEdit::Password);

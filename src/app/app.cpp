@@ -14,6 +14,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 
 namespace {
 App* s_app = nullptr;
@@ -35,6 +36,17 @@ QAction* makeItem(QMenu* menu, const char* name, const QString& caption, const Q
     return a;
 }
 } // namespace
+
+void openMenusWithF10(QWidget* window, QMenuBar* bar)
+{
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), window);
+    QObject::connect(f10, &QShortcut::activated, bar, [bar] {
+        if (!bar->actions().isEmpty()) {
+            bar->setFocus(Qt::ShortcutFocusReason);
+            bar->setActiveAction(bar->actions().first());
+        }
+    });
+}
 
 App::App()
 {
@@ -121,6 +133,7 @@ QMenuBar* App::installMenuBar(QMainWindow* window)
     for (QMenu* m : std::as_const(m_menus))
         bar->addMenu(m);
     window->setMenuBar(bar);
+    openMenusWithF10(window, bar);
     return bar;
 }
 

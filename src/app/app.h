@@ -13,6 +13,9 @@ class QMenuBar;
 
 // The application object: installs the main menu bar, starts the program,
 // answers the menu commands that no window answers, and ends the run.
+// F10 opens the first menu of a window's menu bar, as on other Linux desktops.
+void openMenusWithF10(QWidget* window, QMenuBar* bar);
+
 class App : public QObject {
     Q_OBJECT
 public:

@@ -50,10 +50,12 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text, QRec
     return b;
 }
 
-QLineEdit* field(QWidget* parent, const char* name, QRect r, const QString& mask, Qt::Alignment align)
+QLineEdit* field(QWidget* parent, const char* name, QRect r, const QString& spoken, const QString& mask,
+                 Qt::Alignment align)
 {
     auto* e = new QLineEdit(parent);
     e->setObjectName(QLatin1StringView(name));
+    e->setAccessibleName(spoken);
     e->setAlignment(align);
     if (!mask.isEmpty()) {
         e->setValidator(new MaskValidator(mask, e));

@@ -25,7 +25,8 @@ inline QFont arial(int pointSize = -1, bool bold = false)
 QLabel* label(QWidget* parent, const char* name, const QString& text, QRect place, const QFont& font,
               Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
 QPushButton* button(QWidget* parent, const char* name, const QString& text, QRect place, const QFont& font);
-QLineEdit* field(QWidget* parent, const char* name, QRect place, const QString& mask = {},
+// `spoken` is the name a screen reader gives the field (its label's words).
+QLineEdit* field(QWidget* parent, const char* name, QRect place, const QString& spoken, const QString& mask = {},
                  Qt::Alignment align = Qt::AlignLeft);
 
 // Return and Enter press the window's enabled default button, as they do in

@@ -31,6 +31,7 @@ Help::Help()
     if (App* app = App::instance())
         bar->addMenu(app->editActions()->menu());
     setMenuBar(bar);
+    openMenusWithF10(this, bar);
 
     auto* content = new QWidget(this);
     content->setFixedSize(400, 396);
@@ -39,6 +40,7 @@ Help::Help()
 
     m_text = new QTextEdit(content);
     m_text->setObjectName(QStringLiteral("TextArea1"));
+    m_text->setAccessibleName(tr("Help text"));
     m_text->setGeometry(20, 20, 360, 356);
     m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
@@ -37,6 +38,19 @@ void LogView::mousePressEvent(QMouseEvent* event)
         return;
     }
     QTableView::mousePressEvent(event);
+}
+
+void LogView::keyPressEvent(QKeyEvent* event)
+{
+    const QModelIndex current = currentIndex();
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && current.isValid() &&
+        state() != EditingState) {
+        if (!(cellClick && cellClick(current.row(), current.column())))
+            selectionModel()->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 namespace {
@@ -97,6 +111,7 @@ void Window1::buildLayout()
     m_log = new LogModel(this);
     m_list = new LogView(content);
     m_list->setObjectName(QStringLiteral("ListBox1"));
+    m_list->setAccessibleName(tr("Weight log"));
     m_list->setModel(m_log);
     m_list->setFont(ui::arial(12));
     m_list->setGeometry(20, 65, 760, 310);
@@ -125,9 +140,10 @@ void Window1::buildLayout()
     });
 
     ui::label(content, "StaticText1", tr("Weight:"), {52, 389, 50, 20}, bold12);
-    m_weight = ui::field(content, "Weight", {99, 389, 50, 22}, QStringLiteral("###"), Qt::AlignCenter);
+    m_weight = ui::field(content, "Weight", {99, 389, 50, 22}, tr("Weight, pounds"), QStringLiteral("###"),
+                         Qt::AlignCenter);
     ui::label(content, "StaticText2", tr("Comment:"), {173, 389, 63, 20}, bold12, Qt::AlignRight | Qt::AlignVCenter);
-    m_comment = ui::field(content, "Comment", {240, 389, 526, 22});
+    m_comment = ui::field(content, "Comment", {240, 389, 526, 22}, tr("Comment"));
     m_addData = ui::button(content, "AddData", tr("Add Data to Table"), {35, 436, 130, 20}, bold12);
     m_deleteRow = ui::button(content, "DeleteRow", tr("Delete Row"), {199, 436, 130, 20}, bold12);
     connect(m_weight, &QLineEdit::textChanged, this, [this] { m_addData->setDefault(true); });
@@ -165,6 +181,7 @@ void Window1::buildTrendBoxes(QWidget* content)
     }
     for (int i = 0; i < 3; ++i) {
         m_trendBoxes[i] = new ui::FilledRect(content, boxes[i].rect, boxes[i].rectPlace);
+        m_trendBoxes[i]->setAccessibleName(tr(boxes[i].caption).trimmed());
         m_trendLabels[i] =
             ui::label(content, boxes[i].label, {}, boxes[i].labelPlace, ui::arial(16, true), Qt::AlignCenter);
     }
@@ -173,9 +190,10 @@ void Window1::buildTrendBoxes(QWidget* content)
 void Window1::buildGauges(QWidget* content)
 {
     const QFont bold12 = ui::arial(12, true);
-    auto gauge = [content](const char* name, QRect place) {
+    auto gauge = [content](const char* name, QRect place, const QString& spoken) {
         auto* s = new QSlider(Qt::Horizontal, content);
         s->setObjectName(QLatin1StringView(name));
+        s->setAccessibleName(spoken);
         s->setRange(0, 100);
         s->setValue(0);
         s->setTickPosition(QSlider::NoTicks);
@@ -189,11 +207,11 @@ void Window1::buildGauges(QWidget* content)
         f->setFrameShape(QFrame::VLine);
         f->setGeometry(place);
     };
-    m_idealGauge = gauge("Slider2", {537, 470, 229, 16});
+    m_idealGauge = gauge("Slider2", {537, 470, 229, 16}, tr("Last reading against the ideal weight"));
     tick("Separator2", {646, 489, 10, 11});
     ui::label(content, "StaticText4", tr("Ideal Weight"), {610, 498, 83, 22}, bold12, Qt::AlignCenter);
     m_idealLabel = ui::label(content, "GoodGoal", {}, {685, 498, 40, 22}, bold12, Qt::AlignCenter);
-    m_goalGauge = gauge("Slider1", {537, 534, 229, 16});
+    m_goalGauge = gauge("Slider1", {537, 534, 229, 16}, tr("Last reading against the weight goal"));
     tick("Separator1", {646, 553, 10, 11});
     ui::label(content, "StaticText3", tr("My Weight Goal"), {602, 561, 100, 22}, bold12, Qt::AlignCenter);
     m_goalLabel = ui::label(content, "MyGoal", {}, {696, 561, 36, 22}, bold12, Qt::AlignCenter);
@@ -286,6 +304,10 @@ void Window1::showTrends(const Trends& trends)
         const TrendLook l = look(states[i]);
         m_trendBoxes[i]->setFill(l.fill);
         m_trendLabels[i]->setText(tr(l.text));
+        // Told in words too, not only by colour.
+        const QString state = states[i] == Trend::Unavailable ? tr("not enough readings") : tr(l.text);
+        m_trendBoxes[i]->setAccessibleDescription(state);
+        m_trendLabels[i]->setAccessibleName(m_trendBoxes[i]->accessibleName() + QStringLiteral(": ") + state);
     }
 }
 

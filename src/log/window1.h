@@ -27,6 +27,8 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    // Space reviews the current row, as a click on it does.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // The Member Data window: the opened member's weight log, its trend

@@ -21,7 +21,7 @@ PasswordDialog::PasswordDialog(QWidget* parent, const Layout& layout)
     const QFont system = ui::font();
     m_prompt = ui::label(this, "Prompt", tr("Member password (lower-case)"), layout.prompt, system, Qt::AlignCenter);
     m_prompt->setWordWrap(true);
-    m_code = ui::field(this, "MyCode", layout.code, {}, Qt::AlignCenter);
+    m_code = ui::field(this, "MyCode", layout.code, tr("Password"), {}, Qt::AlignCenter);
     m_code->setMaxLength(5);
     m_code->setEchoMode(QLineEdit::Password);
     auto* ok = ui::button(this, "OK", tr("OK"), layout.ok, system);

@@ -21,6 +21,7 @@ WeightTableWindow::WeightTableWindow(TableKind kind, const Layout& layout)
     m_table = new WeightTableModel(kind, this);
     m_view = new QTableView(this);
     m_view->setObjectName(QStringLiteral("Table1"));
+    m_view->setAccessibleName(tr(layout.title));
     m_view->setModel(m_table);
     m_view->setGeometry(layout.table);
     m_view->horizontalHeader()->hide();

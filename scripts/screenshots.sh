@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Takes the README's screenshots from the real program on a virtual screen:
+#   scripts/screenshots.sh            (writes docs/screenshots/*.png)
+# It installs Xvfb, xdotool and ImageMagick when they are missing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh xvfb xdotool imagemagick x11-utils
+make build >/dev/null
+
+out=docs/screenshots
+mkdir -p "$out"
+prefs=$(mktemp -d)
+display=:${SCREENSHOT_DISPLAY:-97}
+cleanup() {
+  [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
+  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$prefs"
+}
+trap cleanup EXIT
+
+# A household of three, and six weeks of Bob's readings.
+printf 'Ann\tLee\tF\t5\t4.5\t1979-03-09\tFalse\t130\t90807\n' >"$prefs/tarnwell-accounts.txt"
+printf 'Bob\tLee\tM\t5\t11\t1976-11-30\tFalse\t175\t90807\n' >>"$prefs/tarnwell-accounts.txt"
+printf 'Cy\tLee\tM\t4\t6\t2014-07-20\tTrue\t80\t90807\n' >>"$prefs/tarnwell-accounts.txt"
+python3 - "$prefs/.tarnwell-Bob Lee.txt" <<'PY'
+import sys, datetime
+comments = {0: "new year, new start", 3: "ran 3 miles", 7: "body fat 24%", 12: "birthday dinner",
+            18: "walked to work all week", 25: "body fat 23%", 31: "swim 40 min", 38: "holiday weekend"}
+start = datetime.date(2026, 10, 20)
+w = 192.0
+with open(sys.argv[1], "w") as f:
+    for i in range(42):
+        d = start + datetime.timedelta(days=i)
+        w += -0.45 + (1.1 if i % 7 == 5 else 0) + (0.6 if i in (12, 13, 38) else 0)
+        f.write("%d-%d-%02d\t%d\t%s\n" % (d.month, d.day, d.year % 100, round(w), comments.get(i, "")))
+PY
+
+Xvfb "$display" -screen 0 1280x900x24 >/dev/null 2>&1 &
+xvfb=$!
+sleep 1
+DISPLAY=$display XDG_CONFIG_HOME=$prefs ./build/src/app/tarnwell >/dev/null 2>&1 &
+app=$!
+export DISPLAY=$display
+
+window() { xdotool search --sync --onlyvisible --name "^$1\$" | head -1; }
+shot() { import -window "$(window "$1")" "$out/$2"; }
+
+members=$(window Members)
+sleep 1
+shot Members members.png
+
+# Bob's row, then "Member Data" (the content area lies under the menu bar).
+eval "$(xdotool getwindowgeometry --shell "$members")"
+bar=$((HEIGHT - 296))
+xdotool mousemove --window "$members" 100 $((bar + 40 + 27)) click 1
+xdotool mousemove --window "$members" 70 $((bar + 142 + 11)) click 1
+sleep 1
+shot "Member Data" member-data.png
+
+# The adult weight table, from the Tables menu, for Bob.
+xdotool key --window "$(window "Member Data")" F10 Right Right Return
+sleep 1
+shot "Height/Weight Table" weight-table.png
+echo "Screenshots written to $out"
