@@ -5,6 +5,7 @@
 //   make bench            (or ./build/bench/tarnwell_bench)
 #include "accounts/module1.h"
 #include "core/textfile.h"
+#include "log/chartwindow.h"
 #include "log/logfile.h"
 #include "log/window1.h"
 
@@ -135,6 +136,23 @@ void BM_OpenMember(benchmark::State& state)
     }
 }
 
+// The Weight Chart window for a long log: dates, trend, thinning, drawing.
+void BM_OpenChart(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    openMember(rows);
+    Window1* w = Window1::instance();
+    w->getPlist();
+    for (auto _ : state) {
+        w->Chart_Action();
+        ChartWindow::existing()->repaint();
+        state.PauseTiming();
+        delete ChartWindow::existing();
+        state.ResumeTiming();
+    }
+    delete w;
+}
+
 } // namespace
 
 #define SIZES ->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)
@@ -143,6 +161,7 @@ BENCHMARK(BM_LoadLogIntoModel) SIZES;
 BENCHMARK(BM_SaveLog) SIZES;
 BENCHMARK(BM_AddReading) SIZES;
 BENCHMARK(BM_OpenMember) SIZES->Iterations(3);
+BENCHMARK(BM_OpenChart)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {

@@ -12,6 +12,7 @@ packages=(
   qt6-l10n-tools
   libbenchmark-dev
   libhunspell-dev hunspell-en-us
+  qt6-charts-dev libqt6opengl6-dev
   poppler-utils
   librsvg2-bin desktop-file-utils appstream dpkg-dev file
   fonts-liberation fonts-urw-base35 fontconfig

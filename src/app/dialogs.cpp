@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -32,6 +33,17 @@ public:
     {
         QMessageBox box(QMessageBox::Critical, title(), text, QMessageBox::Ok, parent);
         box.exec();
+    }
+
+    QString saveFileName(QWidget* parent, const QString& caption, const QString& suggestion,
+                         const QString& filter) override
+    {
+        return QFileDialog::getSaveFileName(parent, caption, suggestion, filter);
+    }
+
+    QString openFileName(QWidget* parent, const QString& caption, const QString& filter) override
+    {
+        return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
     }
 
     Answer alert(QWidget* parent, const QString& heading, const QString& message, const QString& explanation,

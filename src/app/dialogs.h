@@ -24,6 +24,11 @@ public:
     virtual Answer alert(QWidget* parent, const QString& title, const QString& message, const QString& explanation,
                          const QString& alternate) = 0;
 
+    // The file dialogs: a file name, or empty when cancelled.
+    virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& suggestion,
+                                 const QString& filter) = 0;
+    virtual QString openFileName(QWidget* parent, const QString& caption, const QString& filter) = 0;
+
     static Dialogs& get();
     // Replaces the dialogs (tests); nullptr puts the real ones back.
     static void install(Dialogs* dialogs);

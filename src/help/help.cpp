@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/editactions.h"
 #include "app/printing.h"
+#include "app/pages.h"
 #include "helpprint.h"
 #include "helptext.h"
 #include "spellhighlighter.h"
@@ -57,7 +58,7 @@ Help::Help()
 
 void Help::FilePrintHelp()
 {
-    const QString stamp = printStamp();
+    const QString stamp = Pages::stamp();
     Printing::print(this, [&](QPagedPaintDevice* device) { drawHelpPages(device, *m_text->document(), stamp); });
     close();
 }

@@ -115,6 +115,16 @@ void LogModel::append(const LogRow& row)
     endInsertRows();
 }
 
+void LogModel::append(const QList<LogRow>& rows)
+{
+    if (rows.isEmpty())
+        return;
+    const int at = int(m_rows.size());
+    beginInsertRows({}, at, at + int(rows.size()) - 1);
+    m_rows.append(rows);
+    endInsertRows();
+}
+
 void LogModel::remove(int row)
 {
     beginRemoveRows({}, row, row);

@@ -48,6 +48,7 @@ public:
     void setRows(QList<LogRow> rows);
     void clear() { setRows({}); }
     void append(const LogRow& row);
+    void append(const QList<LogRow>& rows);
     void remove(int row);
     // v(i): the weight of row i, 0 for a row that does not exist.
     double weight(int row) const { return row >= 0 && row < m_rows.size() ? m_rows[row].weight() : 0.0; }

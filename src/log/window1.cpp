@@ -8,6 +8,7 @@
 #include "app/ui.h"
 #include "core/clock.h"
 #include "core/numbers.h"
+#include "chartwindow.h"
 #include "idealweight.h"
 #include "logfile.h"
 #include "tables/weighttablewindow.h"
@@ -22,6 +23,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSlider>
 
 void LogView::mousePressEvent(QMouseEvent* event)
@@ -146,6 +148,11 @@ void Window1::buildLayout()
     m_comment = ui::field(content, "Comment", {240, 389, 526, 22}, tr("Comment"));
     m_addData = ui::button(content, "AddData", tr("Add Data to Table"), {35, 436, 130, 20}, bold12);
     m_deleteRow = ui::button(content, "DeleteRow", tr("Delete Row"), {199, 436, 130, 20}, bold12);
+    auto* chart = ui::button(content, "Chart", tr("Chart"), {363, 436, 130, 20}, bold12);
+    chart->setToolTip(tr("Weight chart, trend and goal projection (Ctrl+G)"));
+    connect(chart, &QPushButton::clicked, this, &Window1::Chart_Action);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this), &QShortcut::activated, this,
+            &Window1::Chart_Action);
     connect(m_weight, &QLineEdit::textChanged, this, [this] { m_addData->setDefault(true); });
     connect(m_addData, &QPushButton::clicked, this, &Window1::AddData_Action);
     connect(m_deleteRow, &QPushButton::clicked, this, &Window1::DeleteRow_Action);
@@ -157,6 +164,7 @@ void Window1::buildLayout()
     setTabOrder(m_weight, m_comment);
     setTabOrder(m_comment, m_addData);
     setTabOrder(m_addData, m_deleteRow);
+    setTabOrder(m_deleteRow, chart);
 }
 
 void Window1::buildTrendBoxes(QWidget* content)
@@ -292,9 +300,35 @@ bool Window1::showIndicators(int r, bool review)
 {
     showTrends(trendsAt([this](int i) { return m_log->weight(i); }, r));
     bool ageMessage = false;
-    if (const std::optional<double> ideal = lookUpIdealWeight(review, &ageMessage))
+    const std::optional<double> ideal = lookUpIdealWeight(review, &ageMessage);
+    if (ideal)
         showGauges(r, *ideal);
+    if (!review) {
+        m_ideal = ideal ? std::optional<double>(double(core::roundHalfAway(*ideal))) : std::nullopt;
+        if (ChartWindow* chart = ChartWindow::existing())
+            chart->setIdealWeight(m_ideal);
+    }
     return ageMessage;
+}
+
+void Window1::Chart_Action()
+{
+    ChartWindow* chart = ChartWindow::instance();
+    chart->setLog(m_log, m_ideal);
+    chart->show();
+    chart->raise();
+    chart->activateWindow();
+}
+
+void Window1::appendReadings(const QList<LogRow>& rows)
+{
+    if (rows.isEmpty())
+        return;
+    m_log->append(rows);
+    Module1::ReviewFlag = false;
+    savePlist();
+    updateIndicators();
+    m_list->scrollToBottom();
 }
 
 void Window1::showTrends(const Trends& trends)
@@ -387,6 +421,8 @@ void Window1::keyPressEvent(QKeyEvent* event)
 
 void Window1::closeEvent(QCloseEvent* event)
 {
+    if (ChartWindow* chart = ChartWindow::existing())
+        chart->close();
     savePlist();
     Module1::MyName.clear();
     const QString stray = LogFile::path(QString());

@@ -53,6 +53,12 @@ public:
 
     void AddData_Action();
     void DeleteRow_Action();
+    // The Weight Chart window for this log (Ctrl+G).
+    void Chart_Action();
+    // Readings from outside (an import) go after the last row and are saved.
+    void appendReadings(const QList<LogRow>& rows);
+    // The ideal weight last shown, when the lookup gave one.
+    std::optional<double> idealWeight() const { return m_ideal; }
     // Review of a clicked row; true when the click is consumed.
     bool ListBox1_CellClick(int row, int column);
 
@@ -93,5 +99,6 @@ private:
     QList<QWidget*> m_categoryMarks;
     // The youth age message is shown once per loaded member, never before one is loaded.
     bool m_ageMessageShown = true;
+    std::optional<double> m_ideal;
     FileMirror m_file;
 };

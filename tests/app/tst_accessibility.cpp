@@ -118,7 +118,7 @@ private slots:
                           Qt::LeftButton);
         Window1* w = Window1::existing();
         QVERIFY(w->isVisible());
-        QCOMPARE(tabOrder(w), (QStringList{"ListBox1", "Weight", "Comment", "AddData", "DeleteRow"}));
+        QCOMPARE(tabOrder(w), (QStringList{"ListBox1", "Weight", "Comment", "AddData", "DeleteRow", "Chart"}));
         QCOMPARE(unnamed(w), QStringList());
 
         auto* label = w->findChild<QLabel*>(QStringLiteral("Label1"));

@@ -46,6 +46,15 @@ public:
     QList<QStringList> alerts;       // title, message, explanation, alternate caption
     QList<Answer> alertAnswers;      // what alert() answers next (Cancel when empty)
     std::function<void(const QString&)> whenShown; // runs while a message is up
+    QStringList fileNames; // what the file dialogs answer next (cancel when empty)
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override
+    {
+        return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
+    }
+    QString openFileName(QWidget*, const QString&, const QString&) override
+    {
+        return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
+    }
 };
 
 // Runs `answer` on the next modal dialog once it is shown (the caller then

@@ -1,0 +1,204 @@
+#include "accounts/accounts.h"
+#include "accounts/module1.h"
+#include "app/printing.h"
+#include "core/clock.h"
+#include "log/chartwindow.h"
+#include "log/logfile.h"
+#include "log/window1.h"
+#include "support/testsupport.h"
+#include "tables/weighttablewindow.h"
+
+#include <QChart>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+
+using testing::onNextModal;
+using testing::PrefsFolder;
+using testing::press;
+using testing::RecordingDialogs;
+
+namespace {
+
+// Sixty days of readings from 2026-10-15, falling half a pound a day.
+QByteArray sixtyDays()
+{
+    QByteArray log;
+    for (int i = 0; i < 60; ++i)
+        log += QDate(2026, 10, 15).addDays(i).toString(Qt::ISODate).toUtf8() + '\t' +
+               QByteArray::number(200 - i / 2) + '\t' + (i % 10 == 0 ? "note " + QByteArray::number(i) : "") + '\n';
+    return log;
+}
+
+QString pdfText(const QString& pdf, int page = 0)
+{
+    QProcess p;
+    QStringList args{QStringLiteral("-layout")};
+    if (page > 0)
+        args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
+    p.start(QStringLiteral("pdftotext"), args << pdf << QStringLiteral("-"));
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+class TestChart : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<PrefsFolder> prefs;
+    std::unique_ptr<RecordingDialogs> dialogs;
+    Window1* w = nullptr;
+
+    ChartWindow* openChart()
+    {
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Chart")), Qt::LeftButton);
+        ChartWindow* chart = ChartWindow::existing();
+        return chart && chart->isVisible() ? chart : nullptr;
+    }
+    QString logFile() { return QString::fromUtf8(prefs->read(LogFile::fileName(QStringLiteral("Bob Lee")))); }
+
+private slots:
+    void init()
+    {
+        prefs = std::make_unique<PrefsFolder>();
+        dialogs = std::make_unique<RecordingDialogs>();
+        core::Clock::setFixed(QDateTime(QDate(2026, 12, 13), QTime(9, 30)), QStringLiteral("12/13/26"),
+                              QStringLiteral("9:30 AM"));
+        prefs->write(LogFile::fileName(QStringLiteral("Bob Lee")), sixtyDays());
+        Module1::reset();
+        Module1::MyName = QStringLiteral("Bob Lee");
+        Module1::MySex = QStringLiteral("M");
+        Module1::MyFoot = QStringLiteral("5");
+        Module1::MyInch = QStringLiteral("11");
+        Module1::MyYouth = QStringLiteral("False");
+        Module1::MyWtGoal = QStringLiteral("160");
+        w = Window1::instance();
+        w->openMember();
+    }
+    void cleanup()
+    {
+        delete Window1::existing();
+        delete ChartWindow::existing();
+        delete Accounts::existing();
+        delete WeightTable1::existing();
+        delete WeightTable2::existing();
+        Printing::setRunner({});
+        dialogs.reset();
+        prefs.reset();
+    }
+
+    void opensAndFollowsTheLog()
+    {
+        ChartWindow* chart = openChart();
+        QVERIFY(chart);
+        QCOMPARE(chart->windowTitle(), QStringLiteral("Weight Chart"));
+        QCOMPARE(chart->pointsDrawn(), 60);
+        QVERIFY2(chart->projectionText().startsWith(QStringLiteral("Goal reached around")),
+                 qPrintable(chart->projectionText()));
+
+        w->weightField()->setText(QStringLiteral("150"));
+        w->AddData_Action();
+        QCOMPARE(chart->pointsDrawn(), 61);
+        QCOMPARE(chart->readings().last().weight, 150.0);
+
+        QTest::mouseClick(chart->findChild<QPushButton*>(QStringLiteral("Range4Weeks")), Qt::LeftButton);
+        QVERIFY(chart->pointsDrawn() < 40);
+        QTest::mouseClick(chart->findChild<QPushButton*>(QStringLiteral("RangeAll")), Qt::LeftButton);
+        QCOMPARE(chart->pointsDrawn(), 61);
+
+        // Deleting a row, or editing one, redraws it too.
+        w->log()->setData(w->log()->index(60, 1), QStringLiteral("abc"));
+        QCOMPARE(chart->pointsDrawn(), 60);
+
+        chart->showReading(QPointF(QDateTime(QDate(2026, 10, 15), QTime(12, 0), Qt::UTC).toMSecsSinceEpoch(), 200));
+        QCOMPARE(chart->readingText(), QStringLiteral("2026-10-15 \u2014 200 lb \u2014 note 0"));
+
+        // Ctrl+G brings the same window back; closing the log closes it.
+        w->Chart_Action();
+        QCOMPARE(ChartWindow::existing(), chart);
+        w->close();
+        QVERIFY(!ChartWindow::existing() || !ChartWindow::existing()->isVisible());
+    }
+
+    void reportInAPdf()
+    {
+        ChartWindow* chart = openChart();
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+        dialogs->fileNames = {pdf};
+        chart->saveReportAsPdf();
+        const QString text = pdfText(pdf);
+        QVERIFY2(text.contains(QStringLiteral("Bob Lee")), qPrintable(text.left(500)));
+        for (const char* label : {"First", "Last", "Lowest", "Highest", "Change", "Weekly rate", "Projection"})
+            QVERIFY2(text.contains(QLatin1StringView(label)), label);
+        QVERIFY(text.contains(QStringLiteral("Goal reached around")));
+        QVERIFY(text.contains(QStringLiteral("200.0 lb")));
+        for (int i = 0; i < 60; ++i)
+            QVERIFY2(text.contains(QDate(2026, 10, 15).addDays(i).toString(Qt::ISODate)), qPrintable(QString::number(i)));
+        QVERIFY(text.contains(QStringLiteral("note 50")));
+        const int pages = int(text.count(u'\f'));
+        QVERIFY(pages >= 2);
+        for (int p = 1; p <= pages; ++p) {
+            const QString page = pdfText(pdf, p);
+            QVERIFY2(page.contains(QStringLiteral("page %1").arg(p)), qPrintable(page.right(300)));
+            QVERIFY(page.contains(QStringLiteral("9:30 AM, 12/13/26")));
+        }
+
+        // The print dialog, cancelled, prints nothing.
+        bool asked = false;
+        Printing::setRunner([&](QWidget*, const Printing::Draw&) { return !(asked = true); });
+        chart->printReport();
+        QVERIFY(asked);
+    }
+
+    void csvExportAndImport()
+    {
+        ChartWindow* chart = openChart();
+        QTemporaryDir dir;
+        const QString exported = dir.filePath(QStringLiteral("bob.csv"));
+        dialogs->fileNames = {exported};
+        QTest::mouseClick(chart->findChild<QPushButton*>(QStringLiteral("ExportCsv")), Qt::LeftButton);
+        QFile f(exported);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray csv = f.readAll();
+        QVERIFY(csv.startsWith("date,weight_lb,comment\r\n2026-10-15,200,note 0\r\n"));
+        QCOMPARE(csv.count('\n'), 61);
+
+        const QString before = logFile();
+        const QString incoming = dir.filePath(QStringLiteral("in.csv"));
+        QFile in(incoming);
+        QVERIFY(in.open(QIODevice::WriteOnly));
+        in.write("Date;Weight_lb;Comment\n2026-12-14;149,5;\"a; b\"\n2026-12-15;x;bad\n");
+        in.close();
+
+        // Cancelled: nothing added.
+        QString preview;
+        dialogs->fileNames = {incoming};
+        onNextModal([&](QDialog* d) {
+            preview = d->findChild<QPlainTextEdit*>(QStringLiteral("PreviewText"))->toPlainText();
+            press(d, "Cancel");
+        });
+        QTest::mouseClick(chart->findChild<QPushButton*>(QStringLiteral("ImportCsv")), Qt::LeftButton);
+        QVERIFY2(preview.contains(QStringLiteral("1 readings will be added")), qPrintable(preview));
+        QVERIFY(preview.contains(QStringLiteral("line 3: the weight is not a number above 0")));
+        QCOMPARE(logFile(), before);
+        QCOMPARE(w->log()->rowCount(), 60);
+
+        // Confirmed: appended after the last row, existing rows untouched.
+        dialogs->fileNames = {incoming};
+        onNextModal([&](QDialog* d) { press(d, "AddRows"); });
+        QTest::mouseClick(chart->findChild<QPushButton*>(QStringLiteral("ImportCsv")), Qt::LeftButton);
+        QCOMPARE(w->log()->rowCount(), 61);
+        QVERIFY(logFile().startsWith(before));
+        QCOMPARE(w->log()->row(60).cell(LogRow::Weight), u"149.5");
+        QCOMPARE(w->log()->row(60).cell(LogRow::Comment), u"a; b");
+        QCOMPARE(chart->pointsDrawn(), 61);
+    }
+};
+
+TARNWELL_TEST_MAIN(TestChart)
+#include "tst_chart.moc"
