@@ -226,11 +226,16 @@ void Accounts::hideFields()
     m_instructions->show();
 }
 
-void Accounts::showFields()
+void Accounts::setFormCaptions()
 {
     m_ftCaption->setText(tr("FT"));
     m_inCaption->setText(tr("IN"));
     m_lbsCaption->setText(tr("Lbs."));
+}
+
+void Accounts::showFields()
+{
+    setFormCaptions();
     setFormVisible(m_nameRow, true);
     setFormVisible(m_accountRows, true);
     setFormVisible(m_passwordRow, true);
@@ -239,9 +244,7 @@ void Accounts::showFields()
 
 void Accounts::showFields3()
 {
-    m_ftCaption->setText(tr("FT"));
-    m_inCaption->setText(tr("IN"));
-    m_lbsCaption->setText(tr("Lbs."));
+    setFormCaptions();
     setFormVisible(m_accountRows, true);
     setFormVisible(m_nameRow, false);
     m_passwordRow[1]->hide(); // "1-5 letters"
@@ -299,6 +302,14 @@ void Accounts::keyPressEvent(QKeyEvent* event)
         SingleWindow::keyPressEvent(event);
 }
 
+int Accounts::rowToActOn()
+{
+    const int row = selectedRow();
+    if (row < 0)
+        Dialogs::get().message(this, tr("First, click on a member row!"));
+    return row;
+}
+
 bool Accounts::askPassword(int row, const QString& prompt)
 {
     const QString stored = m_members->member(row)[MemberRecord::PW];
@@ -328,11 +339,9 @@ bool Accounts::confirmNewPassword(const QString& lowered, const QString& prompt)
 void Accounts::SelectMember_Action()
 {
     const QDate today = core::Clock::today();
-    const int row = selectedRow();
-    if (row < 0) {
-        Dialogs::get().message(this, tr("First, click on a member row!"));
+    const int row = rowToActOn();
+    if (row < 0)
         return;
-    }
     if (!askPassword(row, tr("Enter member's password")))
         return;
     const MemberRecord& m = m_members->member(row);
@@ -350,11 +359,9 @@ void Accounts::SelectMember_Action()
 
 void Accounts::Edit_Action()
 {
-    const int row = selectedRow();
-    if (row < 0) {
-        Dialogs::get().message(this, tr("First, click on a member row!"));
+    const int row = rowToActOn();
+    if (row < 0)
         return;
-    }
     for (QWidget* w : {static_cast<QWidget*>(m_list), static_cast<QWidget*>(m_selectMember),
                        static_cast<QWidget*>(m_deleteRow), static_cast<QWidget*>(m_changePassword)})
         w->setEnabled(false);
@@ -383,11 +390,9 @@ void Accounts::Edit_Action()
 
 void Accounts::ChangePassword_Action()
 {
-    const int row = selectedRow();
-    if (row < 0) {
-        Dialogs::get().message(this, tr("First, click on a member row!"));
+    const int row = rowToActOn();
+    if (row < 0)
         return;
-    }
     m_list->setEnabled(false);
     Module1::ChangePasswordFlag = true;
     if (m_members->member(row).hasPassword()) {
@@ -403,11 +408,9 @@ void Accounts::ChangePassword_Action()
 
 void Accounts::DeleteRow_Action()
 {
-    const int row = selectedRow();
-    if (row < 0) {
-        Dialogs::get().message(this, tr("First, click on a member row!"));
+    const int row = rowToActOn();
+    if (row < 0)
         return;
-    }
     if (!askPassword(row, tr("Enter password"))) {
         ResetButtons();
         return;

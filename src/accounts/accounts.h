@@ -61,6 +61,9 @@ private:
     // Asks for the row's password when it has one; true when the right
     // password was given (or none is needed).
     bool askPassword(int row, const QString& prompt);
+    // The selected row; -1, after telling the user to pick one, when none is.
+    int rowToActOn();
+    void setFormCaptions();
     // A new password confirmed in the retype dialog; false when cancelled.
     bool confirmNewPassword(const QString& lowered, const QString& prompt);
     MemberForm readForm() const;

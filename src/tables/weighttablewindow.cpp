@@ -125,16 +125,21 @@ void WeightTableWindow::selectRow(int row)
                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
+const MemberRecord* WeightTableWindow::selectedMember()
+{
+    Accounts* members = Accounts::existing();
+    const int row = members ? members->selectedRow() : -1;
+    return row < 0 ? nullptr : &members->members()->member(row);
+}
+
 void WeightTable1::showForSelectedMember()
 {
     showAt(50, 70);
-    Accounts* members = Accounts::existing();
-    const int row = members ? members->selectedRow() : -1;
-    if (row < 0)
+    const MemberRecord* m = selectedMember();
+    if (!m)
         return;
-    const MemberRecord& m = members->members()->member(row);
-    const Highlight::Adult h =
-        Highlight::adult(*table(), m[MemberRecord::Ft], m[MemberRecord::In], members->formYouthChecked());
+    const Highlight::Adult h = Highlight::adult(*table(), (*m)[MemberRecord::Ft], (*m)[MemberRecord::In],
+                                                Accounts::existing()->formYouthChecked());
     if (h.selected >= 0)
         selectRow(h.selected);
     if (h.scrollTop >= 0)
@@ -144,13 +149,11 @@ void WeightTable1::showForSelectedMember()
 void WeightTable2::showForSelectedMember()
 {
     showAt(50, 90);
-    Accounts* members = Accounts::existing();
-    const int row = members ? members->selectedRow() : -1;
-    if (row < 0)
+    const MemberRecord* m = selectedMember();
+    if (!m)
         return;
-    const MemberRecord& m = members->members()->member(row);
     const int selected =
-        Highlight::youth(*table(), m[MemberRecord::Youth], m[MemberRecord::Birthday], core::Clock::today());
+        Highlight::youth(*table(), (*m)[MemberRecord::Youth], (*m)[MemberRecord::Birthday], core::Clock::today());
     if (selected >= 0)
         selectRow(selected);
 }

@@ -2,6 +2,7 @@
 
 #include "app/filemirror.h"
 #include "app/singlewindow.h"
+#include "accounts/memberrecord.h"
 #include "weighttable.h"
 
 #include <QWidget>
@@ -44,6 +45,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // Shows the window at (left, top) with nothing selected.
     void showAt(int left, int top);
+    // The member row selected in the Members window, if any.
+    static const MemberRecord* selectedMember();
     void selectRow(int row);
 
 private:

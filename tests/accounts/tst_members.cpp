@@ -66,10 +66,7 @@ private slots:
     }
     void cleanup()
     {
-        delete Window1::existing();
-        delete Accounts::existing();
-        delete WeightTable1::existing();
-        delete WeightTable2::existing();
+        testing::deleteWindows();
         dialogs.reset();
         prefs.reset();
     }

@@ -77,14 +77,7 @@ private slots:
     }
     void cleanup()
     {
-        delete Window1::existing();
-        delete Accounts::existing();
-        delete Help::existing();
-        delete AboutBox::existing();
-        delete Reference::existing();
-        delete selfTest::existing();
-        delete WeightTable1::existing();
-        delete WeightTable2::existing();
+        testing::deleteWindows();
         app.reset();
         dialogs.reset();
         prefs.reset();

@@ -21,13 +21,7 @@ namespace {
 
 void openBob()
 {
-    Module1::reset();
-    Module1::MyName = QStringLiteral("Bob Lee");
-    Module1::MySex = QStringLiteral("M");
-    Module1::MyFoot = QStringLiteral("5");
-    Module1::MyInch = QStringLiteral("11");
-    Module1::MyYouth = QStringLiteral("False");
-    Module1::MyWtGoal = QStringLiteral("150");
+    testing::Member().makeCurrent();
     Window1::instance()->openMember();
 }
 
@@ -83,10 +77,7 @@ private slots:
     }
     void cleanup()
     {
-        delete Window1::existing();
-        delete Accounts::existing();
-        delete WeightTable1::existing();
-        delete WeightTable2::existing();
+        testing::deleteWindows();
         dialogs.reset();
         prefs.reset();
     }

@@ -85,10 +85,7 @@ private slots:
     }
     void cleanup()
     {
-        delete Help::existing();
-        delete Reference::existing();
-        delete AboutBox::existing();
-        delete selfTest::existing();
+        testing::deleteWindows();
         Printing::setRunner({});
         app.reset();
         dialogs.reset();

@@ -69,23 +69,15 @@ private slots:
         core::Clock::setFixed(QDateTime(QDate(2026, 12, 13), QTime(9, 30)), QStringLiteral("12/13/26"),
                               QStringLiteral("9:30 AM"));
         prefs->write(LogFile::fileName(QStringLiteral("Bob Lee")), sixtyDays());
-        Module1::reset();
-        Module1::MyName = QStringLiteral("Bob Lee");
-        Module1::MySex = QStringLiteral("M");
-        Module1::MyFoot = QStringLiteral("5");
-        Module1::MyInch = QStringLiteral("11");
-        Module1::MyYouth = QStringLiteral("False");
-        Module1::MyWtGoal = QStringLiteral("160");
+        testing::Member bob;
+        bob.goal = QStringLiteral("160");
+        bob.makeCurrent();
         w = Window1::instance();
         w->openMember();
     }
     void cleanup()
     {
-        delete Window1::existing();
-        delete ChartWindow::existing();
-        delete Accounts::existing();
-        delete WeightTable1::existing();
-        delete WeightTable2::existing();
+        testing::deleteWindows();
         Printing::setRunner({});
         dialogs.reset();
         prefs.reset();

@@ -17,15 +17,10 @@
 using testing::PrefsFolder;
 using testing::RecordingDialogs;
 
+using testing::Member;
+
 namespace {
-
-struct Member {
-    QString name, sex, feet, inches, youth, goal;
-    qint32 months = 0;
-};
-
-const Member bob{"Bob Lee", "M", "5", "11", "False", "150", 500};
-
+const Member bob;
 } // namespace
 
 class TestWindow1 : public QObject {
@@ -37,13 +32,7 @@ private:
 
     Window1* open(const Member& m)
     {
-        Module1::MyName = m.name;
-        Module1::MySex = m.sex;
-        Module1::MyFoot = m.feet;
-        Module1::MyInch = m.inches;
-        Module1::MyYouth = m.youth;
-        Module1::MyWtGoal = m.goal;
-        Module1::Months = m.months;
+        m.makeCurrent();
         w = Window1::instance();
         w->openMember();
         return w;
@@ -76,10 +65,7 @@ private slots:
     }
     void cleanup()
     {
-        delete Window1::existing();
-        delete Accounts::existing();
-        delete WeightTable1::existing();
-        delete WeightTable2::existing();
+        testing::deleteWindows();
         w = nullptr;
         dialogs.reset();
         prefs.reset();

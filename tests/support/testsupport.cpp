@@ -1,5 +1,13 @@
 #include "testsupport.h"
 
+#include "accounts/accounts.h"
+#include "accounts/module1.h"
+#include "help/help.h"
+#include "help/sidewindows.h"
+#include "log/chartwindow.h"
+#include "log/window1.h"
+#include "tables/weighttablewindow.h"
+
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -36,6 +44,31 @@ void watchForModal()
     timer->start();
 }
 } // namespace
+
+void Member::makeCurrent() const
+{
+    Module1::reset();
+    Module1::MyName = name;
+    Module1::MySex = sex;
+    Module1::MyFoot = feet;
+    Module1::MyInch = inches;
+    Module1::MyYouth = youth;
+    Module1::MyWtGoal = goal;
+    Module1::Months = months;
+}
+
+void deleteWindows()
+{
+    delete ChartWindow::existing();
+    delete Window1::existing();
+    delete Accounts::existing();
+    delete WeightTable1::existing();
+    delete WeightTable2::existing();
+    delete Help::existing();
+    delete Reference::existing();
+    delete AboutBox::existing();
+    delete selfTest::existing();
+}
 
 void onNextModal(std::function<void(QDialog*)> answer)
 {

@@ -64,6 +64,22 @@ void onNextModal(std::function<void(QDialog*)> answer);
 void typeAndPress(QDialog* dialog, const QString& text, const char* button);
 void press(QDialog* dialog, const char* button);
 
+// Puts a member's account into Module1, as "Member Data" does before it opens
+// the Member Data window.
+struct Member {
+    QString name = QStringLiteral("Bob Lee");
+    QString sex = QStringLiteral("M");
+    QString feet = QStringLiteral("5");
+    QString inches = QStringLiteral("11");
+    QString youth = QStringLiteral("False");
+    QString goal = QStringLiteral("150");
+    qint32 months = 500;
+    void makeCurrent() const;
+};
+
+// Destroys every window the program may have made.
+void deleteWindows();
+
 // A fresh, empty preferences folder for each test that asks for one.
 class PrefsFolder {
 public:

@@ -42,10 +42,7 @@ private slots:
     }
     void cleanup()
     {
-        delete Window1::existing();
-        delete Accounts::existing();
-        delete WeightTable1::existing();
-        delete WeightTable2::existing();
+        testing::deleteWindows();
         app.reset();
         dialogs.reset();
         prefs.reset();
@@ -127,12 +124,9 @@ private slots:
     // An edited weight is saved at once and reaches the open member.
     void editingAWeightReachesTheOpenMember()
     {
-        Module1::MyName = QStringLiteral("Bob Lee");
-        Module1::MySex = QStringLiteral("M");
-        Module1::MyFoot = QStringLiteral("5");
-        Module1::MyInch = QStringLiteral("10");
-        Module1::MyYouth = QStringLiteral("False");
-        Module1::MyWtGoal = QStringLiteral("150");
+        testing::Member bob;
+        bob.inches = QStringLiteral("10");
+        bob.makeCurrent();
         prefs->write(QStringLiteral(".tarnwell-Bob Lee.txt"), "1-1-26\t160\t\n");
         Window1* data = Window1::instance();
         data->openMember();
