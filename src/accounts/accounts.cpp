@@ -12,10 +12,10 @@
 #include "passwords/digest.h"
 #include "passwords/passworddialogs.h"
 
-#include <QFile>
-#include <QKeyEvent>
 #include <QCheckBox>
+#include <QFile>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -24,12 +24,12 @@
 
 namespace {
 const char* const instructionText =
-    "If you are a member, click on your name and then click on the \"Member Data\" button.  If you want to be a "
+    "If you are a member, click on your name and then click on the \"Member Data\" button.  If you want to "
+    "be a "
     "member, click on the \"New\" button, fill out the  fields and click on the \"OK\" button.";
 }
 
-Accounts::Accounts()
-{
+Accounts::Accounts() {
     setObjectName(QStringLiteral("Accounts"));
     setWindowTitle(tr("Members"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -45,8 +45,7 @@ Accounts::Accounts()
     Event_Open();
 }
 
-void Accounts::buildLayout()
-{
+void Accounts::buildLayout() {
     auto* content = new QWidget(this);
     content->setObjectName(QStringLiteral("content"));
     content->setFixedSize(600, 296);
@@ -88,7 +87,8 @@ void Accounts::buildLayout()
     m_selectMember = ui::button(content, "SelectMember", tr("Member Data"), {20, 142, 100, 22}, arialBold);
     m_newMember = ui::button(content, "NewMember", tr("New"), {144, 142, 80, 22}, arialBold);
     m_edit = ui::button(content, "Edit", tr("Edit"), {248, 142, 80, 22}, arialBold);
-    m_changePassword = ui::button(content, "ChangePassword", tr("Change Password"), {353, 142, 125, 22}, arialBold);
+    m_changePassword =
+        ui::button(content, "ChangePassword", tr("Change Password"), {353, 142, 125, 22}, arialBold);
     m_deleteRow = ui::button(content, "DeleteRow", tr("Delete"), {500, 142, 80, 22}, arialBold);
     m_selectMember->setDefault(true);
 
@@ -104,33 +104,39 @@ void Accounts::buildLayout()
     m_ftCaption = ui::label(content, "StaticText4", tr("FT"), {430, 172, 30, 18}, arial, centred);
     m_inCaption = ui::label(content, "StaticText5", tr("IN"), {468, 172, 40, 18}, arial, centred);
     auto* nameLabel = ui::label(content, "StaticText1", tr("Name:"), {90, 193, 0, 0}, arial);
-    m_firstName = ui::field(content, "FirstName", {133, 190, 70, 22}, tr("First name"), QStringLiteral("&&&&&&&&&&&&&&&&"));
-    m_lastName = ui::field(content, "LastName", {208, 190, 83, 22}, tr("Last name"), QStringLiteral("&&&&&&&&&&&&&&&&"));
+    m_firstName = ui::field(content, "FirstName", {133, 190, 70, 22}, tr("First name"),
+                            QStringLiteral("&&&&&&&&&&&&&&&&"));
+    m_lastName = ui::field(content, "LastName", {208, 190, 83, 22}, tr("Last name"),
+                           QStringLiteral("&&&&&&&&&&&&&&&&"));
     auto* sexLabel = ui::label(content, "StaticText2", tr("Sex:"), {300, 193, 0, 0}, arial);
-    m_sex = ui::field(content, "Sex", {333, 190, 40, 22}, tr("Sex, M or F"), QStringLiteral("?"), Qt::AlignCenter);
+    m_sex = ui::field(content, "Sex", {333, 190, 40, 22}, tr("Sex, M or F"), QStringLiteral("?"),
+                      Qt::AlignCenter);
     auto* heightLabel = ui::label(content, "StaticText3", tr("Height:"), {384, 193, 0, 0}, arial);
-    m_feet = ui::field(content, "Feet", {430, 190, 30, 22}, tr("Height, feet"), QStringLiteral("#"), Qt::AlignCenter);
+    m_feet = ui::field(content, "Feet", {430, 190, 30, 22}, tr("Height, feet"), QStringLiteral("#"),
+                       Qt::AlignCenter);
     m_inch = ui::field(content, "Inch", {468, 190, 40, 22}, tr("Height, inches"), {}, Qt::AlignCenter);
 
     // Second row.
-    auto* bdayCaption = ui::label(content, "StaticText12", tr("YYYY-MM-DD"), {113, 222, 100, 18}, arial, centred);
+    auto* bdayCaption =
+        ui::label(content, "StaticText12", tr("YYYY-MM-DD"), {113, 222, 100, 18}, arial, centred);
     auto* youthCaption = ui::label(content, "StaticText14", tr("Youth"), {216, 222, 46, 18}, arial, centred);
     m_lbsCaption = ui::label(content, "StaticText17", tr("Lbs."), {318, 222, 40, 18}, system, centred);
-    auto* codeCaption = ui::label(content, "StaticText18", tr("1-5 letters"), {449, 222, 82, 18}, system, centred);
+    auto* codeCaption =
+        ui::label(content, "StaticText18", tr("1-5 letters"), {449, 222, 82, 18}, system, centred);
     auto* bdayLabel = ui::label(content, "StaticText6", tr("Birthday:"), {67, 245, 0, 0}, arial);
-    m_bday = ui::field(content, "BDay", {123, 241, 80, 22}, tr("Birthday, YYYY-MM-DD"), QStringLiteral("####-##-##"),
-                       Qt::AlignCenter);
+    m_bday = ui::field(content, "BDay", {123, 241, 80, 22}, tr("Birthday, YYYY-MM-DD"),
+                       QStringLiteral("####-##-##"), Qt::AlignCenter);
     m_youth = new QCheckBox(content);
     m_youth->setObjectName(QStringLiteral("Youth"));
     m_youth->setToolTip(tr("ages 2 to 20"));
     m_youth->setAccessibleName(tr("Youth, ages 2 to 20"));
     m_youth->setGeometry(231, 242, m_youth->sizeHint().width(), 20);
     auto* goalLabel = ui::label(content, "StaticText7", tr("Wt Goal:"), {265, 244, 0, 0}, arial);
-    m_goal = ui::field(content, "MyGoal", {318, 240, 40, 22}, tr("Weight goal, pounds"), QStringLiteral("###"),
-                       Qt::AlignCenter);
+    m_goal = ui::field(content, "MyGoal", {318, 240, 40, 22}, tr("Weight goal, pounds"),
+                       QStringLiteral("###"), Qt::AlignCenter);
     m_passwordLabel = ui::label(content, "StaticText9", tr("Password:"), {369, 244, 88, 0}, arial);
-    m_code = ui::field(content, "Code", {459, 240, 62, 22}, tr("Password, 1 to 5 letters"), QStringLiteral("?????"),
-                       Qt::AlignCenter);
+    m_code = ui::field(content, "Code", {459, 240, 62, 22}, tr("Password, 1 to 5 letters"),
+                       QStringLiteral("?????"), Qt::AlignCenter);
     m_code->setToolTip(tr("1 to 5 lowercase letters"));
     // A password is never shown on screen; the retype dialog confirms it.
     m_code->setEchoMode(QLineEdit::Password);
@@ -144,22 +150,21 @@ void Accounts::buildLayout()
     connect(m_deleteRow, &QPushButton::clicked, this, &Accounts::DeleteRow_Action);
 
     m_nameRow = {nameLabel, firstCaption, lastCaption, m_firstName, m_lastName};
-    m_accountRows = {sexCaption, m_ftCaption, m_inCaption, sexLabel, m_sex,     heightLabel, m_feet,
-                     m_inch,     bdayCaption, youthCaption, m_lbsCaption, bdayLabel, m_bday, m_youth,
-                     goalLabel,  m_goal};
+    m_accountRows = {sexCaption, m_ftCaption, m_inCaption, sexLabel,     m_sex,        heightLabel,
+                     m_feet,     m_inch,      bdayCaption, youthCaption, m_lbsCaption, bdayLabel,
+                     m_bday,     m_youth,     goalLabel,   m_goal};
     m_passwordRow = {m_passwordLabel, codeCaption, m_code};
     hideFields();
 
     setTabOrder(m_list, m_firstName);
-    QWidget* order[] = {m_firstName, m_lastName, m_sex,          m_feet,           m_inch,     m_bday,
-                        m_youth,     m_goal,     m_code,         m_selectMember,   m_newMember, m_edit,
+    QWidget* order[] = {m_firstName,      m_lastName, m_sex,  m_feet,         m_inch,      m_bday,
+                        m_youth,          m_goal,     m_code, m_selectMember, m_newMember, m_edit,
                         m_changePassword, m_deleteRow};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 }
 
-void Accounts::Event_Open()
-{
+void Accounts::Event_Open() {
     getPlist();
     updateTitlePosition();
     m_instructions->show();
@@ -168,43 +173,36 @@ void Accounts::Event_Open()
         selectRow(0);
 }
 
-void Accounts::closeEvent(QCloseEvent* event)
-{
+void Accounts::closeEvent(QCloseEvent* event) {
     SingleWindow::closeEvent(event);
     if (App* app = App::instance())
         app->quit();
 }
 
-int Accounts::selectedRow() const
-{
+int Accounts::selectedRow() const {
     const QModelIndexList rows = m_list->selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : rows.first().row();
 }
 
-void Accounts::selectRow(int row)
-{
+void Accounts::selectRow(int row) {
     m_list->selectRow(row);
 }
 
-void Accounts::clearSelection()
-{
+void Accounts::clearSelection() {
     m_list->clearSelection();
     m_list->selectionModel()->clearCurrentIndex();
 }
 
-void Accounts::getPlist()
-{
+void Accounts::getPlist() {
     m_members->setMembers(AccountsFile::parse(m_file.read(this, AccountsFile::path()).data));
     update();
 }
 
-bool Accounts::savePlist()
-{
+bool Accounts::savePlist() {
     return m_file.write(this, AccountsFile::path(), AccountsFile::format(m_members->members()));
 }
 
-void Accounts::updateTitlePosition()
-{
+void Accounts::updateTitlePosition() {
     const bool many = m_members->rowCount() > 6;
     m_heightCaption->move(many ? 465 : 481, m_heightCaption->y());
     m_lastNameCaption->move(many ? 243 : 250, m_lastNameCaption->y());
@@ -212,29 +210,25 @@ void Accounts::updateTitlePosition()
     m_list->viewport()->update();
 }
 
-void Accounts::setFormVisible(const QList<QWidget*>& widgets, bool visible)
-{
+void Accounts::setFormVisible(const QList<QWidget*>& widgets, bool visible) {
     for (QWidget* w : widgets)
         w->setVisible(visible);
 }
 
-void Accounts::hideFields()
-{
+void Accounts::hideFields() {
     setFormVisible(m_nameRow, false);
     setFormVisible(m_accountRows, false);
     setFormVisible(m_passwordRow, false);
     m_instructions->show();
 }
 
-void Accounts::setFormCaptions()
-{
+void Accounts::setFormCaptions() {
     m_ftCaption->setText(tr("FT"));
     m_inCaption->setText(tr("IN"));
     m_lbsCaption->setText(tr("Lbs."));
 }
 
-void Accounts::showFields()
-{
+void Accounts::showFields() {
     setFormCaptions();
     setFormVisible(m_nameRow, true);
     setFormVisible(m_accountRows, true);
@@ -242,8 +236,7 @@ void Accounts::showFields()
     m_instructions->hide();
 }
 
-void Accounts::showFields3()
-{
+void Accounts::showFields3() {
     setFormCaptions();
     setFormVisible(m_accountRows, true);
     setFormVisible(m_nameRow, false);
@@ -251,23 +244,20 @@ void Accounts::showFields3()
     m_instructions->hide();
 }
 
-void Accounts::showFields2()
-{
+void Accounts::showFields2() {
     setFormVisible(m_passwordRow, true);
     m_instructions->hide();
     m_code->clear();
     m_code->setFocus();
 }
 
-void Accounts::emptyFields()
-{
+void Accounts::emptyFields() {
     for (QLineEdit* e : {m_firstName, m_lastName, m_sex, m_feet, m_inch, m_bday, m_goal, m_code})
         e->clear();
     m_youth->setChecked(false);
 }
 
-void Accounts::ResetButtons()
-{
+void Accounts::ResetButtons() {
     m_formRow = -1;
     m_newMember->setText(tr("New"));
     for (QPushButton* b : {m_selectMember, m_edit, m_changePassword, m_deleteRow})
@@ -276,42 +266,36 @@ void Accounts::ResetButtons()
     m_list->setFocus();
 }
 
-void Accounts::ResetButtons1()
-{
+void Accounts::ResetButtons1() {
     m_newMember->setText(tr("OK"));
     for (QPushButton* b : {m_selectMember, m_edit, m_changePassword, m_deleteRow})
         b->setEnabled(false);
     setNewMemberDefault(true);
 }
 
-void Accounts::setNewMemberDefault(bool isDefault)
-{
+void Accounts::setNewMemberDefault(bool isDefault) {
     // Return presses "OK" while the form wants it, else "Member Data".
     m_newMember->setDefault(isDefault);
     m_selectMember->setDefault(!isDefault);
 }
 
-bool Accounts::formYouthChecked() const
-{
+bool Accounts::formYouthChecked() const {
     return m_youth->isChecked();
 }
 
-void Accounts::keyPressEvent(QKeyEvent* event)
-{
+void Accounts::keyPressEvent(QKeyEvent* event) {
     if (!ui::pressDefaultButton(this, event))
         SingleWindow::keyPressEvent(event);
 }
 
-int Accounts::rowToActOn()
-{
+int Accounts::rowToActOn() {
     const int row = selectedRow();
     if (row < 0)
         Dialogs::get().message(this, tr("First, click on a member row!"));
     return row;
 }
 
-bool Accounts::askPassword(int row, const QString& prompt)
-{
+bool Accounts::askPassword(int row, const QString& prompt) {
     const QString stored = m_members->member(row)[MemberRecord::PW];
     if (stored == Passwords::noPasswordMarker())
         return true;
@@ -324,8 +308,7 @@ bool Accounts::askPassword(int row, const QString& prompt)
     return true;
 }
 
-bool Accounts::confirmNewPassword(const QString& lowered, const QString& prompt)
-{
+bool Accounts::confirmNewPassword(const QString& lowered, const QString& prompt) {
     Module1::Cypher = Passwords::digest(lowered);
     GetCode dialog(this);
     dialog.setPrompt(prompt);
@@ -336,8 +319,7 @@ bool Accounts::confirmNewPassword(const QString& lowered, const QString& prompt)
     return true;
 }
 
-void Accounts::SelectMember_Action()
-{
+void Accounts::SelectMember_Action() {
     const QDate today = core::Clock::today();
     const int row = rowToActOn();
     if (row < 0)
@@ -357,13 +339,11 @@ void Accounts::SelectMember_Action()
     Window1::instance()->openMember();
 }
 
-void Accounts::Edit_Action()
-{
+void Accounts::Edit_Action() {
     const int row = rowToActOn();
     if (row < 0)
         return;
-    for (QWidget* w : {static_cast<QWidget*>(m_list), static_cast<QWidget*>(m_selectMember),
-                       static_cast<QWidget*>(m_deleteRow), static_cast<QWidget*>(m_changePassword)})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_list, m_selectMember, m_deleteRow, m_changePassword})
         w->setEnabled(false);
     const MemberRecord& m = m_members->member(row);
     if (!m.hasPassword())
@@ -388,8 +368,7 @@ void Accounts::Edit_Action()
     Module1::NoPasswordFlag = false;
 }
 
-void Accounts::ChangePassword_Action()
-{
+void Accounts::ChangePassword_Action() {
     const int row = rowToActOn();
     if (row < 0)
         return;
@@ -406,8 +385,7 @@ void Accounts::ChangePassword_Action()
         m_formRow = row;
 }
 
-void Accounts::DeleteRow_Action()
-{
+void Accounts::DeleteRow_Action() {
     const int row = rowToActOn();
     if (row < 0)
         return;
@@ -435,8 +413,7 @@ void Accounts::DeleteRow_Action()
     ResetButtons();
 }
 
-MemberForm Accounts::readForm() const
-{
+MemberForm Accounts::readForm() const {
     MemberForm f;
     f.firstName = m_firstName->text();
     f.lastName = m_lastName->text();
@@ -450,8 +427,7 @@ MemberForm Accounts::readForm() const
     return f;
 }
 
-QLineEdit* Accounts::fieldOf(MemberForm::Field field) const
-{
+QLineEdit* Accounts::fieldOf(MemberForm::Field field) const {
     switch (field) {
     case MemberForm::FirstName:
         return m_firstName;
@@ -475,8 +451,7 @@ QLineEdit* Accounts::fieldOf(MemberForm::Field field) const
     return nullptr;
 }
 
-void Accounts::showProblem(const FormProblem& problem)
-{
+void Accounts::showProblem(const FormProblem& problem) {
     Dialogs::get().message(this, problem.message);
     if (QLineEdit* emptied = fieldOf(problem.emptied))
         emptied->clear();
@@ -485,8 +460,7 @@ void Accounts::showProblem(const FormProblem& problem)
     m_list->setEnabled(true);
 }
 
-void Accounts::NewMember_Action()
-{
+void Accounts::NewMember_Action() {
     const bool ok = m_newMember->text() == tr("OK");
     const bool formRowValid = m_formRow >= 0 && m_formRow < m_members->rowCount();
     if (!ok && !Module1::EditFlag && !Module1::ChangePasswordFlag)
@@ -501,8 +475,7 @@ void Accounts::NewMember_Action()
         commonEnd();
 }
 
-void Accounts::commonEnd()
-{
+void Accounts::commonEnd() {
     Module1::NoPasswordFlag = false;
     m_list->setEnabled(true);
     if (m_newMember->text() == tr("OK"))
@@ -511,8 +484,7 @@ void Accounts::commonEnd()
         m_list->setFocus();
 }
 
-void Accounts::startForm()
-{
+void Accounts::startForm() {
     ResetButtons1();
     emptyFields();
     showFields();
@@ -520,8 +492,7 @@ void Accounts::startForm()
     commonEnd();
 }
 
-void Accounts::createMember()
-{
+void Accounts::createMember() {
     if (m_firstName->text().isEmpty()) {
         hideFields();
         ResetButtons();
@@ -532,9 +503,11 @@ void Accounts::createMember()
         m_firstName->setText(MemberChecks::titleCase(m_firstName->text()));
         m_lastName->setText(MemberChecks::titleCase(m_lastName->text()));
         ThisName = m_firstName->text() + u' ' + m_lastName->text();
-        if (!MemberChecks::isUsableName(m_firstName->text()) || !MemberChecks::isUsableName(m_lastName->text())) {
-            Dialogs::get().message(this, tr("A name cannot hold \"/\", \"\\\", tabs or line breaks.  Please type "
-                                            "the name with letters, spaces and hyphens."));
+        if (!MemberChecks::isUsableName(m_firstName->text()) ||
+            !MemberChecks::isUsableName(m_lastName->text())) {
+            Dialogs::get().message(this,
+                                   tr("A name cannot hold \"/\", \"\\\", tabs or line breaks.  Please type "
+                                      "the name with letters, spaces and hyphens."));
             m_list->setEnabled(true);
             return;
         }
@@ -548,7 +521,8 @@ void Accounts::createMember()
         }
     }
     MemberForm form = readForm();
-    const std::optional<FormProblem> problem = MemberChecks::checkNew(form, core::Clock::today(), &Module1::Months);
+    const std::optional<FormProblem> problem =
+        MemberChecks::checkNew(form, core::Clock::today(), &Module1::Months);
     m_sex->setText(form.sex);
     if (problem)
         return showProblem(*problem);
@@ -587,10 +561,10 @@ void Accounts::createMember()
     selectRow(m_members->rowCount() - 1);
 }
 
-void Accounts::saveEdit()
-{
+void Accounts::saveEdit() {
     MemberForm form = readForm();
-    const std::optional<FormProblem> problem = MemberChecks::checkEdit(form, core::Clock::today(), &Module1::Months);
+    const std::optional<FormProblem> problem =
+        MemberChecks::checkEdit(form, core::Clock::today(), &Module1::Months);
     m_sex->setText(form.sex);
     if (problem)
         return showProblem(*problem);
@@ -613,8 +587,7 @@ void Accounts::saveEdit()
         selectRow(m_members->rowCount() - 1);
 }
 
-void Accounts::changePassword()
-{
+void Accounts::changePassword() {
     const int row = m_formRow;
     Module1::ChangePasswordFlag = false;
     const QString code = m_code->text().toLower();

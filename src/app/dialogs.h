@@ -21,8 +21,8 @@ public:
     // A question with a title, a message, a smaller explanation under it and
     // three buttons: the standard affirmative one (the default), Cancel and
     // one captioned `alternate`. Every text is shown as plain text.
-    virtual Answer alert(QWidget* parent, const QString& title, const QString& message, const QString& explanation,
-                         const QString& alternate) = 0;
+    virtual Answer alert(QWidget* parent, const QString& title, const QString& message,
+                         const QString& explanation, const QString& alternate) = 0;
 
     // The file dialogs: a file name, or empty when cancelled.
     virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& suggestion,

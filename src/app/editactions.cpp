@@ -11,8 +11,7 @@
 
 namespace {
 
-bool clipboardHasText()
-{
+bool clipboardHasText() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     return data && data->hasText();
 }
@@ -21,8 +20,7 @@ struct Can {
     bool undo = false, cut = false, copy = false, paste = false, clear = false, selectAll = false;
 };
 
-Can canDo(QWidget* w)
-{
+Can canDo(QWidget* w) {
     Can can;
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         const bool writable = !e->isReadOnly();
@@ -55,8 +53,7 @@ Can canDo(QWidget* w)
     return can;
 }
 
-template <class Line, class Text, class Plain> void apply(QWidget* w, Line line, Text text, Plain plain)
-{
+template <class Line, class Text, class Plain> void apply(QWidget* w, Line line, Text text, Plain plain) {
     if (auto* e = qobject_cast<QLineEdit*>(w))
         line(e);
     else if (auto* t = qobject_cast<QTextEdit*>(w))
@@ -65,8 +62,7 @@ template <class Line, class Text, class Plain> void apply(QWidget* w, Line line,
         plain(p);
 }
 
-QAction* makeAction(QMenu* menu, const char* name, const QString& caption, const QKeySequence& keys)
-{
+QAction* makeAction(QMenu* menu, const char* name, const QString& caption, const QKeySequence& keys) {
     auto* a = menu->addAction(caption);
     a->setObjectName(QLatin1StringView(name));
     a->setShortcut(keys);
@@ -74,16 +70,14 @@ QAction* makeAction(QMenu* menu, const char* name, const QString& caption, const
     return a;
 }
 
-void addSeparator(QMenu* menu, const char* name)
-{
+void addSeparator(QMenu* menu, const char* name) {
     menu->addSeparator()->setObjectName(QLatin1StringView(name));
 }
 
 } // namespace
 
 EditActions::EditActions(QObject* parent)
-    : QObject(parent)
-{
+    : QObject(parent) {
     m_menu = new QMenu(tr("&Edit"));
     m_menu->setObjectName(QStringLiteral("EditMenu"));
     m_undo = makeAction(m_menu, "EditUndo", tr("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -96,20 +90,24 @@ EditActions::EditActions(QObject* parent)
     m_selectAll = makeAction(m_menu, "EditSelectAll", tr("Select &All"), QKeySequence(Qt::CTRL | Qt::Key_A));
 
     connect(m_undo, &QAction::triggered, this, [this] {
-        apply(m_target, [](QLineEdit* e) { e->undo(); }, [](QTextEdit* t) { t->undo(); },
-              [](QPlainTextEdit* p) { p->undo(); });
+        apply(
+            m_target, [](QLineEdit* e) { e->undo(); }, [](QTextEdit* t) { t->undo(); },
+            [](QPlainTextEdit* p) { p->undo(); });
     });
     connect(m_cut, &QAction::triggered, this, [this] {
-        apply(m_target, [](QLineEdit* e) { e->cut(); }, [](QTextEdit* t) { t->cut(); },
-              [](QPlainTextEdit* p) { p->cut(); });
+        apply(
+            m_target, [](QLineEdit* e) { e->cut(); }, [](QTextEdit* t) { t->cut(); },
+            [](QPlainTextEdit* p) { p->cut(); });
     });
     connect(m_copy, &QAction::triggered, this, [this] {
-        apply(m_target, [](QLineEdit* e) { e->copy(); }, [](QTextEdit* t) { t->copy(); },
-              [](QPlainTextEdit* p) { p->copy(); });
+        apply(
+            m_target, [](QLineEdit* e) { e->copy(); }, [](QTextEdit* t) { t->copy(); },
+            [](QPlainTextEdit* p) { p->copy(); });
     });
     connect(m_paste, &QAction::triggered, this, [this] {
-        apply(m_target, [](QLineEdit* e) { e->paste(); }, [](QTextEdit* t) { t->paste(); },
-              [](QPlainTextEdit* p) { p->paste(); });
+        apply(
+            m_target, [](QLineEdit* e) { e->paste(); }, [](QTextEdit* t) { t->paste(); },
+            [](QPlainTextEdit* p) { p->paste(); });
     });
     connect(m_clear, &QAction::triggered, this, [this] {
         apply(
@@ -118,8 +116,9 @@ EditActions::EditActions(QObject* parent)
             [](QPlainTextEdit* p) { p->textCursor().removeSelectedText(); });
     });
     connect(m_selectAll, &QAction::triggered, this, [this] {
-        apply(m_target, [](QLineEdit* e) { e->selectAll(); }, [](QTextEdit* t) { t->selectAll(); },
-              [](QPlainTextEdit* p) { p->selectAll(); });
+        apply(
+            m_target, [](QLineEdit* e) { e->selectAll(); }, [](QTextEdit* t) { t->selectAll(); },
+            [](QPlainTextEdit* p) { p->selectAll(); });
     });
     for (QAction* a : m_menu->actions())
         connect(a, &QAction::triggered, this, &EditActions::refresh);
@@ -129,13 +128,11 @@ EditActions::EditActions(QObject* parent)
     setTarget(QApplication::focusWidget());
 }
 
-EditActions::~EditActions()
-{
+EditActions::~EditActions() {
     delete m_menu;
 }
 
-void EditActions::setTarget(QWidget* widget)
-{
+void EditActions::setTarget(QWidget* widget) {
     const bool isText = qobject_cast<QLineEdit*>(widget) || qobject_cast<QTextEdit*>(widget) ||
                         qobject_cast<QPlainTextEdit*>(widget);
     if (!isText)
@@ -162,8 +159,7 @@ void EditActions::setTarget(QWidget* widget)
     refresh();
 }
 
-void EditActions::refresh()
-{
+void EditActions::refresh() {
     const Can can = canDo(m_target);
     m_undo->setEnabled(can.undo);
     m_cut->setEnabled(can.cut);

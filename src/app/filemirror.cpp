@@ -4,8 +4,7 @@
 
 #include <QCoreApplication>
 
-core::FileRead FileMirror::read(QWidget* parent, const QString& path)
-{
+core::FileRead FileMirror::read(QWidget* parent, const QString& path) {
     core::FileRead result = core::readFile(path);
     if (result.status == core::FileRead::Failed) {
         m_unreadable = path;
@@ -17,12 +16,12 @@ core::FileRead FileMirror::read(QWidget* parent, const QString& path)
     return result;
 }
 
-bool FileMirror::write(QWidget* parent, const QString& path, QByteArrayView content)
-{
+bool FileMirror::write(QWidget* parent, const QString& path, QByteArrayView content) {
     if (!m_unreadable.isEmpty() && path == m_unreadable) {
         reportSaveError(parent, path,
-                        QCoreApplication::translate("Dialogs", "It could not be read when it was opened (%1), so "
-                                                               "Tarnwell does not write over it.")
+                        QCoreApplication::translate("Dialogs",
+                                                    "It could not be read when it was opened (%1), so "
+                                                    "Tarnwell does not write over it.")
                             .arg(m_readError));
         return false;
     }

@@ -16,8 +16,7 @@ class QWidget;
 namespace ui {
 
 QFont font(const QString& family = {}, int pointSize = -1, bool bold = false);
-inline QFont arial(int pointSize = -1, bool bold = false)
-{
+inline QFont arial(int pointSize = -1, bool bold = false) {
     return font(QStringLiteral("Arial"), pointSize, bold);
 }
 
@@ -26,8 +25,8 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, QRect plac
               Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
 QPushButton* button(QWidget* parent, const char* name, const QString& text, QRect place, const QFont& font);
 // `spoken` is the name a screen reader gives the field (its label's words).
-QLineEdit* field(QWidget* parent, const char* name, QRect place, const QString& spoken, const QString& mask = {},
-                 Qt::Alignment align = Qt::AlignLeft);
+QLineEdit* field(QWidget* parent, const char* name, QRect place, const QString& spoken,
+                 const QString& mask = {}, Qt::Alignment align = Qt::AlignLeft);
 
 // Return and Enter press the window's enabled default button, as they do in
 // dialogs. True when the key was used.

@@ -16,7 +16,8 @@ public:
 
     // For tests: a fixed moment, and optionally fixed short texts (when
     // empty, they are formatted from the fixed moment with the system locale).
-    static void setFixed(const QDateTime& moment, const QString& shortDate = {}, const QString& shortTime = {});
+    static void setFixed(const QDateTime& moment, const QString& shortDate = {},
+                         const QString& shortTime = {});
     static void reset();
 };
 

@@ -8,18 +8,15 @@
 
 namespace core {
 
-QString preferencesFolder()
-{
+QString preferencesFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
 }
 
-QString preferencesFile(const QString& fileName)
-{
+QString preferencesFile(const QString& fileName) {
     return QDir(preferencesFolder()).filePath(fileName);
 }
 
-FileRead readFile(const QString& path)
-{
+FileRead readFile(const QString& path) {
     FileRead result;
     QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
@@ -46,11 +43,11 @@ FileRead readFile(const QString& path)
     return result;
 }
 
-QString replaceFile(const QString& path, QByteArrayView content)
-{
+QString replaceFile(const QString& path, QByteArrayView content) {
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath()))
-        return QFile::tr("The folder %1 cannot be created.").arg(QDir::toNativeSeparators(info.absolutePath()));
+        return QFile::tr("The folder %1 cannot be created.")
+            .arg(QDir::toNativeSeparators(info.absolutePath()));
     if (info.isDir())
         return QFile::tr("A folder of that name is in the way.");
     QSaveFile file(path);
@@ -66,8 +63,7 @@ QString replaceFile(const QString& path, QByteArrayView content)
     return {};
 }
 
-QStringList splitFields(QByteArrayView line, int columns)
-{
+QStringList splitFields(QByteArrayView line, int columns) {
     QStringList fields;
     fields.reserve(columns);
     qsizetype start = 0;
@@ -90,8 +86,7 @@ QStringList splitFields(QByteArrayView line, int columns)
     return fields;
 }
 
-QByteArray joinRows(const QList<QStringList>& rows)
-{
+QByteArray joinRows(const QList<QStringList>& rows) {
     QByteArray out;
     for (const QStringList& row : rows) {
         out += row.join(u'\t').toUtf8();
@@ -100,16 +95,14 @@ QByteArray joinRows(const QList<QStringList>& rows)
     return out;
 }
 
-bool needsCleaning(QStringView text)
-{
+bool needsCleaning(QStringView text) {
     for (QChar c : text)
         if (c == u'\t' || c == u'\n' || c == u'\r')
             return true;
     return false;
 }
 
-QString cleanCell(const QString& text)
-{
+QString cleanCell(const QString& text) {
     if (!needsCleaning(text))
         return text;
     QString out = text;

@@ -2,8 +2,8 @@
 
 #include "app/app.h"
 #include "app/editactions.h"
-#include "app/printing.h"
 #include "app/pages.h"
+#include "app/printing.h"
 #include "helpprint.h"
 #include "helptext.h"
 #include "spellhighlighter.h"
@@ -14,8 +14,7 @@
 #include <QMenuBar>
 #include <QTextEdit>
 
-Help::Help()
-{
+Help::Help() {
     setObjectName(QStringLiteral("Help"));
     setWindowTitle(tr("Tarnwell Help"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -56,9 +55,9 @@ Help::Help()
     m_spelling = new SpellHighlighter(m_text->document());
 }
 
-void Help::FilePrintHelp()
-{
+void Help::FilePrintHelp() {
     const QString stamp = Pages::stamp();
-    Printing::print(this, [&](QPagedPaintDevice* device) { drawHelpPages(device, *m_text->document(), stamp); });
+    Printing::print(this,
+                    [&](QPagedPaintDevice* device) { drawHelpPages(device, *m_text->document(), stamp); });
     close();
 }

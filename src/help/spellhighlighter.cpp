@@ -11,8 +11,7 @@
 struct SpellHighlighter::Dictionary {
     Hunhandle* handle = nullptr;
     QStringEncoder encoder;
-    ~Dictionary()
-    {
+    ~Dictionary() {
         if (handle)
             Hunspell_destroy(handle);
     }
@@ -20,15 +19,16 @@ struct SpellHighlighter::Dictionary {
 
 namespace {
 // Where Debian's hunspell and myspell dictionary packages put en_US.
-const char* const dictionaryFolders[] = {"/usr/share/hunspell", "/usr/share/myspell/dicts", "/usr/share/myspell"};
+const char* const dictionaryFolders[] = {"/usr/share/hunspell", "/usr/share/myspell/dicts",
+                                         "/usr/share/myspell"};
 } // namespace
 
 SpellHighlighter::SpellHighlighter(QTextDocument* document)
-    : QSyntaxHighlighter(document)
-{
+    : QSyntaxHighlighter(document) {
     for (const char* folder : dictionaryFolders) {
         const QString base = QString::fromLatin1(folder) + QStringLiteral("/en_US");
-        if (!QFileInfo::exists(base + QStringLiteral(".aff")) || !QFileInfo::exists(base + QStringLiteral(".dic")))
+        if (!QFileInfo::exists(base + QStringLiteral(".aff")) ||
+            !QFileInfo::exists(base + QStringLiteral(".dic")))
             continue;
         auto dictionary = std::make_unique<Dictionary>();
         dictionary->handle = Hunspell_create(QFile::encodeName(base + QStringLiteral(".aff")).constData(),
@@ -47,21 +47,18 @@ SpellHighlighter::SpellHighlighter(QTextDocument* document)
 
 SpellHighlighter::~SpellHighlighter() = default;
 
-bool SpellHighlighter::hasDictionary() const
-{
+bool SpellHighlighter::hasDictionary() const {
     return m_dictionary != nullptr;
 }
 
-bool SpellHighlighter::isKnown(const QString& word) const
-{
+bool SpellHighlighter::isKnown(const QString& word) const {
     if (!m_dictionary)
         return true;
     const QByteArray encoded = m_dictionary->encoder.encode(word);
     return Hunspell_spell(m_dictionary->handle, encoded.constData()) != 0;
 }
 
-void SpellHighlighter::highlightBlock(const QString& text)
-{
+void SpellHighlighter::highlightBlock(const QString& text) {
     if (!m_dictionary)
         return;
     static const QRegularExpression word(QStringLiteral("\\p{L}+(?:'\\p{L}+)*"));

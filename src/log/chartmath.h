@@ -17,11 +17,11 @@ namespace ChartMath {
 std::optional<QDate> parseDate(const QString& cell, const QLocale& locale, QDate today);
 
 struct Reading {
-    int row = 0;          // row of the log
-    double day = 0;       // days since 1970-01-01; estimated when dated = false
-    bool dated = false;   // the date cell parsed
+    int row = 0;        // row of the log
+    double day = 0;     // days since 1970-01-01; estimated when dated = false
+    bool dated = false; // the date cell parsed
     double weight = 0;
-    double trend = 0;     // exponentially smoothed weight
+    double trend = 0; // exponentially smoothed weight
 };
 
 // Every row with a weight (the weight cell reads above 0), in row order.

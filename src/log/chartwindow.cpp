@@ -28,8 +28,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScatterSeries>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 namespace {
 
@@ -38,8 +38,7 @@ constexpr int maxConnectors = 400; // reading-to-trend lines are drawn up to thi
 constexpr double msPerDay = 86400000.0;
 
 // Readings stand at noon, so that no time zone moves them to another day.
-double toMs(double day)
-{
+double toMs(double day) {
     return (day + 0.5) * msPerDay;
 }
 
@@ -51,14 +50,11 @@ class TrendChartView : public QChartView {
 public:
     TrendChartView(QChart* chart, QWidget* parent, const ChartWindow* window)
         : QChartView(chart, parent)
-        , m_window(window)
-    {
-    }
+        , m_window(window) {}
     QList<int> connectors;
 
 protected:
-    void drawForeground(QPainter* painter, const QRectF& rect) override
-    {
+    void drawForeground(QPainter* painter, const QRectF& rect) override {
         QChartView::drawForeground(painter, rect);
         if (connectors.isEmpty() || chart()->series().isEmpty())
             return;
@@ -80,8 +76,7 @@ private:
     const ChartWindow* m_window;
 };
 
-ChartWindow::ChartWindow()
-{
+ChartWindow::ChartWindow() {
     setObjectName(QStringLiteral("ChartWindow"));
     setWindowTitle(tr("Weight Chart"));
     setWindowFlags(Qt::Window);
@@ -147,7 +142,8 @@ ChartWindow::ChartWindow()
     auto* report = new QPushButton(tr("Print Report..."), this);
     report->setObjectName(QStringLiteral("PrintReport"));
     auto* reportMenu = new QMenu(report);
-    reportMenu->addAction(tr("Print..."), this, &ChartWindow::printReport)->setObjectName(QStringLiteral("Print"));
+    reportMenu->addAction(tr("Print..."), this, &ChartWindow::printReport)
+        ->setObjectName(QStringLiteral("Print"));
     reportMenu->addAction(tr("Save as PDF..."), this, &ChartWindow::saveReportAsPdf)
         ->setObjectName(QStringLiteral("SavePdf"));
     report->setMenu(reportMenu);
@@ -175,8 +171,7 @@ ChartWindow::ChartWindow()
     layout->addWidget(m_reading);
 }
 
-void ChartWindow::setLog(LogModel* log, std::optional<double> ideal)
-{
+void ChartWindow::setLog(LogModel* log, std::optional<double> ideal) {
     if (m_log)
         disconnect(m_log, nullptr, this, nullptr);
     m_log = log;
@@ -189,39 +184,34 @@ void ChartWindow::setLog(LogModel* log, std::optional<double> ideal)
     rebuild();
 }
 
-void ChartWindow::setIdealWeight(std::optional<double> ideal)
-{
+void ChartWindow::setIdealWeight(std::optional<double> ideal) {
     if (ideal == m_ideal)
         return;
     m_ideal = ideal;
     rebuild();
 }
 
-void ChartWindow::setRange(Range range)
-{
+void ChartWindow::setRange(Range range) {
     m_range = range;
     rebuild();
 }
 
-int ChartWindow::pointsDrawn() const
-{
+int ChartWindow::pointsDrawn() const {
     return int(m_points->count());
 }
 
-QString ChartWindow::projectionText() const
-{
+QString ChartWindow::projectionText() const {
     return m_projection->text();
 }
 
-QString ChartWindow::readingText() const
-{
+QString ChartWindow::readingText() const {
     return m_reading->text();
 }
 
-void ChartWindow::rebuild()
-{
+void ChartWindow::rebuild() {
     const QLocale locale;
-    m_readings = m_log ? ChartMath::readings(m_log->rows(), locale, core::Clock::today()) : QList<ChartMath::Reading>();
+    m_readings = m_log ? ChartMath::readings(m_log->rows(), locale, core::Clock::today())
+                       : QList<ChartMath::Reading>();
     const double goal = core::leadingNumber(Module1::MyWtGoal);
     m_projection->setText(ChartMath::describe(ChartMath::project(m_readings, goal), locale));
 
@@ -259,7 +249,8 @@ void ChartWindow::rebuild()
     m_trend->replace(trend);
     m_view->connectors = count <= maxConnectors ? m_drawn : QList<int>();
 
-    const double left = points.isEmpty() ? toMs(ChartMath::dayOf(core::Clock::today()) - 28) : points.first().x();
+    const double left =
+        points.isEmpty() ? toMs(ChartMath::dayOf(core::Clock::today()) - 28) : points.first().x();
     const double right = points.isEmpty() ? toMs(ChartMath::dayOf(core::Clock::today())) : points.last().x();
     const double margin = qMax(msPerDay, (right - left) * 0.03);
     m_x->setRange(QDateTime::fromMSecsSinceEpoch(qint64(left - margin), Qt::UTC),
@@ -276,8 +267,7 @@ void ChartWindow::rebuild()
     m_view->viewport()->update();
 }
 
-void ChartWindow::fitAxes()
-{
+void ChartWindow::fitAxes() {
     double low = 1e300, high = -1e300;
     for (const QXYSeries* s : {static_cast<QXYSeries*>(m_points), static_cast<QXYSeries*>(m_trend),
                                static_cast<QXYSeries*>(m_goal), static_cast<QXYSeries*>(m_idealLine)})
@@ -293,8 +283,7 @@ void ChartWindow::fitAxes()
     m_y->setRange(std::floor(low - pad), std::ceil(high + pad));
 }
 
-void ChartWindow::showReading(const QPointF& point)
-{
+void ChartWindow::showReading(const QPointF& point) {
     if (!m_log)
         return;
     const QList<QPointF> points = m_points->points();
@@ -310,15 +299,14 @@ void ChartWindow::showReading(const QPointF& point)
     if (best < 0)
         return;
     const LogRow& row = m_log->row(m_readings[m_drawn[best]].row);
-    QString text = row.cell(LogRow::Date).toString() + QStringLiteral(" \u2014 ") + row.cell(LogRow::Weight).toString() +
-                   tr(" lb");
+    QString text = row.cell(LogRow::Date).toString() + QStringLiteral(" \u2014 ") +
+                   row.cell(LogRow::Weight).toString() + tr(" lb");
     if (!row.cell(LogRow::Comment).isEmpty())
         text += QStringLiteral(" \u2014 ") + row.cell(LogRow::Comment).toString();
     m_reading->setText(text);
 }
 
-void ChartWindow::drawReport(QPagedPaintDevice* device)
-{
+void ChartWindow::drawReport(QPagedPaintDevice* device) {
     Report report;
     report.member = Module1::MyName;
     QImage image(1000, 520, QImage::Format_ARGB32);
@@ -338,16 +326,14 @@ void ChartWindow::drawReport(QPagedPaintDevice* device)
     report.draw(device, Pages::stamp());
 }
 
-void ChartWindow::printReport()
-{
+void ChartWindow::printReport() {
     Printing::print(this, [this](QPagedPaintDevice* device) { drawReport(device); });
 }
 
-void ChartWindow::saveReportAsPdf()
-{
-    const QString suggestion =
-        QDir::home().filePath(Module1::MyName + tr(" weight report.pdf"));
-    const QString path = Dialogs::get().saveFileName(this, tr("Save Report as PDF"), suggestion, tr("PDF (*.pdf)"));
+void ChartWindow::saveReportAsPdf() {
+    const QString suggestion = QDir::home().filePath(Module1::MyName + tr(" weight report.pdf"));
+    const QString path =
+        Dialogs::get().saveFileName(this, tr("Save Report as PDF"), suggestion, tr("PDF (*.pdf)"));
     if (path.isEmpty())
         return;
     QPrinter printer(QPrinter::HighResolution);
@@ -356,8 +342,7 @@ void ChartWindow::saveReportAsPdf()
     drawReport(&printer);
 }
 
-void ChartWindow::exportCsv()
-{
+void ChartWindow::exportCsv() {
     if (!m_log)
         return;
     const QString suggestion = QDir::home().filePath(Module1::MyName + QStringLiteral(".csv"));
@@ -368,8 +353,7 @@ void ChartWindow::exportCsv()
     file.write(this, path, Csv::exportLog(m_log->rows(), QLocale(), core::Clock::today()));
 }
 
-void ChartWindow::importCsv()
-{
+void ChartWindow::importCsv() {
     Window1* memberData = Window1::existing();
     if (!m_log || !memberData)
         return;
@@ -405,7 +389,8 @@ void ChartWindow::importCsv()
     list->setMinimumSize(520, 280);
     layout->addWidget(list);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, &preview);
-    QPushButton* add = buttons->addButton(tr("Add %1 Readings").arg(import.rows.size()), QDialogButtonBox::AcceptRole);
+    QPushButton* add =
+        buttons->addButton(tr("Add %1 Readings").arg(import.rows.size()), QDialogButtonBox::AcceptRole);
     add->setObjectName(QStringLiteral("AddRows"));
     add->setEnabled(!import.rows.isEmpty());
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("Cancel"));

@@ -10,13 +10,11 @@ namespace Csv {
 
 namespace {
 
-QString tr(const char* text)
-{
+QString tr(const char* text) {
     return QCoreApplication::translate("Csv", text);
 }
 
-QString quoted(QStringView field)
-{
+QString quoted(QStringView field) {
     if (!field.contains(u',') && !field.contains(u'"') && !field.contains(u'\n') && !field.contains(u'\r') &&
         !field.contains(u';'))
         return field.toString();
@@ -27,20 +25,18 @@ QString quoted(QStringView field)
 
 } // namespace
 
-QByteArray exportLog(const QList<LogRow>& rows, const QLocale& locale, QDate today)
-{
+QByteArray exportLog(const QList<LogRow>& rows, const QLocale& locale, QDate today) {
     QString out = QStringLiteral("date,weight_lb,comment\r\n");
     for (const LogRow& row : rows) {
         const QString cell = row.cell(LogRow::Date).toString();
         const auto date = ChartMath::parseDate(cell, locale, today);
-        out += quoted(date ? date->toString(Qt::ISODate) : cell) + u',' + quoted(row.cell(LogRow::Weight)) + u',' +
-               quoted(row.cell(LogRow::Comment)) + QStringLiteral("\r\n");
+        out += quoted(date ? date->toString(Qt::ISODate) : cell) + u',' + quoted(row.cell(LogRow::Weight)) +
+               u',' + quoted(row.cell(LogRow::Comment)) + QStringLiteral("\r\n");
     }
     return out.toUtf8();
 }
 
-QList<QStringList> parse(const QString& text, QChar separator)
-{
+QList<QStringList> parse(const QString& text, QChar separator) {
     QList<QStringList> records;
     QStringList record;
     QString field;
@@ -88,8 +84,7 @@ QList<QStringList> parse(const QString& text, QChar separator)
     return records;
 }
 
-Import importLog(QByteArrayView content, const QLocale& locale)
-{
+Import importLog(QByteArrayView content, const QLocale& locale) {
     Import result;
     QString text = QString::fromUtf8(content);
     if (text.startsWith(QChar(0xFEFF)))
@@ -115,7 +110,8 @@ Import importLog(QByteArrayView content, const QLocale& locale)
         const QStringList& f = records[r];
         const QString line = f.join(separator);
         if (f.size() != names.size()) {
-            result.rejected.append({int(r + 1), line, tr("%1 fields instead of %2").arg(f.size()).arg(names.size())});
+            result.rejected.append(
+                {int(r + 1), line, tr("%1 fields instead of %2").arg(f.size()).arg(names.size())});
             continue;
         }
         QString weight = f[weightAt].trimmed();

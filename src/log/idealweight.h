@@ -9,8 +9,7 @@ class WeightTableModel;
 namespace IdealWeight {
 
 // A member counts as a youth unless the account's Youth column is "False".
-inline bool isYouth(const QString& youthColumn)
-{
+inline bool isYouth(const QString& youthColumn) {
     return youthColumn != u"False";
 }
 
@@ -18,8 +17,7 @@ inline bool isYouth(const QString& youthColumn)
 double heightInches(const QString& feet, const QString& inches);
 
 // Youth ages the youth table does not cover; 0 (no member yet) passes.
-inline bool youthAgeOutOfRange(qint32 months)
-{
+inline bool youthAgeOutOfRange(qint32 months) {
     return (months != 0 && months < 24) || months > 240;
 }
 

@@ -12,7 +12,8 @@ class LogRow {
 public:
     enum Cell { Date, Weight, Comment, CellCount };
 
-    LogRow() : m_line(QStringLiteral("\t\t")) {}
+    LogRow()
+        : m_line(QStringLiteral("\t\t")) {}
     LogRow(const QString& date, const QString& weight, const QString& comment);
     // A line as read from the file: missing fields become empty cells,
     // fields after the third are dropped.

@@ -10,13 +10,11 @@
 
 namespace {
 
-QString tr(const char* text)
-{
+QString tr(const char* text) {
     return QCoreApplication::translate("Report", text);
 }
 
-void addRow(QTextTable* table, int row, const QStringList& cells, const QTextCharFormat& format)
-{
+void addRow(QTextTable* table, int row, const QStringList& cells, const QTextCharFormat& format) {
     for (int c = 0; c < cells.size(); ++c) {
         QTextCursor cursor = table->cellAt(row, c).firstCursorPosition();
         cursor.insertText(cells[c], format);
@@ -25,8 +23,7 @@ void addRow(QTextTable* table, int row, const QStringList& cells, const QTextCha
 
 } // namespace
 
-void Report::draw(QPagedPaintDevice* device, const QString& stamp) const
-{
+void Report::draw(QPagedPaintDevice* device, const QString& stamp) const {
     const QLocale locale;
     QTextDocument doc;
     doc.setDefaultFont(Pages::font(QStringLiteral("Arial"), 10, false));
@@ -41,10 +38,10 @@ void Report::draw(QPagedPaintDevice* device, const QString& stamp) const
     cursor.insertText(member, title);
     cursor.insertBlock();
     const auto& s = statistics;
-    const QString range = s.from.isValid()
-                              ? tr("Readings from %1 to %2").arg(locale.toString(s.from, QLocale::LongFormat),
-                                                                 locale.toString(s.to, QLocale::LongFormat))
-                              : tr("No dated readings");
+    const QString range = s.from.isValid() ? tr("Readings from %1 to %2")
+                                                 .arg(locale.toString(s.from, QLocale::LongFormat),
+                                                      locale.toString(s.to, QLocale::LongFormat))
+                                           : tr("No dated readings");
     cursor.insertText(range + (s.count == 1 ? tr(" (1 reading)") : tr(" (%1 readings)").arg(s.count)), plain);
     cursor.insertBlock();
     if (!chart.isNull()) {
@@ -59,8 +56,9 @@ void Report::draw(QPagedPaintDevice* device, const QString& stamp) const
 
     auto number = [&](double v) { return locale.toString(v, 'f', 1) + tr(" lb"); };
     const QList<QStringList> stats = {
-        {tr("First"), number(s.first)},   {tr("Last"), number(s.last)},        {tr("Lowest"), number(s.lowest)},
-        {tr("Highest"), number(s.highest)}, {tr("Change"), number(s.change)}, {tr("Weekly rate"), weeklyRate},
+        {tr("First"), number(s.first)},   {tr("Last"), number(s.last)},
+        {tr("Lowest"), number(s.lowest)}, {tr("Highest"), number(s.highest)},
+        {tr("Change"), number(s.change)}, {tr("Weekly rate"), weeklyRate},
         {tr("Projection"), projection},
     };
     QTextTableFormat statsFormat;

@@ -6,9 +6,9 @@
 #include "app/dialogs.h"
 #include "app/shapes.h"
 #include "app/ui.h"
+#include "chartwindow.h"
 #include "core/clock.h"
 #include "core/numbers.h"
-#include "chartwindow.h"
 #include "idealweight.h"
 #include "logfile.h"
 #include "tables/weighttablewindow.h"
@@ -16,18 +16,17 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSlider>
 
-void LogView::mousePressEvent(QMouseEvent* event)
-{
+void LogView::mousePressEvent(QMouseEvent* event) {
     const QModelIndex index = indexAt(event->position().toPoint());
     if (!index.isValid()) {
         // A click below the last row ends a review.
@@ -42,13 +41,13 @@ void LogView::mousePressEvent(QMouseEvent* event)
     QTableView::mousePressEvent(event);
 }
 
-void LogView::keyPressEvent(QKeyEvent* event)
-{
+void LogView::keyPressEvent(QKeyEvent* event) {
     const QModelIndex current = currentIndex();
     if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && current.isValid() &&
         state() != EditingState) {
         if (!(cellClick && cellClick(current.row(), current.column())))
-            selectionModel()->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            selectionModel()->select(current,
+                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         event->accept();
         return;
     }
@@ -62,8 +61,7 @@ struct TrendLook {
     const char* text;
 };
 
-TrendLook look(Trend t)
-{
+TrendLook look(Trend t) {
     switch (t) {
     case Trend::Down:
         return {QColor(31, 255, 0), QT_TRANSLATE_NOOP("Window1", "Down")};
@@ -79,8 +77,7 @@ TrendLook look(Trend t)
 
 } // namespace
 
-Window1::Window1()
-{
+Window1::Window1() {
     setObjectName(QStringLiteral("Window1"));
     setWindowTitle(tr("Member Data"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -95,8 +92,7 @@ Window1::Window1()
     m_weight->clear();
 }
 
-void Window1::buildLayout()
-{
+void Window1::buildLayout() {
     auto* content = new QWidget(this);
     content->setObjectName(QStringLiteral("content"));
     content->setFixedSize(800, 600);
@@ -144,7 +140,8 @@ void Window1::buildLayout()
     ui::label(content, "StaticText1", tr("Weight:"), {52, 389, 50, 20}, bold12);
     m_weight = ui::field(content, "Weight", {99, 389, 50, 22}, tr("Weight, pounds"), QStringLiteral("###"),
                          Qt::AlignCenter);
-    ui::label(content, "StaticText2", tr("Comment:"), {173, 389, 63, 20}, bold12, Qt::AlignRight | Qt::AlignVCenter);
+    ui::label(content, "StaticText2", tr("Comment:"), {173, 389, 63, 20}, bold12,
+              Qt::AlignRight | Qt::AlignVCenter);
     m_comment = ui::field(content, "Comment", {240, 389, 526, 22}, tr("Comment"));
     m_addData = ui::button(content, "AddData", tr("Add Data to Table"), {35, 436, 130, 20}, bold12);
     m_deleteRow = ui::button(content, "DeleteRow", tr("Delete Row"), {199, 436, 130, 20}, bold12);
@@ -167,19 +164,33 @@ void Window1::buildLayout()
     setTabOrder(m_deleteRow, chart);
 }
 
-void Window1::buildTrendBoxes(QWidget* content)
-{
+void Window1::buildTrendBoxes(QWidget* content) {
     struct Box {
         const char *group, *caption, *rect, *label;
         QRect groupPlace, rectPlace, labelPlace;
     };
     const Box boxes[3] = {
-        {"GroupBox2", QT_TR_NOOP(" Last Row Trend"), "LastRowTrend", "Label1", {42, 480, 113, 100},
-         {61, 510, 80, 53}, {71, 527, 60, 20}},
-        {"GroupBox1", QT_TR_NOOP(" 7 Row Trend"), "SevenRowTrend", "Label2", {207, 479, 113, 100},
-         {223, 509, 80, 53}, {233, 527, 60, 20}},
-        {"GroupBox3", QT_TR_NOOP(" 30 Row Trend"), "ThirtyRowTrend", "Label3", {370, 480, 113, 100},
-         {387, 510, 80, 53}, {397, 527, 60, 20}},
+        {"GroupBox2",
+         QT_TR_NOOP(" Last Row Trend"),
+         "LastRowTrend",
+         "Label1",
+         {42, 480, 113, 100},
+         {61, 510, 80, 53},
+         {71, 527, 60, 20}},
+        {"GroupBox1",
+         QT_TR_NOOP(" 7 Row Trend"),
+         "SevenRowTrend",
+         "Label2",
+         {207, 479, 113, 100},
+         {223, 509, 80, 53},
+         {233, 527, 60, 20}},
+        {"GroupBox3",
+         QT_TR_NOOP(" 30 Row Trend"),
+         "ThirtyRowTrend",
+         "Label3",
+         {370, 480, 113, 100},
+         {387, 510, 80, 53},
+         {397, 527, 60, 20}},
     };
     for (int i = 0; i < 3; ++i) {
         auto* group = new QGroupBox(tr(boxes[i].caption), content);
@@ -195,8 +206,7 @@ void Window1::buildTrendBoxes(QWidget* content)
     }
 }
 
-void Window1::buildGauges(QWidget* content)
-{
+void Window1::buildGauges(QWidget* content) {
     const QFont bold12 = ui::arial(12, true);
     auto gauge = [content](const char* name, QRect place, const QString& spoken) {
         auto* s = new QSlider(Qt::Horizontal, content);
@@ -243,14 +253,12 @@ void Window1::buildGauges(QWidget* content)
     ui::line(content, "Line7", {774, 422}, {774, 581}, 2, green);
 }
 
-void Window1::setCategoryMarksVisible(bool visible)
-{
+void Window1::setCategoryMarksVisible(bool visible) {
     for (QWidget* w : std::as_const(m_categoryMarks))
         w->setVisible(visible);
 }
 
-void Window1::openMember()
-{
+void Window1::openMember() {
     hide();
     m_name->setText(Module1::MyName);
     setCategoryMarksVisible(Module1::MyYouth != u"True");
@@ -266,38 +274,32 @@ void Window1::openMember()
         m_list->scrollTo(m_log->index(m_log->rowCount() - 1, 0), QAbstractItemView::PositionAtTop);
 }
 
-void Window1::getPlist()
-{
+void Window1::getPlist() {
     m_ageMessageShown = false;
     m_log->setRows(LogFile::parse(m_file.read(this, LogFile::path(Module1::MyName)).data));
 }
 
-bool Window1::savePlist()
-{
+bool Window1::savePlist() {
     if (Module1::ReviewFlag || Module1::MyName.isEmpty())
         return false;
     return m_file.write(this, LogFile::path(Module1::MyName), LogFile::format(m_log->rows()));
 }
 
-int Window1::selectedRow() const
-{
+int Window1::selectedRow() const {
     const QModelIndexList rows = m_list->selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : rows.first().row();
 }
 
-void Window1::updateIndicators()
-{
+void Window1::updateIndicators() {
     showIndicators(m_log->rowCount() - 1, false);
 }
 
-bool Window1::ListBox1_CellClick(int row, int)
-{
+bool Window1::ListBox1_CellClick(int row, int) {
     Module1::ReviewFlag = true;
     return showIndicators(row, true);
 }
 
-bool Window1::showIndicators(int r, bool review)
-{
+bool Window1::showIndicators(int r, bool review) {
     showTrends(trendsAt([this](int i) { return m_log->weight(i); }, r));
     bool ageMessage = false;
     const std::optional<double> ideal = lookUpIdealWeight(review, &ageMessage);
@@ -311,8 +313,7 @@ bool Window1::showIndicators(int r, bool review)
     return ageMessage;
 }
 
-void Window1::Chart_Action()
-{
+void Window1::Chart_Action() {
     ChartWindow* chart = ChartWindow::instance();
     chart->setLog(m_log, m_ideal);
     chart->show();
@@ -320,8 +321,7 @@ void Window1::Chart_Action()
     chart->activateWindow();
 }
 
-void Window1::appendReadings(const QList<LogRow>& rows)
-{
+void Window1::appendReadings(const QList<LogRow>& rows) {
     if (rows.isEmpty())
         return;
     m_log->append(rows);
@@ -331,8 +331,7 @@ void Window1::appendReadings(const QList<LogRow>& rows)
     m_list->scrollToBottom();
 }
 
-void Window1::showTrends(const Trends& trends)
-{
+void Window1::showTrends(const Trends& trends) {
     const Trend states[3] = {trends.lastRow, trends.sevenRows, trends.thirtyRows};
     for (int i = 0; i < 3; ++i) {
         const TrendLook l = look(states[i]);
@@ -345,8 +344,7 @@ void Window1::showTrends(const Trends& trends)
     }
 }
 
-std::optional<double> Window1::lookUpIdealWeight(bool review, bool* ageMessageShown)
-{
+std::optional<double> Window1::lookUpIdealWeight(bool review, bool* ageMessageShown) {
     const int column = WeightTables::weightColumn(Module1::MySex);
     if (!IdealWeight::isYouth(Module1::MyYouth))
         return IdealWeight::adult(*WeightTable1::instance()->table(), column,
@@ -358,16 +356,16 @@ std::optional<double> Window1::lookUpIdealWeight(bool review, bool* ageMessageSh
         } else if (!m_ageMessageShown) {
             // Once per loaded member: the indicators are recomputed often.
             m_ageMessageShown = true;
-            Dialogs::get().message(this, tr("Member is not considered a youth (2 to 240 months old).  Please edit "
-                                            "member's account to be adult (uncheck the Youth checkbox)."));
+            Dialogs::get().message(this,
+                                   tr("Member is not considered a youth (2 to 240 months old).  Please edit "
+                                      "member's account to be adult (uncheck the Youth checkbox)."));
         }
         return std::nullopt;
     }
     return IdealWeight::youth(*WeightTable2::instance()->table(), column, Module1::Months);
 }
 
-void Window1::showGauges(int row, double idealWeight)
-{
+void Window1::showGauges(int row, double idealWeight) {
     const double reading = m_log->weight(row);
     const qint64 ideal = core::roundHalfAway(idealWeight);
     m_idealLabel->setText(QString::number(ideal));
@@ -377,8 +375,7 @@ void Window1::showGauges(int row, double idealWeight)
     m_goalGauge->setValue(IdealWeight::gaugeValue(reading, double(goal)));
 }
 
-void Window1::AddData_Action()
-{
+void Window1::AddData_Action() {
     if (!(core::leadingNumber(m_weight->text()) > 0))
         return;
     Module1::ReviewFlag = false;
@@ -393,8 +390,7 @@ void Window1::AddData_Action()
     m_weight->setFocus();
 }
 
-void Window1::DeleteRow_Action()
-{
+void Window1::DeleteRow_Action() {
     if (!Dialogs::get().confirm(this, tr("Are you sure that you want to delete that row?")))
         return;
     const int row = selectedRow();
@@ -406,21 +402,18 @@ void Window1::DeleteRow_Action()
     updateIndicators();
 }
 
-void Window1::cellEdited()
-{
+void Window1::cellEdited() {
     Module1::ReviewFlag = false;
     savePlist();
     updateIndicators();
 }
 
-void Window1::keyPressEvent(QKeyEvent* event)
-{
+void Window1::keyPressEvent(QKeyEvent* event) {
     if (!ui::pressDefaultButton(this, event))
         SingleWindow::keyPressEvent(event);
 }
 
-void Window1::closeEvent(QCloseEvent* event)
-{
+void Window1::closeEvent(QCloseEvent* event) {
     if (ChartWindow* chart = ChartWindow::existing())
         chart->close();
     savePlist();

@@ -12,8 +12,7 @@
 #include <QScrollBar>
 #include <QTableView>
 
-WeightTableWindow::WeightTableWindow(TableKind kind, const Layout& layout)
-{
+WeightTableWindow::WeightTableWindow(TableKind kind, const Layout& layout) {
     setWindowTitle(tr(layout.title));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(layout.size);
@@ -41,13 +40,15 @@ WeightTableWindow::WeightTableWindow(TableKind kind, const Layout& layout)
         // Without a scroll bar every default row has to fit.
         const int rows = int(WeightTables::defaults(kind).size());
         m_view->verticalHeader()->setMinimumSectionSize(1);
-        m_view->verticalHeader()->setDefaultSectionSize((layout.table.height() - 2 * m_view->frameWidth()) / rows);
+        m_view->verticalHeader()->setDefaultSectionSize((layout.table.height() - 2 * m_view->frameWidth()) /
+                                                        rows);
     }
 
     const QFont bold = ui::font({}, -1, true);
     const char* const captionNames[] = {"StaticText1", "StaticText2", "StaticText3", "StaticText4"};
     for (int i = 0; i < layout.captions.size(); ++i)
-        ui::label(this, captionNames[i], layout.captions[i].first, layout.captions[i].second, bold, Qt::AlignCenter);
+        ui::label(this, captionNames[i], layout.captions[i].first, layout.captions[i].second, bold,
+                  Qt::AlignCenter);
     m_useDefault = ui::button(this, "UseDefaultTable", tr("Use Default Table"), layout.useDefault, bold);
     m_close = ui::button(this, "CloseWindow", tr("Close Window"), layout.close, bold);
     connect(m_useDefault, &QPushButton::clicked, this, &WeightTableWindow::UseDefaultTable_Action);
@@ -58,8 +59,7 @@ WeightTableWindow::WeightTableWindow(TableKind kind, const Layout& layout)
     getPlist();
 }
 
-void WeightTableWindow::getPlist()
-{
+void WeightTableWindow::getPlist() {
     const core::FileRead read = m_file.read(this, WeightTables::path(m_table->kind()));
     if (read.status == core::FileRead::Missing)
         resetToDefaults();
@@ -67,19 +67,16 @@ void WeightTableWindow::getPlist()
         m_table->setRows(WeightTables::parse(read.data));
 }
 
-bool WeightTableWindow::savePlist()
-{
+bool WeightTableWindow::savePlist() {
     return m_file.write(this, WeightTables::path(m_table->kind()), WeightTables::format(m_table->rows()));
 }
 
-void WeightTableWindow::resetToDefaults()
-{
+void WeightTableWindow::resetToDefaults() {
     m_table->resetToDefaults();
     m_view->scrollToTop();
 }
 
-void WeightTableWindow::UseDefaultTable_Action()
-{
+void WeightTableWindow::UseDefaultTable_Action() {
     // Written by the next edit, "Close Window" or the end of the run.
     resetToDefaults();
     if (Window1* memberData = Window1::existing(); memberData && memberData->isVisible())
@@ -88,8 +85,7 @@ void WeightTableWindow::UseDefaultTable_Action()
     m_view->setFocus();
 }
 
-void WeightTableWindow::weightEdited()
-{
+void WeightTableWindow::weightEdited() {
     if (Window1* memberData = Window1::existing())
         memberData->updateIndicators();
     show();
@@ -97,8 +93,7 @@ void WeightTableWindow::weightEdited()
     savePlist();
 }
 
-void WeightTableWindow::CloseWindow_Action()
-{
+void WeightTableWindow::CloseWindow_Action() {
     savePlist();
     m_view->clearSelection();
     hide();
@@ -109,8 +104,7 @@ void WeightTableWindow::CloseWindow_Action()
     members->listBox()->setFocus();
 }
 
-void WeightTableWindow::showAt(int left, int top)
-{
+void WeightTableWindow::showAt(int left, int top) {
     move(left, top);
     show();
     raise();
@@ -118,22 +112,19 @@ void WeightTableWindow::showAt(int left, int top)
     m_view->clearSelection();
 }
 
-void WeightTableWindow::selectRow(int row)
-{
+void WeightTableWindow::selectRow(int row) {
     // Selecting does not scroll: where the list stands is the highlight's own choice.
     m_view->selectionModel()->select(m_table->index(row, 0),
                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
-const MemberRecord* WeightTableWindow::selectedMember()
-{
+const MemberRecord* WeightTableWindow::selectedMember() {
     Accounts* members = Accounts::existing();
     const int row = members ? members->selectedRow() : -1;
     return row < 0 ? nullptr : &members->members()->member(row);
 }
 
-void WeightTable1::showForSelectedMember()
-{
+void WeightTable1::showForSelectedMember() {
     showAt(50, 70);
     const MemberRecord* m = selectedMember();
     if (!m)
@@ -146,20 +137,18 @@ void WeightTable1::showForSelectedMember()
         tableView()->verticalScrollBar()->setValue(h.scrollTop);
 }
 
-void WeightTable2::showForSelectedMember()
-{
+void WeightTable2::showForSelectedMember() {
     showAt(50, 90);
     const MemberRecord* m = selectedMember();
     if (!m)
         return;
-    const int selected =
-        Highlight::youth(*table(), (*m)[MemberRecord::Youth], (*m)[MemberRecord::Birthday], core::Clock::today());
+    const int selected = Highlight::youth(*table(), (*m)[MemberRecord::Youth], (*m)[MemberRecord::Birthday],
+                                          core::Clock::today());
     if (selected >= 0)
         selectRow(selected);
 }
 
-void WeightTableWindow::closeEvent(QCloseEvent* event)
-{
+void WeightTableWindow::closeEvent(QCloseEvent* event) {
     savePlist();
     QWidget::closeEvent(event);
 }
@@ -174,8 +163,7 @@ WeightTable1::WeightTable1()
                                              {tr("Men lb"), {319, 13, 82, 20}}},
                                             {21, 452, 125, 22},
                                             {295, 452, 125, 22},
-                                            true})
-{
+                                            true}) {
     setObjectName(QStringLiteral("WeightTable1"));
 }
 
@@ -189,7 +177,6 @@ WeightTable2::WeightTable2()
                                              {tr("Boys lb"), {272, 13, 84, 20}}},
                                             {18, 360, 125, 22},
                                             {227, 360, 125, 22},
-                                            false})
-{
+                                            false}) {
     setObjectName(QStringLiteral("WeightTable2"));
 }

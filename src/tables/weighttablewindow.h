@@ -1,8 +1,8 @@
 #pragma once
 
+#include "accounts/memberrecord.h"
 #include "app/filemirror.h"
 #include "app/singlewindow.h"
-#include "accounts/memberrecord.h"
 #include "weighttable.h"
 
 #include <QWidget>

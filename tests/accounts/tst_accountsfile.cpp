@@ -14,8 +14,7 @@ const QByteArray ann = "Ann\tLee\tF\t5\t4.5\t1970-03-09\tFalse\t130\t90807\n";
 const QByteArray bob = "Bob\tLee\tM\t6\t0\t1968-11-30\tFalse\t180\t1234\n";
 const QByteArray cy = "Cy\tLee\tM\t4\t2\t2015-06-01\tTrue\t70\t90807\n";
 
-QStringList cells(const MemberRecord& r)
-{
+QStringList cells(const MemberRecord& r) {
     return r.toList();
 }
 } // namespace
@@ -23,8 +22,7 @@ QStringList cells(const MemberRecord& r)
 class TestAccountsFile : public QObject {
     Q_OBJECT
 private slots:
-    void load_data()
-    {
+    void load_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QList<QStringList>>("expected");
         const QStringList annCells = {"Ann", "Lee", "F", "5", "4.5", "1970-03-09", "False", "130", "90807"};
@@ -36,19 +34,17 @@ private slots:
         QTest::newRow("crlf") << QByteArray(ann + bob).replace("\n", "\r\n")
                               << QList<QStringList>{annCells, bobCells};
         QTest::newRow("no line end at the end") << ann.chopped(1) << QList<QStringList>{annCells};
-        QTest::newRow("five fields")
-            << QByteArray("Dee\tLee\tF\t5\t2\n")
-            << QList<QStringList>{{"Dee", "Lee", "F", "5", "2", "", "", "", ""}};
-        QTest::newRow("eleven fields") << QByteArray(ann.chopped(1) + "\textra\tmore\n")
-                                       << QList<QStringList>{annCells};
+        QTest::newRow("five fields") << QByteArray("Dee\tLee\tF\t5\t2\n")
+                                     << QList<QStringList>{{"Dee", "Lee", "F", "5", "2", "", "", "", ""}};
+        QTest::newRow("eleven fields")
+            << QByteArray(ann.chopped(1) + "\textra\tmore\n") << QList<QStringList>{annCells};
         QTest::newRow("empty file") << QByteArray() << QList<QStringList>{};
         QTest::newRow("utf-8 names")
             << QByteArray("Zo\xc3\xab\tM\xc3\xbcller\tF\t5\t5\t1990-01-01\tFalse\t120\t90807\n")
-            << QList<QStringList>{{QString::fromUtf8("Zo\u00eb"), QString::fromUtf8("M\u00fcller"), "F", "5", "5",
-                                   "1990-01-01", "False", "120", "90807"}};
+            << QList<QStringList>{{QString::fromUtf8("Zo\u00eb"), QString::fromUtf8("M\u00fcller"), "F", "5",
+                                   "5", "1990-01-01", "False", "120", "90807"}};
     }
-    void load()
-    {
+    void load() {
         QFETCH(QByteArray, content);
         QFETCH(QList<QStringList>, expected);
         QList<QStringList> got;
@@ -57,8 +53,7 @@ private slots:
         QCOMPARE(got, expected);
     }
 
-    void missingFileLoadsNothingAndCreatesNothing()
-    {
+    void missingFileLoadsNothingAndCreatesNothing() {
         PrefsFolder prefs;
         RecordingDialogs dialogs;
         Accounts* w = Accounts::instance();
@@ -69,15 +64,13 @@ private slots:
         delete w;
     }
 
-    void roundTripIsExact()
-    {
+    void roundTripIsExact() {
         const QByteArray content = ann + bob + cy;
         QCOMPARE(AccountsFile::format(AccountsFile::parse(content)), content);
     }
 
     // The Members window lists the file's members and writes them back.
-    void windowListsAndSaves()
-    {
+    void windowListsAndSaves() {
         PrefsFolder prefs;
         RecordingDialogs dialogs;
         prefs.write(AccountsFile::fileName(), ann + "\n" + bob);
@@ -98,14 +91,12 @@ private slots:
         delete w;
     }
 
-    void failedSaveKeepsMembersAndTellsTheUser_data()
-    {
+    void failedSaveKeepsMembersAndTellsTheUser_data() {
         QTest::addColumn<QString>("obstacle");
         QTest::newRow("folder of the file's name") << "directory";
         QTest::newRow("preferences folder cannot exist") << "parent is a file";
     }
-    void failedSaveKeepsMembersAndTellsTheUser()
-    {
+    void failedSaveKeepsMembersAndTellsTheUser() {
         QFETCH(QString, obstacle);
         PrefsFolder prefs;
         RecordingDialogs dialogs;

@@ -39,8 +39,7 @@ private:
     QPushButton* button(const char* name) { return w->findChild<QPushButton*>(QLatin1StringView(name)); }
     void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
     QString cell(int row, int column) { return w->members()->member(row)[column]; }
-    void fill(const QStringList& assignments)
-    {
+    void fill(const QStringList& assignments) {
         for (const QString& a : assignments) {
             const QString name = a.section(u'=', 0, 0), value = a.section(u'=', 1);
             if (name == u"Youth")
@@ -49,30 +48,26 @@ private:
                 field(name)->setText(value);
         }
     }
-    void start(const QByteArray& content = annLine + bobLine)
-    {
+    void start(const QByteArray& content = annLine + bobLine) {
         prefs->write(accounts, content);
         w = Accounts::instance();
         w->show();
     }
 
 private slots:
-    void init()
-    {
+    void init() {
         prefs = std::make_unique<PrefsFolder>();
         dialogs = std::make_unique<RecordingDialogs>();
         Module1::reset();
         core::Clock::setFixed(QDateTime(QDate(2026, 12, 13), QTime(9, 30)), QStringLiteral("12/13/26"));
     }
-    void cleanup()
-    {
+    void cleanup() {
         testing::deleteWindows();
         dialogs.reset();
         prefs.reset();
     }
 
-    void formChecks_data()
-    {
+    void formChecks_data() {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QStringList>("fields");
         QTest::addColumn<QString>("message");
@@ -81,8 +76,10 @@ private slots:
         const QString future = QStringLiteral("The birthday you entered is in the future.  Try again!");
         const QString height =
             QStringLiteral("Height must be greater than 4 feet and not greater than 7 feet 11 inches.");
-        const QString inches = QStringLiteral("If you enter height all in inches, then the FT field must be 0.");
-        const QString youth = QStringLiteral("Youths must be at least 24 months old and not more than 20 years old.");
+        const QString inches =
+            QStringLiteral("If you enter height all in inches, then the FT field must be 0.");
+        const QString youth =
+            QStringLiteral("Youths must be at least 24 months old and not more than 20 years old.");
         const QString sex = QStringLiteral("Sex must be M or F");
         const QString goal = QStringLiteral("Wt Goal must not be more than 500 lbs.");
         const QString fill = QStringLiteral("Please fill in all fields.");
@@ -140,8 +137,7 @@ private slots:
             QTest::addRow("edit: %s", c.name) << "edit" << c.fields << message << c.emptied;
         }
     }
-    void formChecks()
-    {
+    void formChecks() {
         QFETCH(QString, mode);
         QFETCH(QStringList, fields);
         QFETCH(QString, message);
@@ -151,7 +147,8 @@ private slots:
         if (mode == u"create") {
             click("NewMember");
             QCOMPARE(button("NewMember")->text(), QStringLiteral("OK"));
-            fill({"FirstName=cy", "LastName=lee", "Sex=M", "Feet=5", "Inch=4", "BDay=1970-03-09", "MyGoal=130"});
+            fill({"FirstName=cy", "LastName=lee", "Sex=M", "Feet=5", "Inch=4", "BDay=1970-03-09",
+                  "MyGoal=130"});
         } else {
             w->selectRow(1);
             click("Edit");
@@ -178,12 +175,11 @@ private slots:
         }
     }
 
-    void createWithAndWithoutPassword()
-    {
+    void createWithAndWithoutPassword() {
         start(bobLine);
         click("NewMember");
-        fill({"FirstName=dee", "LastName=van dyke", "Sex=f", "Feet=5", "Inch=2", "BDay=1990-05-06", "MyGoal=120",
-              "Code=AbC"});
+        fill({"FirstName=dee", "LastName=van dyke", "Sex=f", "Feet=5", "Inch=2", "BDay=1990-05-06",
+              "MyGoal=120", "Code=AbC"});
         QCOMPARE(field(QStringLiteral("Code"))->echoMode(), QLineEdit::Password);
         QString prompt;
         onNextModal([&](QDialog* d) {
@@ -205,8 +201,7 @@ private slots:
         QVERIFY(!Module1::NoPasswordFlag);
     }
 
-    void cancellingTheRetypeAddsNobody()
-    {
+    void cancellingTheRetypeAddsNobody() {
         start();
         const QByteArray before = prefs->read(accounts);
         click("NewMember");
@@ -220,23 +215,27 @@ private slots:
         QVERIFY(field(QStringLiteral("FirstName"))->isHidden());
     }
 
-    void namesThatCannotBeUsed_data()
-    {
+    void namesThatCannotBeUsed_data() {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
         QTest::addColumn<bool>("logExists");
         QTest::addColumn<QString>("message");
         const QString taken = QStringLiteral("Sorry, that name has already been taken.  Try another name.");
-        const QString unusable = QStringLiteral("A name cannot hold \"/\", \"\\\", tabs or line breaks.  Please "
-                                                "type the name with letters, spaces and hyphens.");
-        QTest::newRow("listed member, no log yet") << "bob" << "lee" << false << taken;
-        QTest::newRow("log file of that name") << "cy" << "lee" << true << taken;
-        QTest::newRow("slash") << "../x" << "lee" << false << unusable;
-        QTest::newRow("backslash") << "a\\b" << "lee" << false << unusable;
-        QTest::newRow("tab") << "a\tb" << "lee" << false << unusable;
+        const QString unusable =
+            QStringLiteral("A name cannot hold \"/\", \"\\\", tabs or line breaks.  Please "
+                           "type the name with letters, spaces and hyphens.");
+        QTest::newRow("listed member, no log yet") << "bob"
+                                                   << "lee" << false << taken;
+        QTest::newRow("log file of that name") << "cy"
+                                               << "lee" << true << taken;
+        QTest::newRow("slash") << "../x"
+                               << "lee" << false << unusable;
+        QTest::newRow("backslash") << "a\\b"
+                                   << "lee" << false << unusable;
+        QTest::newRow("tab") << "a\tb"
+                             << "lee" << false << unusable;
     }
-    void namesThatCannotBeUsed()
-    {
+    void namesThatCannotBeUsed() {
         QFETCH(QString, first);
         QFETCH(QString, last);
         QFETCH(bool, logExists);
@@ -256,8 +255,7 @@ private slots:
         QVERIFY(!field(QStringLiteral("FirstName"))->isHidden());
     }
 
-    void abandoningANewMember()
-    {
+    void abandoningANewMember() {
         start();
         click("NewMember");
         fill({"LastName=lee"});
@@ -267,8 +265,7 @@ private slots:
         QVERIFY(dialogs->shown.isEmpty());
     }
 
-    void memberDataAsksForThePassword()
-    {
+    void memberDataAsksForThePassword() {
         start();
         prefs->write(LogFile::fileName(QStringLiteral("Ann Lee")), "1-1-26\t130\t\n");
         w->selectRow(0);
@@ -307,8 +304,7 @@ private slots:
         QCOMPARE(dialogs->shown.last(), QStringLiteral("First, click on a member row!"));
     }
 
-    void editingNeverChangesNamesOrPassword()
-    {
+    void editingNeverChangesNamesOrPassword() {
         start();
         w->selectRow(0);
         onNextModal([](QDialog* d) { typeAndPress(d, QStringLiteral("abc"), "OK"); });
@@ -324,8 +320,7 @@ private slots:
         QCOMPARE(w->selectedRow(), 1);
     }
 
-    void editAppliesOnlyToTheCheckedMember()
-    {
+    void editAppliesOnlyToTheCheckedMember() {
         start();
         w->selectRow(0);
         onNextModal([](QDialog* d) { typeAndPress(d, QStringLiteral("abc"), "OK"); });
@@ -339,8 +334,7 @@ private slots:
         QCOMPARE(cell(1, MemberRecord::Wt), QStringLiteral("180"));
     }
 
-    void cancelledEditPromptLeavesTheFormToAbandon()
-    {
+    void cancelledEditPromptLeavesTheFormToAbandon() {
         start();
         w->selectRow(0);
         onNextModal([](QDialog* d) { press(d, "Cancel"); });
@@ -353,8 +347,7 @@ private slots:
         QVERIFY(w->listBox()->isEnabled());
     }
 
-    void deleting()
-    {
+    void deleting() {
         start();
         prefs->write(LogFile::fileName(QStringLiteral("Bob Lee")), "1-1-26\t180\t\n");
         w->selectRow(1);
@@ -380,8 +373,7 @@ private slots:
         QCOMPARE(button("NewMember")->text(), QStringLiteral("New"));
     }
 
-    void changingThePassword()
-    {
+    void changingThePassword() {
         start();
         w->selectRow(0);
         auto* label = w->findChild<QLabel*>(QStringLiteral("StaticText9"));
@@ -402,8 +394,9 @@ private slots:
         QCOMPARE(cell(0, MemberRecord::PW), QString::number(Passwords::digest(QStringLiteral("xyz"))));
         QCOMPARE(cell(1, MemberRecord::PW), QStringLiteral("90807"));
         QCOMPARE(label->text(), QStringLiteral("Password:"));
-        QVERIFY(prefs->read(accounts).startsWith("Ann\tLee\tF\t5\t4.5\t1970-03-09\tFalse\t130\t" +
-                                                 QByteArray::number(Passwords::digest(QStringLiteral("xyz")))));
+        QVERIFY(
+            prefs->read(accounts).startsWith("Ann\tLee\tF\t5\t4.5\t1970-03-09\tFalse\t130\t" +
+                                             QByteArray::number(Passwords::digest(QStringLiteral("xyz")))));
 
         // An empty new password removes it, without any dialog.
         w->selectRow(1);
@@ -414,8 +407,7 @@ private slots:
         QCOMPARE(cell(1, MemberRecord::PW), QString::number(Passwords::digest(QStringLiteral("ab"))));
     }
 
-    void cancelledCurrentPasswordChangesNothing()
-    {
+    void cancelledCurrentPasswordChangesNothing() {
         start();
         w->selectRow(0);
         onNextModal([](QDialog* d) { press(d, "Cancel"); });
@@ -427,8 +419,7 @@ private slots:
         QCOMPARE(button("NewMember")->text(), QStringLiteral("New"));
     }
 
-    void captionPositions()
-    {
+    void captionPositions() {
         QByteArray six;
         for (int i = 0; i < 6; ++i)
             six += "M" + QByteArray::number(i) + "\tLee\tM\t5\t11\t1985-01-01\tFalse\t180\t90807\n";

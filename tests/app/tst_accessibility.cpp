@@ -25,8 +25,7 @@ using testing::RecordingDialogs;
 namespace {
 
 // The widgets Tab reaches, in the order it reaches them.
-QStringList tabOrder(QWidget* window)
-{
+QStringList tabOrder(QWidget* window) {
     QStringList names;
     QWidget* w = window;
     do {
@@ -38,20 +37,19 @@ QStringList tabOrder(QWidget* window)
     return names;
 }
 
-QString spokenName(QWidget* w)
-{
+QString spokenName(QWidget* w) {
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
     return a ? a->text(QAccessible::Name) : QString();
 }
 
 // Controls a screen reader stops at that have no name to say.
-QStringList unnamed(QWidget* window)
-{
+QStringList unnamed(QWidget* window) {
     QStringList missing;
     for (QWidget* w : window->findChildren<QWidget*>()) {
         const bool control = (w->focusPolicy() & Qt::TabFocus) || qobject_cast<QSlider*>(w) ||
                              qobject_cast<ui::FilledRect*>(w);
-        if (control && w->isVisibleTo(window) && !w->objectName().isEmpty() && spokenName(w).trimmed().isEmpty())
+        if (control && w->isVisibleTo(window) && !w->objectName().isEmpty() &&
+            spokenName(w).trimmed().isEmpty())
             missing << w->objectName();
     }
     return missing;
@@ -67,16 +65,15 @@ private:
     std::unique_ptr<App> app;
 
 private slots:
-    void init()
-    {
+    void init() {
         prefs = std::make_unique<PrefsFolder>();
-        prefs->write(QStringLiteral("tarnwell-accounts.txt"), "Bob\tLee\tM\t5\t11\t1985-01-01\tFalse\t150\t90807\n");
+        prefs->write(QStringLiteral("tarnwell-accounts.txt"),
+                     "Bob\tLee\tM\t5\t11\t1985-01-01\tFalse\t150\t90807\n");
         dialogs = std::make_unique<RecordingDialogs>();
         app = std::make_unique<App>();
         app->start();
     }
-    void cleanup()
-    {
+    void cleanup() {
         testing::deleteWindows();
         app.reset();
         dialogs.reset();
@@ -84,8 +81,7 @@ private slots:
         Module1::reset();
     }
 
-    void membersWindow()
-    {
+    void membersWindow() {
         Accounts* w = Accounts::existing();
         QCOMPARE(tabOrder(w), (QStringList{"ListBox1", "SelectMember", "NewMember", "Edit", "ChangePassword",
                                            "DeleteRow"}));
@@ -94,7 +90,8 @@ private slots:
         QCOMPARE(tabOrder(w), (QStringList{"ListBox1", "FirstName", "LastName", "Sex", "Feet", "Inch", "BDay",
                                            "Youth", "MyGoal", "Code", "NewMember"}));
         QCOMPARE(unnamed(w), QStringList());
-        QCOMPARE(spokenName(w->findChild<QLineEdit*>(QStringLiteral("BDay"))), QStringLiteral("Birthday, YYYY-MM-DD"));
+        QCOMPARE(spokenName(w->findChild<QLineEdit*>(QStringLiteral("BDay"))),
+                 QStringLiteral("Birthday, YYYY-MM-DD"));
 
         // F10 opens the menus.
         w->activateWindow();
@@ -104,14 +101,14 @@ private slots:
         QCOMPARE(bar->activeAction(), bar->actions().first());
     }
 
-    void memberDataWindow()
-    {
+    void memberDataWindow() {
         Accounts::existing()->selectRow(0);
         QTest::mouseClick(Accounts::existing()->findChild<QPushButton*>(QStringLiteral("SelectMember")),
                           Qt::LeftButton);
         Window1* w = Window1::existing();
         QVERIFY(w->isVisible());
-        QCOMPARE(tabOrder(w), (QStringList{"ListBox1", "Weight", "Comment", "AddData", "DeleteRow", "Chart"}));
+        QCOMPARE(tabOrder(w),
+                 (QStringList{"ListBox1", "Weight", "Comment", "AddData", "DeleteRow", "Chart"}));
         QCOMPARE(unnamed(w), QStringList());
 
         auto* label = w->findChild<QLabel*>(QStringLiteral("Label1"));
@@ -122,7 +119,8 @@ private slots:
             w->AddData_Action();
         }
         QCOMPARE(spokenName(label), QStringLiteral("Last Row Trend: Down"));
-        QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description), QStringLiteral("Down"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description),
+                 QStringLiteral("Down"));
 
         // Space on a row reviews it, as a click does.
         w->listBox()->setFocus();
@@ -134,8 +132,7 @@ private slots:
         QCOMPARE(spokenName(label), QStringLiteral("Last Row Trend: not enough readings"));
     }
 
-    void sideWindows()
-    {
+    void sideWindows() {
         struct Expected {
             QWidget* window;
             QStringList order;

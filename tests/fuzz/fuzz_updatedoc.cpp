@@ -6,10 +6,10 @@
 
 #include <cstdint>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString page = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
-    for (const QString& tag : {QStringLiteral("CurrentVersion"), QStringLiteral("Description"), QStringLiteral("Free")}) {
+    for (const QString& tag :
+         {QStringLiteral("CurrentVersion"), QStringLiteral("Description"), QStringLiteral("Free")}) {
         const QString value = UpdateDoc::returnValue(page, tag);
         if (value.isEmpty())
             continue;

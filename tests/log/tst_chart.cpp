@@ -24,21 +24,21 @@ using testing::RecordingDialogs;
 namespace {
 
 // Sixty days of readings from 2026-10-15, falling half a pound a day.
-QByteArray sixtyDays()
-{
+QByteArray sixtyDays() {
     QByteArray log;
     for (int i = 0; i < 60; ++i)
         log += QDate(2026, 10, 15).addDays(i).toString(Qt::ISODate).toUtf8() + '\t' +
-               QByteArray::number(200 - i / 2) + '\t' + (i % 10 == 0 ? "note " + QByteArray::number(i) : "") + '\n';
+               QByteArray::number(200 - i / 2) + '\t' + (i % 10 == 0 ? "note " + QByteArray::number(i) : "") +
+               '\n';
     return log;
 }
 
-QString pdfText(const QString& pdf, int page = 0)
-{
+QString pdfText(const QString& pdf, int page = 0) {
     QProcess p;
     QStringList args{QStringLiteral("-layout")};
     if (page > 0)
-        args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
+        args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
+             << QString::number(page);
     p.start(QStringLiteral("pdftotext"), args << pdf << QStringLiteral("-"));
     p.waitForFinished(30000);
     return QString::fromUtf8(p.readAllStandardOutput());
@@ -53,8 +53,7 @@ private:
     std::unique_ptr<RecordingDialogs> dialogs;
     Window1* w = nullptr;
 
-    ChartWindow* openChart()
-    {
+    ChartWindow* openChart() {
         QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Chart")), Qt::LeftButton);
         ChartWindow* chart = ChartWindow::existing();
         return chart && chart->isVisible() ? chart : nullptr;
@@ -62,8 +61,7 @@ private:
     QString logFile() { return QString::fromUtf8(prefs->read(LogFile::fileName(QStringLiteral("Bob Lee")))); }
 
 private slots:
-    void init()
-    {
+    void init() {
         prefs = std::make_unique<PrefsFolder>();
         dialogs = std::make_unique<RecordingDialogs>();
         core::Clock::setFixed(QDateTime(QDate(2026, 12, 13), QTime(9, 30)), QStringLiteral("12/13/26"),
@@ -75,16 +73,14 @@ private slots:
         w = Window1::instance();
         w->openMember();
     }
-    void cleanup()
-    {
+    void cleanup() {
         testing::deleteWindows();
         Printing::setRunner({});
         dialogs.reset();
         prefs.reset();
     }
 
-    void opensAndFollowsTheLog()
-    {
+    void opensAndFollowsTheLog() {
         ChartWindow* chart = openChart();
         QVERIFY(chart);
         QCOMPARE(chart->windowTitle(), QStringLiteral("Weight Chart"));
@@ -106,7 +102,8 @@ private slots:
         w->log()->setData(w->log()->index(60, 1), QStringLiteral("abc"));
         QCOMPARE(chart->pointsDrawn(), 60);
 
-        chart->showReading(QPointF(QDateTime(QDate(2026, 10, 15), QTime(12, 0), Qt::UTC).toMSecsSinceEpoch(), 200));
+        chart->showReading(
+            QPointF(QDateTime(QDate(2026, 10, 15), QTime(12, 0), Qt::UTC).toMSecsSinceEpoch(), 200));
         QCOMPARE(chart->readingText(), QStringLiteral("2026-10-15 \u2014 200 lb \u2014 note 0"));
 
         // Ctrl+G brings the same window back; closing the log closes it.
@@ -116,8 +113,7 @@ private slots:
         QVERIFY(!ChartWindow::existing() || !ChartWindow::existing()->isVisible());
     }
 
-    void reportInAPdf()
-    {
+    void reportInAPdf() {
         ChartWindow* chart = openChart();
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
@@ -125,12 +121,14 @@ private slots:
         chart->saveReportAsPdf();
         const QString text = pdfText(pdf);
         QVERIFY2(text.contains(QStringLiteral("Bob Lee")), qPrintable(text.left(500)));
-        for (const char* label : {"First", "Last", "Lowest", "Highest", "Change", "Weekly rate", "Projection"})
+        for (const char* label :
+             {"First", "Last", "Lowest", "Highest", "Change", "Weekly rate", "Projection"})
             QVERIFY2(text.contains(QLatin1StringView(label)), label);
         QVERIFY(text.contains(QStringLiteral("Goal reached around")));
         QVERIFY(text.contains(QStringLiteral("200.0 lb")));
         for (int i = 0; i < 60; ++i)
-            QVERIFY2(text.contains(QDate(2026, 10, 15).addDays(i).toString(Qt::ISODate)), qPrintable(QString::number(i)));
+            QVERIFY2(text.contains(QDate(2026, 10, 15).addDays(i).toString(Qt::ISODate)),
+                     qPrintable(QString::number(i)));
         QVERIFY(text.contains(QStringLiteral("note 50")));
         const int pages = int(text.count(u'\f'));
         QVERIFY(pages >= 2);
@@ -147,8 +145,7 @@ private slots:
         QVERIFY(asked);
     }
 
-    void csvExportAndImport()
-    {
+    void csvExportAndImport() {
         ChartWindow* chart = openChart();
         QTemporaryDir dir;
         const QString exported = dir.filePath(QStringLiteral("bob.csv"));

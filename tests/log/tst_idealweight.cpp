@@ -5,26 +5,44 @@
 class TestIdealWeight : public QObject {
     Q_OBJECT
 private slots:
-    void adult_data()
-    {
+    void adult_data() {
         QTest::addColumn<QString>("sex");
         QTest::addColumn<QString>("feet");
         QTest::addColumn<QString>("inches");
         QTest::addColumn<bool>("found");
         QTest::addColumn<double>("ideal");
-        QTest::newRow("man 5 ft 11") << "M" << "5" << "11" << true << 157.5;
-        QTest::newRow("woman 5 ft 11.5") << "F" << "5" << "11.5" << true << 159.75;
-        QTest::newRow("all in inches") << "F" << "0" << "71.5" << true << 159.75;
-        QTest::newRow("shortest woman") << "F" << "4" << "0" << true << 72.0;
-        QTest::newRow("shortest man") << "M" << "4" << "0" << true << 71.0;
-        QTest::newRow("tallest") << "M" << "7" << "11" << true << 282.0;
-        QTest::newRow("any other sex reads the men's column") << "x" << "4" << "0" << true << 71.0;
-        QTest::newRow("below the table") << "M" << "3" << "11.9" << false << 0.0;
-        QTest::newRow("above the table") << "M" << "8" << "0" << false << 0.0;
-        QTest::newRow("empty height") << "M" << "" << "" << false << 0.0;
+        QTest::newRow("man 5 ft 11") << "M"
+                                     << "5"
+                                     << "11" << true << 157.5;
+        QTest::newRow("woman 5 ft 11.5") << "F"
+                                         << "5"
+                                         << "11.5" << true << 159.75;
+        QTest::newRow("all in inches") << "F"
+                                       << "0"
+                                       << "71.5" << true << 159.75;
+        QTest::newRow("shortest woman") << "F"
+                                        << "4"
+                                        << "0" << true << 72.0;
+        QTest::newRow("shortest man") << "M"
+                                      << "4"
+                                      << "0" << true << 71.0;
+        QTest::newRow("tallest") << "M"
+                                 << "7"
+                                 << "11" << true << 282.0;
+        QTest::newRow("any other sex reads the men's column") << "x"
+                                                              << "4"
+                                                              << "0" << true << 71.0;
+        QTest::newRow("below the table") << "M"
+                                         << "3"
+                                         << "11.9" << false << 0.0;
+        QTest::newRow("above the table") << "M"
+                                         << "8"
+                                         << "0" << false << 0.0;
+        QTest::newRow("empty height") << "M"
+                                      << ""
+                                      << "" << false << 0.0;
     }
-    void adult()
-    {
+    void adult() {
         QFETCH(QString, sex);
         QFETCH(QString, feet);
         QFETCH(QString, inches);
@@ -39,8 +57,7 @@ private slots:
             QCOMPARE(*got, ideal);
     }
 
-    void youth_data()
-    {
+    void youth_data() {
         QTest::addColumn<QString>("sex");
         QTest::addColumn<int>("months");
         QTest::addColumn<double>("ideal");
@@ -52,8 +69,7 @@ private slots:
         QTest::newRow("no member yet") << "" << 0 << 0.0;
         QTest::newRow("beyond the table") << "M" << 250 << 0.0;
     }
-    void youth()
-    {
+    void youth() {
         QFETCH(QString, sex);
         QFETCH(int, months);
         QFETCH(double, ideal);
@@ -62,8 +78,7 @@ private slots:
         QCOMPARE(IdealWeight::youth(table, WeightTables::weightColumn(sex), months), ideal);
     }
 
-    void youthAgeRange()
-    {
+    void youthAgeRange() {
         QVERIFY(!IdealWeight::youthAgeOutOfRange(0));
         QVERIFY(IdealWeight::youthAgeOutOfRange(1));
         QVERIFY(IdealWeight::youthAgeOutOfRange(23));
@@ -75,8 +90,7 @@ private slots:
         QVERIFY(!IdealWeight::isYouth(QStringLiteral("False")));
     }
 
-    void gauge_data()
-    {
+    void gauge_data() {
         QTest::addColumn<double>("reading");
         QTest::addColumn<double>("reference");
         QTest::addColumn<int>("value");
@@ -88,8 +102,7 @@ private slots:
         QTest::newRow("no reading") << 0.0 << 150.0 << 0;
         QTest::newRow("reference 0") << 150.0 << 0.0 << 0;
     }
-    void gauge()
-    {
+    void gauge() {
         QFETCH(double, reading);
         QFETCH(double, reference);
         QFETCH(int, value);

@@ -30,8 +30,7 @@ private:
     std::unique_ptr<RecordingDialogs> dialogs;
     Window1* w = nullptr;
 
-    Window1* open(const Member& m)
-    {
+    Window1* open(const Member& m) {
         m.makeCurrent();
         w = Window1::instance();
         w->openMember();
@@ -41,14 +40,12 @@ private:
     QString label(const char* name) { return child<QLabel>(name)->text(); }
     int slider(const char* name) { return child<QSlider>(name)->value(); }
     QColor fill(const char* name) { return child<ui::FilledRect>(name)->fill(); }
-    void add(const QString& weight, const QString& comment = {})
-    {
+    void add(const QString& weight, const QString& comment = {}) {
         QTest::keyClicks(child<QLineEdit>("Weight"), weight);
         child<QLineEdit>("Comment")->setText(comment);
         QTest::mouseClick(child<QPushButton>("AddData"), Qt::LeftButton);
     }
-    void clickRow(int row)
-    {
+    void clickRow(int row) {
         QTableView* list = w->listBox();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualRect(list->model()->index(row, 0)).center());
@@ -56,23 +53,20 @@ private:
     QByteArray logFile(const QString& name = bob.name) { return prefs->read(LogFile::fileName(name)); }
 
 private slots:
-    void init()
-    {
+    void init() {
         prefs = std::make_unique<PrefsFolder>();
         dialogs = std::make_unique<RecordingDialogs>();
         Module1::reset();
         core::Clock::setFixed(QDateTime(QDate(2026, 12, 13), QTime(9, 30)), QStringLiteral("12/13/26"));
     }
-    void cleanup()
-    {
+    void cleanup() {
         testing::deleteWindows();
         w = nullptr;
         dialogs.reset();
         prefs.reset();
     }
 
-    void addingAReadingWritesItsLine()
-    {
+    void addingAReadingWritesItsLine() {
         open(bob);
         add(QStringLiteral("150"), QStringLiteral("walked\tfar"));
         QCOMPARE(logFile(), QByteArray("12-13-26\t150\twalked far\n"));
@@ -99,8 +93,7 @@ private slots:
         QCOMPARE(logFile(), QByteArray("12-13-26\t150\twalked far\n2026.12.14\t123\t\n"));
     }
 
-    void loadingKeepsEveryLine()
-    {
+    void loadingKeepsEveryLine() {
         prefs->write(LogFile::fileName(bob.name), "only a date\n1-2-26\t150\n\n1-3-26\t151\tnote\textra\r\n");
         open(bob);
         QCOMPARE(w->log()->rowCount(), 3);
@@ -117,8 +110,7 @@ private slots:
         QCOMPARE(label("Name"), QStringLiteral("Ann Lee"));
     }
 
-    void editingACellSavesItAsTyped()
-    {
+    void editingACellSavesItAsTyped() {
         prefs->write(LogFile::fileName(bob.name), "1-2-26\t150\t\n1-3-26\t148\t\n");
         open(bob);
         QCOMPARE(label("Label1"), QStringLiteral("Down"));
@@ -139,8 +131,7 @@ private slots:
         QCOMPARE(label("Label1"), QStringLiteral("Down")); // "abc 9" reads as 0
     }
 
-    void deletingRows()
-    {
+    void deletingRows() {
         prefs->write(LogFile::fileName(bob.name), "1-2-26\t150\t\n");
         open(bob);
 
@@ -149,7 +140,8 @@ private slots:
         QFile::remove(prefs->file(LogFile::fileName(bob.name)));
         dialogs->answers = {true};
         QTest::mouseClick(child<QPushButton>("DeleteRow"), Qt::LeftButton);
-        QCOMPARE(dialogs->shown, QStringList{QStringLiteral("Are you sure that you want to delete that row?")});
+        QCOMPARE(dialogs->shown,
+                 QStringList{QStringLiteral("Are you sure that you want to delete that row?")});
         QCOMPARE(w->log()->rowCount(), 1);
         QVERIFY(!prefs->exists(LogFile::fileName(bob.name)));
 
@@ -168,9 +160,9 @@ private slots:
         QVERIFY(!Module1::ReviewFlag);
     }
 
-    void closingBringsTheMembersWindowBack()
-    {
-        prefs->write(QStringLiteral("tarnwell-accounts.txt"), "Bob\tLee\tM\t5\t11\t1985-01-01\tFalse\t150\t90807\n");
+    void closingBringsTheMembersWindowBack() {
+        prefs->write(QStringLiteral("tarnwell-accounts.txt"),
+                     "Bob\tLee\tM\t5\t11\t1985-01-01\tFalse\t150\t90807\n");
         prefs->write(LogFile::fileName(QString()), "stray\n");
         prefs->write(LogFile::fileName(bob.name), "1-2-26\t150\t\n1-3-26\t148\t\n");
         open(bob);
@@ -192,8 +184,7 @@ private slots:
 
     // Readings go in, the indicators and gauges follow; a clicked row is
     // reviewed until the selection is cleared.
-    void indicatorsFollowTheLog()
-    {
+    void indicatorsFollowTheLog() {
         const QColor grey(163, 163, 163), green(31, 255, 0), yellow(255, 255, 0), red(255, 0, 0);
         open(bob);
         QCOMPARE(fill("LastRowTrend"), grey);
@@ -201,8 +192,8 @@ private slots:
         QCOMPARE(label("GoodGoal"), QStringLiteral("158"));
         QCOMPARE(label("MyGoal"), QStringLiteral("150"));
         QCOMPARE(slider("Slider1"), 0);
-        for (const char* name : {"Line1", "Line2", "Line3", "StaticText8", "StaticText9", "StaticText10",
-                                 "StaticText11"})
+        for (const char* name :
+             {"Line1", "Line2", "Line3", "StaticText8", "StaticText9", "StaticText10", "StaticText11"})
             QVERIFY2(child<QWidget>(name)->isVisible(), name);
 
         add(QStringLiteral("165"));
@@ -240,20 +231,19 @@ private slots:
         QVERIFY(dialogs->shown.isEmpty());
     }
 
-    void youthOutOfRange()
-    {
+    void youthOutOfRange() {
         prefs->write(LogFile::fileName(QStringLiteral("Cy Lee")), "1-2-26\t90\t\n1-3-26\t92\t\n");
         open({"Cy Lee", "M", "", "", "True", "100", 241});
         for (const char* name : {"Line1", "StaticText8", "StaticText11"})
             QVERIFY2(!child<QWidget>(name)->isVisible(), name);
-        const QString adultMessage =
-            QStringLiteral("Member is not considered a youth (2 to 240 months old).  Please edit member's account "
-                           "to be adult (uncheck the Youth checkbox).");
+        const QString adultMessage = QStringLiteral(
+            "Member is not considered a youth (2 to 240 months old).  Please edit member's account "
+            "to be adult (uncheck the Youth checkbox).");
         QCOMPARE(dialogs->shown, QStringList{adultMessage});
         w->updateIndicators();
         add(QStringLiteral("93"));
         QCOMPARE(dialogs->shown, QStringList{adultMessage}); // once per loaded member
-        QCOMPARE(label("Label1"), QStringLiteral("Up"));      // the trends are still updated
+        QCOMPARE(label("Label1"), QStringLiteral("Up"));     // the trends are still updated
 
         clickRow(0);
         QCOMPARE(dialogs->shown.last(), QStringLiteral("Age must be between 2 and 20 years."));
@@ -261,8 +251,7 @@ private slots:
         QCOMPARE(dialogs->shown.size(), 2);
     }
 
-    void youthInRange()
-    {
+    void youthInRange() {
         open({"Cy Lee", "M", "", "", "True", "0", 30});
         QCOMPARE(label("GoodGoal"), QStringLiteral("30"));
         add(QStringLiteral("30"));

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <functional>
 
 class QDialog;
@@ -21,40 +22,46 @@ public:
     RecordingDialogs() { Dialogs::install(this); }
     ~RecordingDialogs() override { Dialogs::install(nullptr); }
 
-    void message(QWidget*, const QString& text) override
-    {
+    void message(QWidget*, const QString& text) override {
         shown << text;
         if (whenShown)
             whenShown(text);
     }
-    bool confirm(QWidget*, const QString& text) override
-    {
+    bool confirm(QWidget*, const QString& text) override {
         shown << text;
         return answers.isEmpty() ? false : answers.takeFirst();
     }
     void error(QWidget*, const QString& text) override { errors << text; }
     Answer alert(QWidget*, const QString& title, const QString& message, const QString& explanation,
-                 const QString& alternate) override
-    {
+                 const QString& alternate) override {
         alerts << QStringList{title, message, explanation, alternate};
         return alertAnswers.isEmpty() ? Answer::Cancel : alertAnswers.takeFirst();
     }
 
-    QStringList shown;      // messages and questions, in order
-    QStringList errors;     // file and network errors
-    QList<bool> answers;    // what confirm() answers next (Cancel when empty)
-    QList<QStringList> alerts;       // title, message, explanation, alternate caption
-    QList<Answer> alertAnswers;      // what alert() answers next (Cancel when empty)
+    QStringList shown;                             // messages and questions, in order
+    QStringList errors;                            // file and network errors
+    QList<bool> answers;                           // what confirm() answers next (Cancel when empty)
+    QList<QStringList> alerts;                     // title, message, explanation, alternate caption
+    QList<Answer> alertAnswers;                    // what alert() answers next (Cancel when empty)
     std::function<void(const QString&)> whenShown; // runs while a message is up
-    QStringList fileNames; // what the file dialogs answer next (cancel when empty)
-    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override
-    {
+    QStringList fileNames;                         // what the file dialogs answer next (cancel when empty)
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override {
         return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
     }
-    QString openFileName(QWidget*, const QString&, const QString&) override
-    {
+    QString openFileName(QWidget*, const QString&, const QString&) override {
         return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
     }
+};
+
+// Takes the addresses the program hands to the browser or mail program.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    UrlCatcher();
+    ~UrlCatcher() override;
+    QStringList opened;
+public slots:
+    void open(const QUrl& url);
 };
 
 // Runs `answer` on the next modal dialog once it is shown (the caller then
@@ -97,14 +104,13 @@ private:
 } // namespace testing
 
 // A test program whose preferences folder is a temporary one, never the user's.
-#define TARNWELL_TEST_MAIN(TestClass)                                                                          \
-    int main(int argc, char** argv)                                                                            \
-    {                                                                                                          \
-        QTemporaryDir home;                                                                                    \
-        qputenv("XDG_CONFIG_HOME", home.path().toUtf8());                                                      \
-        QApplication app(argc, argv);                                                                          \
-        QApplication::setQuitOnLastWindowClosed(false);                                                        \
-        TestClass tc;                                                                                          \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                             \
-        return QTest::qExec(&tc, argc, argv);                                                                  \
+#define TARNWELL_TEST_MAIN(TestClass)                                                                        \
+    int main(int argc, char** argv) {                                                                        \
+        QTemporaryDir home;                                                                                  \
+        qputenv("XDG_CONFIG_HOME", home.path().toUtf8());                                                    \
+        QApplication app(argc, argv);                                                                        \
+        QApplication::setQuitOnLastWindowClosed(false);                                                      \
+        TestClass tc;                                                                                        \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                           \
+        return QTest::qExec(&tc, argc, argv);                                                                \
     }

@@ -8,8 +8,7 @@ using testing::RecordingDialogs;
 class TestWeightTable : public QObject {
     Q_OBJECT
 private slots:
-    void defaultsAndTheirFiles()
-    {
+    void defaultsAndTheirFiles() {
         PrefsFolder prefs;
         RecordingDialogs dialogs;
         auto* adult = WeightTable1::instance();
@@ -45,21 +44,20 @@ private slots:
         delete youth;
     }
 
-    void loadingFiles_data()
-    {
+    void loadingFiles_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QList<QStringList>>("rows");
         QTest::newRow("two fields") << QByteArray("5' 0\"\t60\n")
                                     << QList<QStringList>{{"5' 0\"", "60", "", ""}};
-        QTest::newRow("six fields") << QByteArray("a\t60\t1\t2\t3\t4\n") << QList<QStringList>{{"a", "60", "1", "2"}};
+        QTest::newRow("six fields") << QByteArray("a\t60\t1\t2\t3\t4\n")
+                                    << QList<QStringList>{{"a", "60", "1", "2"}};
         QTest::newRow("empty file") << QByteArray() << QList<QStringList>{};
         QTest::newRow("empty line skipped") << QByteArray("a\t1\t2\t3\n\nb\t4\t5\t6\r\n")
                                             << QList<QStringList>{{"a", "1", "2", "3"}, {"b", "4", "5", "6"}};
         QTest::newRow("text kept") << QByteArray("x\t70\t150 lbs\t\n")
                                    << QList<QStringList>{{"x", "70", "150 lbs", ""}};
     }
-    void loadingFiles()
-    {
+    void loadingFiles() {
         QFETCH(QByteArray, content);
         QFETCH(QList<QStringList>, rows);
         PrefsFolder prefs;
@@ -73,8 +71,7 @@ private slots:
         delete adult;
     }
 
-    void editsKeepTextAndDefaultsWaitForTheNextSave()
-    {
+    void editsKeepTextAndDefaultsWaitForTheNextSave() {
         PrefsFolder prefs;
         RecordingDialogs dialogs;
         const QByteArray edited = "4' 0\"\t48\t150 lbs\t\n";

@@ -24,8 +24,7 @@ public:
     int requests = 0;
     QByteArray lastRequest;
 
-    PageServer()
-    {
+    PageServer() {
         m_server.listen(QHostAddress::LocalHost);
         connect(&m_server, &QTcpServer::newConnection, this, [this] {
             QTcpSocket* socket = m_server.nextPendingConnection();
@@ -36,8 +35,9 @@ public:
                 ++requests;
                 if (hold)
                     return;
-                socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nConnection: close\r\nContent-Length: " +
-                              QByteArray::number(body.size()) + "\r\n\r\n" + body);
+                socket->write(
+                    "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nConnection: close\r\nContent-Length: " +
+                    QByteArray::number(body.size()) + "\r\n\r\n" + body);
                 socket->disconnectFromHost();
             });
         });
@@ -48,16 +48,7 @@ private:
     QTcpServer m_server;
 };
 
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
-
-QByteArray document(const QByteArray& version, const QByteArray& free)
-{
+QByteArray document(const QByteArray& version, const QByteArray& free) {
     return "<?xml version=\"1.0\"?>\n<Update>\n<CurrentVersion>" + version + "</CurrentVersion>\n" + free +
            "<Description>Faster charts.\n<b>Not bold</b> &amp; fixes</Description>\n</Update>\n";
 }
@@ -69,11 +60,10 @@ class TestUpdateCheck : public QObject {
 private:
     std::unique_ptr<RecordingDialogs> dialogs;
     std::unique_ptr<PageServer> server;
-    UrlCatcher urls;
+    testing::UrlCatcher urls;
 
     // Runs one check from the Self Test window, as the user does.
-    void runCheck()
-    {
+    void runCheck() {
         selfTest* test = selfTest::instance();
         test->show();
         QTest::keyClick(test, Qt::Key_Return);
@@ -81,27 +71,19 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        for (const char* scheme : {"http", "https", "mailto"})
-            QDesktopServices::setUrlHandler(QLatin1StringView(scheme), &urls, "open");
-    }
-    void init()
-    {
+    void init() {
         dialogs = std::make_unique<RecordingDialogs>();
         server = std::make_unique<PageServer>();
         updateWindow::setServer(server->url());
         urls.opened.clear();
     }
-    void cleanup()
-    {
+    void cleanup() {
         delete selfTest::existing();
         server.reset();
         dialogs.reset();
     }
 
-    void currentVersion()
-    {
+    void currentVersion() {
         server->body = document("01.1.00", "");
         {
             updateWindow opening;
@@ -115,7 +97,8 @@ private slots:
         server->lastRequest.clear();
         QString label;
         dialogs->whenShown = [&](const QString&) {
-            label = QApplication::activeModalWidget()->findChild<QLabel*>(QStringLiteral("StaticText1"))->text();
+            label =
+                QApplication::activeModalWidget()->findChild<QLabel*>(QStringLiteral("StaticText1"))->text();
         };
         runCheck();
         QCOMPARE(label, QStringLiteral("This version is current."));
@@ -126,8 +109,7 @@ private slots:
         QVERIFY(dialogs->alerts.isEmpty());
     }
 
-    void newVersion_data()
-    {
+    void newVersion_data() {
         QTest::addColumn<QByteArray>("free");
         QTest::addColumn<bool>("isFree");
         QTest::addColumn<int>("answer");
@@ -136,11 +118,10 @@ private slots:
         QTest::newRow("free, download") << QByteArray("<Free>yes</Free>") << true << action
                                         << QStringList{"http://www.tarnwell.example/download"};
         QTest::newRow("paid, cancel") << QByteArray("<Free>Y</Free>") << false << cancel << QStringList{};
-        QTest::newRow("no Free tag, download") << QByteArray() << false << action
-                                               << QStringList{"http://www.tarnwell.example/download"};
+        QTest::newRow("no Free tag, download")
+            << QByteArray() << false << action << QStringList{"http://www.tarnwell.example/download"};
     }
-    void newVersion()
-    {
+    void newVersion() {
         QFETCH(QByteArray, free);
         QFETCH(bool, isFree);
         QFETCH(int, answer);
@@ -152,22 +133,19 @@ private slots:
         QCOMPARE(dialogs->alerts.size(), 1);
         const QStringList alert = dialogs->alerts.first();
         QCOMPARE(alert[0], QStringLiteral("New version available!"));
-        QCOMPARE(alert[1], QStringLiteral("Version 1.0.9 is now available. (You are using version 1.1.0.) ") +
-                               (isFree ? QStringLiteral("This is a free upgrade. Would you like to automatically "
-                                                        "download this update (using your web browser)?")
-                                       : QStringLiteral("This is a paid upgrade. Would you like to automatically "
-                                                        "download the trial version (using your web browser)?")));
+        QCOMPARE(alert[1],
+                 QStringLiteral("Version 1.0.9 is now available. (You are using version 1.1.0.) ") +
+                     (isFree ? QStringLiteral("This is a free upgrade. Would you like to automatically "
+                                              "download this update (using your web browser)?")
+                             : QStringLiteral("This is a paid upgrade. Would you like to automatically "
+                                              "download the trial version (using your web browser)?")));
         QCOMPARE(alert[2], QStringLiteral("Faster charts.\n<b>Not bold</b> &amp; fixes"));
         QCOMPARE(alert[3], QStringLiteral("Go to Website"));
-        QStringList got;
-        for (const QUrl& u : std::as_const(urls.opened))
-            got << u.toString();
-        QCOMPARE(got, opened);
+        QCOMPARE(urls.opened, opened);
         QVERIFY(dialogs->shown.isEmpty());
     }
 
-    void goToWebsiteKeepsTheWindowOpen()
-    {
+    void goToWebsiteKeepsTheWindowOpen() {
         server->body = document("2.0.0", "<Free>Yes</Free>");
         dialogs->alertAnswers = {Dialogs::Answer::Alternate};
         bool openAfterAnswer = false;
@@ -183,11 +161,10 @@ private slots:
         check.exec();
         QVERIFY(openAfterAnswer);
         QCOMPARE(label, QStringLiteral("Checking for updates..."));
-        QCOMPARE(urls.opened, QList<QUrl>{QUrl(QStringLiteral("http://www.tarnwell.example"))});
+        QCOMPARE(urls.opened, QStringList{QStringLiteral("http://www.tarnwell.example")});
     }
 
-    void emptyPageClosesSilently()
-    {
+    void emptyPageClosesSilently() {
         server->body.clear();
         updateWindow check;
         check.exec();
@@ -196,20 +173,18 @@ private slots:
         QVERIFY(dialogs->alerts.isEmpty());
     }
 
-    void refusedConnection()
-    {
+    void refusedConnection() {
         const QUrl closed = server->url();
         server.reset(); // nothing listens on that port any more
         updateWindow::setServer(closed);
         updateWindow check;
         check.exec();
-        QCOMPARE(dialogs->shown,
-                 QStringList{QStringLiteral("There was a communication error with the website. Please try again "
-                                            "later. (Code: 1)")});
+        QCOMPARE(dialogs->shown, QStringList{QStringLiteral(
+                                     "There was a communication error with the website. Please try again "
+                                     "later. (Code: 1)")});
     }
 
-    void cancelWhileWaiting()
-    {
+    void cancelWhileWaiting() {
         server->hold = true;
         onNextModal([&](QDialog* d) {
             QVERIFY(QTest::qWaitFor([&] { return server->requests == 1; }, 5000));

@@ -4,28 +4,47 @@
 class TestUpdateDoc : public QObject {
     Q_OBJECT
 private slots:
-    void returnValue_data()
-    {
+    void returnValue_data() {
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QString>("value");
-        QTest::newRow("plain") << "<CurrentVersion>1.2.0</CurrentVersion>" << "CurrentVersion" << "1.2.0";
-        QTest::newRow("lower-case tag") << "<currentversion>2.0</currentversion>" << "CurrentVersion" << "2.0";
-        QTest::newRow("first of two") << "<Free>Yes</Free><Free>No</Free>" << "Free" << "Yes";
-        QTest::newRow("not trimmed") << "<Free> Yes </Free>" << "Free" << " Yes ";
+        QTest::newRow("plain") << "<CurrentVersion>1.2.0</CurrentVersion>"
+                               << "CurrentVersion"
+                               << "1.2.0";
+        QTest::newRow("lower-case tag") << "<currentversion>2.0</currentversion>"
+                                        << "CurrentVersion"
+                                        << "2.0";
+        QTest::newRow("first of two") << "<Free>Yes</Free><Free>No</Free>"
+                                      << "Free"
+                                      << "Yes";
+        QTest::newRow("not trimmed") << "<Free> Yes </Free>"
+                                     << "Free"
+                                     << " Yes ";
         QTest::newRow("inside other elements")
-            << "<?xml version=\"1.0\"?><Update><Description>a</Description></Update>" << "Description" << "a";
+            << "<?xml version=\"1.0\"?><Update><Description>a</Description></Update>"
+            << "Description"
+            << "a";
         QTest::newRow("line breaks and markup verbatim")
-            << "<Description>Line one\n<b>bold</b> &amp; more\r\n</Description>" << "Description"
+            << "<Description>Line one\n<b>bold</b> &amp; more\r\n</Description>"
+            << "Description"
             << "Line one\n<b>bold</b> &amp; more\r\n";
-        QTest::newRow("missing start tag") << "<Other>1</Other>" << "Free" << "";
-        QTest::newRow("missing end tag") << "<Free>Yes" << "Free" << "";
-        QTest::newRow("end tag only before start") << "</Free><Free>Yes" << "Free" << "";
-        QTest::newRow("empty value") << "<Free></Free>" << "Free" << "";
-        QTest::newRow("empty page") << "" << "Free" << "";
+        QTest::newRow("missing start tag") << "<Other>1</Other>"
+                                           << "Free"
+                                           << "";
+        QTest::newRow("missing end tag") << "<Free>Yes"
+                                         << "Free"
+                                         << "";
+        QTest::newRow("end tag only before start") << "</Free><Free>Yes"
+                                                   << "Free"
+                                                   << "";
+        QTest::newRow("empty value") << "<Free></Free>"
+                                     << "Free"
+                                     << "";
+        QTest::newRow("empty page") << ""
+                                    << "Free"
+                                    << "";
     }
-    void returnValue()
-    {
+    void returnValue() {
         QFETCH(QString, page);
         QFETCH(QString, tag);
         QFETCH(QString, value);
@@ -34,8 +53,7 @@ private slots:
         QCOMPARE(UpdateDoc::endTag(tag), QStringLiteral("</") + tag + u'>');
     }
 
-    void versions_data()
-    {
+    void versions_data() {
         QTest::addColumn<QString>("published");
         QTest::addColumn<bool>("current");
         QTest::newRow("1.1.0") << "1.1.0" << true;
@@ -48,15 +66,13 @@ private slots:
         QTest::newRow("empty") << "" << false;
         QTest::newRow("text") << "new" << false;
     }
-    void versions()
-    {
+    void versions() {
         QFETCH(QString, published);
         QFETCH(bool, current);
         QCOMPARE(UpdateDoc::isCurrent(published, 1, 1, 0), current);
     }
 
-    void free_data()
-    {
+    void free_data() {
         QTest::addColumn<QString>("value");
         QTest::addColumn<bool>("free");
         QTest::newRow("Yes") << "Yes" << true;
@@ -65,23 +81,23 @@ private slots:
         QTest::newRow("Y") << "Y" << false;
         QTest::newRow("empty or missing") << "" << false;
     }
-    void free()
-    {
+    void free() {
         QFETCH(QString, value);
         QFETCH(bool, free);
         QCOMPARE(UpdateDoc::isFree(value), free);
     }
 
-    void messages()
-    {
-        QCOMPARE(UpdateDoc::upgradeMessage(QStringLiteral("2.0"), QStringLiteral("1.1.0"), true),
-                 QStringLiteral("Version 2.0 is now available. (You are using version 1.1.0.) This is a free "
-                                "upgrade. Would you like to automatically download this update (using your web "
-                                "browser)?"));
-        QCOMPARE(UpdateDoc::upgradeMessage(QStringLiteral("2.0"), QStringLiteral("1.1.0"), false),
-                 QStringLiteral("Version 2.0 is now available. (You are using version 1.1.0.) This is a paid "
-                                "upgrade. Would you like to automatically download the trial version (using your "
-                                "web browser)?"));
+    void messages() {
+        QCOMPARE(
+            UpdateDoc::upgradeMessage(QStringLiteral("2.0"), QStringLiteral("1.1.0"), true),
+            QStringLiteral("Version 2.0 is now available. (You are using version 1.1.0.) This is a free "
+                           "upgrade. Would you like to automatically download this update (using your web "
+                           "browser)?"));
+        QCOMPARE(
+            UpdateDoc::upgradeMessage(QStringLiteral("2.0"), QStringLiteral("1.1.0"), false),
+            QStringLiteral("Version 2.0 is now available. (You are using version 1.1.0.) This is a paid "
+                           "upgrade. Would you like to automatically download the trial version (using your "
+                           "web browser)?"));
         QCOMPARE(UpdateDoc::errorMessage(-3),
                  QStringLiteral("There was a communication error with the website. Please try again later. "
                                 "(Code: -3)"));
