@@ -24,17 +24,20 @@ namespace {
 
 QTemporaryDir* prefs = nullptr;
 
-QString memberName(int rows) {
+QString memberName(int rows)
+{
     return QStringLiteral("Bench %1").arg(rows);
 }
 
-QString logPath(int rows) {
+QString logPath(int rows)
+{
     return LogFile::path(memberName(rows));
 }
 
 // A log that looks like years of real readings: dates, weights with the odd
 // fraction, and comments on about every third day.
-void writeLog(int rows) {
+void writeLog(int rows)
+{
     static const char* const comments[] = {
         "", "", "ran 3 miles", "", "body fat 21%, felt good", "", "party last night", "", "sugar 98"};
     std::ofstream out(logPath(rows).toStdString(), std::ios::binary);
@@ -45,7 +48,8 @@ void writeLog(int rows) {
     }
 }
 
-double residentMB(const char* field) {
+double residentMB(const char* field)
+{
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
@@ -54,7 +58,8 @@ double residentMB(const char* field) {
     return 0;
 }
 
-void openMember(int rows) {
+void openMember(int rows)
+{
     Module1::MyName = memberName(rows);
     Module1::MySex = QStringLiteral("M");
     Module1::MyFoot = QStringLiteral("5");
@@ -64,7 +69,8 @@ void openMember(int rows) {
     Module1::ReviewFlag = false;
 }
 
-void BM_Floor_ReadAndSplitLines(benchmark::State& state) {
+void BM_Floor_ReadAndSplitLines(benchmark::State& state)
+{
     const std::string path = logPath(int(state.range(0))).toStdString();
     for (auto _ : state) {
         std::ifstream in(path, std::ios::binary);
@@ -78,7 +84,8 @@ void BM_Floor_ReadAndSplitLines(benchmark::State& state) {
     }
 }
 
-void BM_LoadLogIntoModel(benchmark::State& state) {
+void BM_LoadLogIntoModel(benchmark::State& state)
+{
     const QString path = logPath(int(state.range(0)));
     LogModel model;
     for (auto _ : state) {
@@ -87,7 +94,8 @@ void BM_LoadLogIntoModel(benchmark::State& state) {
     }
 }
 
-void BM_SaveLog(benchmark::State& state) {
+void BM_SaveLog(benchmark::State& state)
+{
     const int rows = int(state.range(0));
     const QList<LogRow> log = LogFile::parse(core::readFile(logPath(rows)).data);
     const QString out = prefs->filePath(QStringLiteral("saved.txt"));
@@ -96,7 +104,8 @@ void BM_SaveLog(benchmark::State& state) {
 }
 
 // Type a weight and press "Add Data to Table": append, indicators, save.
-void BM_AddReading(benchmark::State& state) {
+void BM_AddReading(benchmark::State& state)
+{
     const int rows = int(state.range(0));
     writeLog(rows);
     openMember(rows);
@@ -111,7 +120,8 @@ void BM_AddReading(benchmark::State& state) {
 }
 
 // "Member Data" on a long log: load, indicators, show, scroll to the end.
-void BM_OpenMember(benchmark::State& state) {
+void BM_OpenMember(benchmark::State& state)
+{
     const int rows = int(state.range(0));
     openMember(rows);
     for (auto _ : state) {
@@ -127,7 +137,8 @@ void BM_OpenMember(benchmark::State& state) {
 }
 
 // The Weight Chart window for a long log: dates, trend, thinning, drawing.
-void BM_OpenChart(benchmark::State& state) {
+void BM_OpenChart(benchmark::State& state)
+{
     const int rows = int(state.range(0));
     openMember(rows);
     Window1* w = Window1::instance();
@@ -152,7 +163,8 @@ BENCHMARK(BM_AddReading) SIZES;
 BENCHMARK(BM_OpenMember) SIZES->Iterations(3);
 BENCHMARK(BM_OpenChart)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir dir;
     prefs = &dir;

@@ -29,7 +29,8 @@ const char* const instructionText =
     "member, click on the \"New\" button, fill out the  fields and click on the \"OK\" button.";
 }
 
-Accounts::Accounts() {
+Accounts::Accounts()
+{
     setObjectName(QStringLiteral("Accounts"));
     setWindowTitle(tr("Members"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -45,7 +46,8 @@ Accounts::Accounts() {
     Event_Open();
 }
 
-void Accounts::buildLayout() {
+void Accounts::buildLayout()
+{
     auto* content = new QWidget(this);
     content->setObjectName(QStringLiteral("content"));
     content->setFixedSize(600, 296);
@@ -164,7 +166,8 @@ void Accounts::buildLayout() {
         setTabOrder(order[i], order[i + 1]);
 }
 
-void Accounts::Event_Open() {
+void Accounts::Event_Open()
+{
     getPlist();
     updateTitlePosition();
     m_instructions->show();
@@ -173,36 +176,43 @@ void Accounts::Event_Open() {
         selectRow(0);
 }
 
-void Accounts::closeEvent(QCloseEvent* event) {
+void Accounts::closeEvent(QCloseEvent* event)
+{
     SingleWindow::closeEvent(event);
     if (App* app = App::instance())
         app->quit();
 }
 
-int Accounts::selectedRow() const {
+int Accounts::selectedRow() const
+{
     const QModelIndexList rows = m_list->selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : rows.first().row();
 }
 
-void Accounts::selectRow(int row) {
+void Accounts::selectRow(int row)
+{
     m_list->selectRow(row);
 }
 
-void Accounts::clearSelection() {
+void Accounts::clearSelection()
+{
     m_list->clearSelection();
     m_list->selectionModel()->clearCurrentIndex();
 }
 
-void Accounts::getPlist() {
+void Accounts::getPlist()
+{
     m_members->setMembers(AccountsFile::parse(m_file.read(this, AccountsFile::path()).data));
     update();
 }
 
-bool Accounts::savePlist() {
+bool Accounts::savePlist()
+{
     return m_file.write(this, AccountsFile::path(), AccountsFile::format(m_members->members()));
 }
 
-void Accounts::updateTitlePosition() {
+void Accounts::updateTitlePosition()
+{
     const bool many = m_members->rowCount() > 6;
     m_heightCaption->move(many ? 465 : 481, m_heightCaption->y());
     m_lastNameCaption->move(many ? 243 : 250, m_lastNameCaption->y());
@@ -210,25 +220,29 @@ void Accounts::updateTitlePosition() {
     m_list->viewport()->update();
 }
 
-void Accounts::setFormVisible(const QList<QWidget*>& widgets, bool visible) {
+void Accounts::setFormVisible(const QList<QWidget*>& widgets, bool visible)
+{
     for (QWidget* w : widgets)
         w->setVisible(visible);
 }
 
-void Accounts::hideFields() {
+void Accounts::hideFields()
+{
     setFormVisible(m_nameRow, false);
     setFormVisible(m_accountRows, false);
     setFormVisible(m_passwordRow, false);
     m_instructions->show();
 }
 
-void Accounts::setFormCaptions() {
+void Accounts::setFormCaptions()
+{
     m_ftCaption->setText(tr("FT"));
     m_inCaption->setText(tr("IN"));
     m_lbsCaption->setText(tr("Lbs."));
 }
 
-void Accounts::showFields() {
+void Accounts::showFields()
+{
     setFormCaptions();
     setFormVisible(m_nameRow, true);
     setFormVisible(m_accountRows, true);
@@ -236,7 +250,8 @@ void Accounts::showFields() {
     m_instructions->hide();
 }
 
-void Accounts::showFields3() {
+void Accounts::showFields3()
+{
     setFormCaptions();
     setFormVisible(m_accountRows, true);
     setFormVisible(m_nameRow, false);
@@ -244,20 +259,23 @@ void Accounts::showFields3() {
     m_instructions->hide();
 }
 
-void Accounts::showFields2() {
+void Accounts::showFields2()
+{
     setFormVisible(m_passwordRow, true);
     m_instructions->hide();
     m_code->clear();
     m_code->setFocus();
 }
 
-void Accounts::emptyFields() {
+void Accounts::emptyFields()
+{
     for (QLineEdit* e : {m_firstName, m_lastName, m_sex, m_feet, m_inch, m_bday, m_goal, m_code})
         e->clear();
     m_youth->setChecked(false);
 }
 
-void Accounts::ResetButtons() {
+void Accounts::ResetButtons()
+{
     m_formRow = -1;
     m_newMember->setText(tr("New"));
     for (QPushButton* b : {m_selectMember, m_edit, m_changePassword, m_deleteRow})
@@ -266,36 +284,42 @@ void Accounts::ResetButtons() {
     m_list->setFocus();
 }
 
-void Accounts::ResetButtons1() {
+void Accounts::ResetButtons1()
+{
     m_newMember->setText(tr("OK"));
     for (QPushButton* b : {m_selectMember, m_edit, m_changePassword, m_deleteRow})
         b->setEnabled(false);
     setNewMemberDefault(true);
 }
 
-void Accounts::setNewMemberDefault(bool isDefault) {
+void Accounts::setNewMemberDefault(bool isDefault)
+{
     // Return presses "OK" while the form wants it, else "Member Data".
     m_newMember->setDefault(isDefault);
     m_selectMember->setDefault(!isDefault);
 }
 
-bool Accounts::formYouthChecked() const {
+bool Accounts::formYouthChecked() const
+{
     return m_youth->isChecked();
 }
 
-void Accounts::keyPressEvent(QKeyEvent* event) {
+void Accounts::keyPressEvent(QKeyEvent* event)
+{
     if (!ui::pressDefaultButton(this, event))
         SingleWindow::keyPressEvent(event);
 }
 
-int Accounts::rowToActOn() {
+int Accounts::rowToActOn()
+{
     const int row = selectedRow();
     if (row < 0)
         Dialogs::get().message(this, tr("First, click on a member row!"));
     return row;
 }
 
-bool Accounts::askPassword(int row, const QString& prompt) {
+bool Accounts::askPassword(int row, const QString& prompt)
+{
     const QString stored = m_members->member(row)[MemberRecord::PW];
     if (stored == Passwords::noPasswordMarker())
         return true;
@@ -308,7 +332,8 @@ bool Accounts::askPassword(int row, const QString& prompt) {
     return true;
 }
 
-bool Accounts::confirmNewPassword(const QString& lowered, const QString& prompt) {
+bool Accounts::confirmNewPassword(const QString& lowered, const QString& prompt)
+{
     Module1::Cypher = Passwords::digest(lowered);
     GetCode dialog(this);
     dialog.setPrompt(prompt);
@@ -319,7 +344,8 @@ bool Accounts::confirmNewPassword(const QString& lowered, const QString& prompt)
     return true;
 }
 
-void Accounts::SelectMember_Action() {
+void Accounts::SelectMember_Action()
+{
     const QDate today = core::Clock::today();
     const int row = rowToActOn();
     if (row < 0)
@@ -339,7 +365,8 @@ void Accounts::SelectMember_Action() {
     Window1::instance()->openMember();
 }
 
-void Accounts::Edit_Action() {
+void Accounts::Edit_Action()
+{
     const int row = rowToActOn();
     if (row < 0)
         return;
@@ -368,7 +395,8 @@ void Accounts::Edit_Action() {
     Module1::NoPasswordFlag = false;
 }
 
-void Accounts::ChangePassword_Action() {
+void Accounts::ChangePassword_Action()
+{
     const int row = rowToActOn();
     if (row < 0)
         return;
@@ -385,7 +413,8 @@ void Accounts::ChangePassword_Action() {
         m_formRow = row;
 }
 
-void Accounts::DeleteRow_Action() {
+void Accounts::DeleteRow_Action()
+{
     const int row = rowToActOn();
     if (row < 0)
         return;
@@ -413,7 +442,8 @@ void Accounts::DeleteRow_Action() {
     ResetButtons();
 }
 
-MemberForm Accounts::readForm() const {
+MemberForm Accounts::readForm() const
+{
     MemberForm f;
     f.firstName = m_firstName->text();
     f.lastName = m_lastName->text();
@@ -427,7 +457,8 @@ MemberForm Accounts::readForm() const {
     return f;
 }
 
-QLineEdit* Accounts::fieldOf(MemberForm::Field field) const {
+QLineEdit* Accounts::fieldOf(MemberForm::Field field) const
+{
     switch (field) {
     case MemberForm::FirstName:
         return m_firstName;
@@ -451,7 +482,8 @@ QLineEdit* Accounts::fieldOf(MemberForm::Field field) const {
     return nullptr;
 }
 
-void Accounts::showProblem(const FormProblem& problem) {
+void Accounts::showProblem(const FormProblem& problem)
+{
     Dialogs::get().message(this, problem.message);
     if (QLineEdit* emptied = fieldOf(problem.emptied))
         emptied->clear();
@@ -460,7 +492,8 @@ void Accounts::showProblem(const FormProblem& problem) {
     m_list->setEnabled(true);
 }
 
-void Accounts::NewMember_Action() {
+void Accounts::NewMember_Action()
+{
     const bool ok = m_newMember->text() == tr("OK");
     const bool formRowValid = m_formRow >= 0 && m_formRow < m_members->rowCount();
     if (!ok && !Module1::EditFlag && !Module1::ChangePasswordFlag)
@@ -475,7 +508,8 @@ void Accounts::NewMember_Action() {
         commonEnd();
 }
 
-void Accounts::commonEnd() {
+void Accounts::commonEnd()
+{
     Module1::NoPasswordFlag = false;
     m_list->setEnabled(true);
     if (m_newMember->text() == tr("OK"))
@@ -484,7 +518,8 @@ void Accounts::commonEnd() {
         m_list->setFocus();
 }
 
-void Accounts::startForm() {
+void Accounts::startForm()
+{
     ResetButtons1();
     emptyFields();
     showFields();
@@ -492,7 +527,8 @@ void Accounts::startForm() {
     commonEnd();
 }
 
-void Accounts::createMember() {
+void Accounts::createMember()
+{
     if (m_firstName->text().isEmpty()) {
         hideFields();
         ResetButtons();
@@ -561,7 +597,8 @@ void Accounts::createMember() {
     selectRow(m_members->rowCount() - 1);
 }
 
-void Accounts::saveEdit() {
+void Accounts::saveEdit()
+{
     MemberForm form = readForm();
     const std::optional<FormProblem> problem =
         MemberChecks::checkEdit(form, core::Clock::today(), &Module1::Months);
@@ -587,7 +624,8 @@ void Accounts::saveEdit() {
         selectRow(m_members->rowCount() - 1);
 }
 
-void Accounts::changePassword() {
+void Accounts::changePassword()
+{
     const int row = m_formRow;
     Module1::ChangePasswordFlag = false;
     const QString code = m_code->text().toLower();

@@ -2,7 +2,8 @@
 
 #include "core/textfile.h"
 
-MemberRecord MemberRecord::fromList(const QStringList& fields) {
+MemberRecord MemberRecord::fromList(const QStringList& fields)
+{
     MemberRecord r;
     for (int c = 0; c < ColumnCount && c < fields.size(); ++c)
         r.cells[c] = fields[c];
@@ -11,15 +12,18 @@ MemberRecord MemberRecord::fromList(const QStringList& fields) {
 
 namespace AccountsFile {
 
-QString fileName() {
+QString fileName()
+{
     return QStringLiteral("tarnwell-accounts.txt");
 }
 
-QString path() {
+QString path()
+{
     return core::preferencesFile(fileName());
 }
 
-QList<MemberRecord> parse(QByteArrayView content) {
+QList<MemberRecord> parse(QByteArrayView content)
+{
     QList<MemberRecord> members;
     core::forEachLine(content, [&](QByteArrayView line) {
         members.append(MemberRecord::fromList(core::splitFields(line, MemberRecord::ColumnCount)));
@@ -27,7 +31,8 @@ QList<MemberRecord> parse(QByteArrayView content) {
     return members;
 }
 
-QByteArray format(const QList<MemberRecord>& members) {
+QByteArray format(const QList<MemberRecord>& members)
+{
     QList<QStringList> rows;
     rows.reserve(members.size());
     for (const MemberRecord& m : members)

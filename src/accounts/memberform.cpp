@@ -4,7 +4,8 @@
 
 #include <QCoreApplication>
 
-QString& MemberForm::field(Field f) {
+QString& MemberForm::field(Field f)
+{
     switch (f) {
     case FirstName:
         return firstName;
@@ -31,31 +32,37 @@ namespace MemberChecks {
 
 namespace {
 
-QString tr(const char* text) {
+QString tr(const char* text)
+{
     return QCoreApplication::translate("MemberForm", text);
 }
 
 using F = MemberForm::Field;
 
-double number(QStringView text) {
+double number(QStringView text)
+{
     return core::leadingNumber(text);
 }
 
-bool yearTooEarly(const QString& bday) {
+bool yearTooEarly(const QString& bday)
+{
     return number(QStringView(bday).left(4)) < 1900;
 }
 
-bool monthOutOfRange(const QString& bday) {
+bool monthOutOfRange(const QString& bday)
+{
     const double m = number(QStringView(bday).mid(5, 2));
     return m > 12 || m < 1;
 }
 
-bool dayOutOfRange(const QString& bday) {
+bool dayOutOfRange(const QString& bday)
+{
     const double d = number(QStringView(bday).mid(8, 2));
     return d > 31 || d < 1;
 }
 
-bool inFuture(const QString& bday, QDate today) {
+bool inFuture(const QString& bday, QDate today)
+{
     const double y = number(QStringView(bday).left(4));
     const double m = number(QStringView(bday).mid(5, 2));
     const double d = number(QStringView(bday).mid(8, 2));
@@ -66,17 +73,20 @@ bool inFuture(const QString& bday, QDate today) {
     return d > today.day();
 }
 
-bool adultHeightOutOfRange(const MemberForm& form) {
+bool adultHeightOutOfRange(const MemberForm& form)
+{
     const double height = number(form.feet) * 12 + number(form.inch);
     return !form.youth && (height < 48 || height > 95);
 }
 
-bool inchesWithFeet(const MemberForm& form) {
+bool inchesWithFeet(const MemberForm& form)
+{
     return number(form.inch) > 11.99 && number(form.feet) > 0;
 }
 
 // Converts "m" and "f"; true when the sex is then neither "M" nor "F".
-bool badSex(MemberForm& form) {
+bool badSex(MemberForm& form)
+{
     if (form.sex == u"m")
         form.sex = QStringLiteral("M");
     else if (form.sex == u"f")
@@ -84,7 +94,8 @@ bool badSex(MemberForm& form) {
     return form.sex != u"M" && form.sex != u"F";
 }
 
-bool youthAgeOutOfRange(const MemberForm& form, QDate today, qint32* months) {
+bool youthAgeOutOfRange(const MemberForm& form, QDate today, qint32* months)
+{
     if (!form.youth)
         return false;
     *months = core::monthsOld(form.bday, today.year(), today.month());
@@ -93,7 +104,8 @@ bool youthAgeOutOfRange(const MemberForm& form, QDate today, qint32* months) {
 
 } // namespace
 
-QString titleCase(const QString& name) {
+QString titleCase(const QString& name)
+{
     QString out = name;
     bool wordStart = true;
     for (QChar& c : out) {
@@ -108,7 +120,8 @@ QString titleCase(const QString& name) {
     return out;
 }
 
-bool isUsableName(const QString& name) {
+bool isUsableName(const QString& name)
+{
     for (QChar c : name)
         if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control ||
             c.category() == QChar::Other_Format || c == QChar::LineSeparator ||
@@ -117,7 +130,8 @@ bool isUsableName(const QString& name) {
     return true;
 }
 
-std::optional<FormProblem> checkNew(MemberForm& form, QDate today, qint32* months) {
+std::optional<FormProblem> checkNew(MemberForm& form, QDate today, qint32* months)
+{
     const QString format = tr("Birthday must have YYYY-MM-DD format.");
     if (yearTooEarly(form.bday) || form.bday.size() != 10 || monthOutOfRange(form.bday) ||
         dayOutOfRange(form.bday))
@@ -142,7 +156,8 @@ std::optional<FormProblem> checkNew(MemberForm& form, QDate today, qint32* month
     return std::nullopt;
 }
 
-std::optional<FormProblem> checkEdit(MemberForm& form, QDate today, qint32* months) {
+std::optional<FormProblem> checkEdit(MemberForm& form, QDate today, qint32* months)
+{
     if (form.bday.size() != 10)
         return FormProblem{tr("Birthday must have YYYY-MM-DD format"), F::None, F::None};
     if (yearTooEarly(form.bday) || monthOutOfRange(form.bday) || dayOutOfRange(form.bday))

@@ -1,14 +1,17 @@
 #include "memberlistmodel.h"
 
-int MemberListModel::rowCount(const QModelIndex& parent) const {
+int MemberListModel::rowCount(const QModelIndex& parent) const
+{
     return parent.isValid() ? 0 : int(m_members.size());
 }
 
-int MemberListModel::columnCount(const QModelIndex& parent) const {
+int MemberListModel::columnCount(const QModelIndex& parent) const
+{
     return parent.isValid() ? 0 : MemberRecord::ColumnCount;
 }
 
-QVariant MemberListModel::data(const QModelIndex& index, int role) const {
+QVariant MemberListModel::data(const QModelIndex& index, int role) const
+{
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
     if (role == Qt::DisplayRole || role == Qt::EditRole)
@@ -18,7 +21,8 @@ QVariant MemberListModel::data(const QModelIndex& index, int role) const {
     return {};
 }
 
-QVariant MemberListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+QVariant MemberListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
     static const char* const names[] = {"First", "Last", "Sex", "Ft", "In", "Birthday", "Youth", "Wt", "PW"};
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
         section < MemberRecord::ColumnCount)
@@ -26,13 +30,15 @@ QVariant MemberListModel::headerData(int section, Qt::Orientation orientation, i
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
-void MemberListModel::setMembers(const QList<MemberRecord>& members) {
+void MemberListModel::setMembers(const QList<MemberRecord>& members)
+{
     beginResetModel();
     m_members = members;
     endResetModel();
 }
 
-int MemberListModel::append(const MemberRecord& member) {
+int MemberListModel::append(const MemberRecord& member)
+{
     const int row = int(m_members.size());
     beginInsertRows({}, row, row);
     m_members.append(member);
@@ -40,13 +46,15 @@ int MemberListModel::append(const MemberRecord& member) {
     return row;
 }
 
-void MemberListModel::remove(int row) {
+void MemberListModel::remove(int row)
+{
     beginRemoveRows({}, row, row);
     m_members.removeAt(row);
     endRemoveRows();
 }
 
-void MemberListModel::setCell(int row, int column, const QString& text) {
+void MemberListModel::setCell(int row, int column, const QString& text)
+{
     m_members[row][column] = text;
     const QModelIndex i = index(row, column);
     emit dataChanged(i, i);

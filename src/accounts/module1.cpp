@@ -2,14 +2,16 @@
 
 namespace Module1 {
 
-void clearFlags() {
+void clearFlags()
+{
     EditFlag = false;
     ChangePasswordFlag = false;
     NoPasswordFlag = false;
     ReviewFlag = false;
 }
 
-void reset() {
+void reset()
+{
     clearFlags();
     MyName.clear();
     MySex.clear();

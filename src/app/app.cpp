@@ -19,13 +19,15 @@
 namespace {
 App* s_app = nullptr;
 
-QMenu* makeMenu(const char* name, const QString& caption) {
+QMenu* makeMenu(const char* name, const QString& caption)
+{
     auto* m = new QMenu(caption);
     m->setObjectName(QLatin1StringView(name));
     return m;
 }
 
-QAction* makeItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& keys = {}) {
+QAction* makeItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& keys = {})
+{
     QAction* a = menu->addAction(caption);
     a->setObjectName(QLatin1StringView(name));
     a->setShortcut(keys);
@@ -35,7 +37,8 @@ QAction* makeItem(QMenu* menu, const char* name, const QString& caption, const Q
 }
 } // namespace
 
-void openMenusWithF10(QWidget* window, QMenuBar* bar) {
+void openMenusWithF10(QWidget* window, QMenuBar* bar)
+{
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), window);
     QObject::connect(f10, &QShortcut::activated, bar, [bar] {
         if (!bar->actions().isEmpty()) {
@@ -45,31 +48,36 @@ void openMenusWithF10(QWidget* window, QMenuBar* bar) {
     });
 }
 
-App::App() {
+App::App()
+{
     Q_ASSERT(!s_app);
     s_app = this;
     buildMenus();
     connect(qApp, &QCoreApplication::aboutToQuit, this, &App::closeDataWindows);
 }
 
-App::~App() {
+App::~App()
+{
     m_menus.removeOne(m_edit->menu()); // m_edit owns it
     qDeleteAll(m_menus);
     s_app = nullptr;
 }
 
-App* App::instance() {
+App* App::instance()
+{
     return s_app;
 }
 
-QIcon App::icon() {
+QIcon App::icon()
+{
     QIcon icon;
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
         icon.addFile(QStringLiteral(":/icons/%1/org.tarnwell.Tarnwell.png").arg(size), QSize(size, size));
     return icon;
 }
 
-void App::buildMenus() {
+void App::buildMenus()
+{
     m_edit = new EditActions(this);
 
     QMenu* file = makeMenu("FileMenu", tr("File"));
@@ -101,14 +109,16 @@ void App::buildMenus() {
     bind(QStringLiteral("WeightTableShowTableforYouths"), &App::WeightTableShowTableforYouths);
 }
 
-void App::bind(const QString& itemName, void (App::*handler)()) {
+void App::bind(const QString& itemName, void (App::*handler)())
+{
     QAction* a = action(itemName);
     Q_ASSERT(a);
     a->setEnabled(true);
     connect(a, &QAction::triggered, this, handler);
 }
 
-QAction* App::action(const QString& itemName) const {
+QAction* App::action(const QString& itemName) const
+{
     for (QMenu* m : m_menus)
         for (QAction* a : m->actions())
             if (a->objectName() == itemName)
@@ -116,7 +126,8 @@ QAction* App::action(const QString& itemName) const {
     return nullptr;
 }
 
-QMenuBar* App::installMenuBar(QMainWindow* window) {
+QMenuBar* App::installMenuBar(QMainWindow* window)
+{
     auto* bar = new QMenuBar(window);
     bar->setObjectName(QStringLiteral("MenuBar1"));
     for (QMenu* m : std::as_const(m_menus))
@@ -126,7 +137,8 @@ QMenuBar* App::installMenuBar(QMainWindow* window) {
     return bar;
 }
 
-void App::start() {
+void App::start()
+{
     Module1::clearFlags();
     Window1* memberData = Window1::instance();
     memberData->hide(); // exists from here on, out of sight until a member is opened
@@ -137,7 +149,8 @@ void App::start() {
     members->activateWindow();
 }
 
-void App::closeDataWindows() {
+void App::closeDataWindows()
+{
     if (Window1* w = Window1::existing())
         w->close();
     if (WeightTable1* t = WeightTable1::existing())
@@ -147,42 +160,51 @@ void App::closeDataWindows() {
 }
 
 namespace {
-void bringToFront(QWidget* w) {
+void bringToFront(QWidget* w)
+{
     w->show();
     w->raise();
     w->activateWindow();
 }
 } // namespace
 
-void App::HelpAbout() {
+void App::HelpAbout()
+{
     bringToFront(AboutBox::instance());
 }
 
-void App::HelpShow() {
+void App::HelpShow()
+{
     bringToFront(Help::instance());
 }
 
-void App::CheckForUpdateCheckNow() {
+void App::CheckForUpdateCheckNow()
+{
     bringToFront(selfTest::instance());
 }
 
-void App::InternetReferencesShow() {
+void App::InternetReferencesShow()
+{
     bringToFront(Reference::instance());
 }
 
-void App::FilePrintHelp() {
+void App::FilePrintHelp()
+{
     Help::instance()->FilePrintHelp();
 }
 
-void App::WeightTableShowTableforAdults() {
+void App::WeightTableShowTableforAdults()
+{
     WeightTable1::instance()->showForSelectedMember();
 }
 
-void App::WeightTableShowTableforYouths() {
+void App::WeightTableShowTableforYouths()
+{
     WeightTable2::instance()->showForSelectedMember();
 }
 
-void App::quit() {
+void App::quit()
+{
     if (m_quitting)
         return;
     m_quitting = true;

@@ -9,39 +9,46 @@
 
 namespace {
 
-QString title() {
+QString title()
+{
     return QStringLiteral("Tarnwell");
 }
 
 class WidgetDialogs final : public Dialogs {
 public:
-    void message(QWidget* parent, const QString& text) override {
+    void message(QWidget* parent, const QString& text) override
+    {
         QMessageBox box(QMessageBox::NoIcon, title(), text, QMessageBox::Ok, parent);
         box.exec();
     }
 
-    bool confirm(QWidget* parent, const QString& text) override {
+    bool confirm(QWidget* parent, const QString& text) override
+    {
         QMessageBox box(QMessageBox::Warning, title(), text, QMessageBox::Ok | QMessageBox::Cancel, parent);
         box.setDefaultButton(QMessageBox::Cancel);
         return box.exec() == QMessageBox::Ok;
     }
 
-    void error(QWidget* parent, const QString& text) override {
+    void error(QWidget* parent, const QString& text) override
+    {
         QMessageBox box(QMessageBox::Critical, title(), text, QMessageBox::Ok, parent);
         box.exec();
     }
 
     QString saveFileName(QWidget* parent, const QString& caption, const QString& suggestion,
-                         const QString& filter) override {
+                         const QString& filter) override
+    {
         return QFileDialog::getSaveFileName(parent, caption, suggestion, filter);
     }
 
-    QString openFileName(QWidget* parent, const QString& caption, const QString& filter) override {
+    QString openFileName(QWidget* parent, const QString& caption, const QString& filter) override
+    {
         return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
     }
 
     Answer alert(QWidget* parent, const QString& heading, const QString& message, const QString& explanation,
-                 const QString& alternate) override {
+                 const QString& alternate) override
+    {
         QMessageBox box(QMessageBox::Question, heading, message, QMessageBox::Ok | QMessageBox::Cancel,
                         parent);
         box.setTextFormat(Qt::PlainText);
@@ -58,23 +65,27 @@ public:
     }
 };
 
-Dialogs*& installed() {
+Dialogs*& installed()
+{
     static Dialogs* dialogs = nullptr;
     return dialogs;
 }
 
 } // namespace
 
-Dialogs& Dialogs::get() {
+Dialogs& Dialogs::get()
+{
     static WidgetDialogs real;
     return installed() ? *installed() : real;
 }
 
-void Dialogs::install(Dialogs* dialogs) {
+void Dialogs::install(Dialogs* dialogs)
+{
     installed() = dialogs;
 }
 
-void reportSaveError(QWidget* parent, const QString& path, const QString& reason) {
+void reportSaveError(QWidget* parent, const QString& path, const QString& reason)
+{
     Dialogs::get().error(parent, QCoreApplication::translate("Dialogs",
                                                              "Tarnwell could not save the file %1.\n\n%2\n\n"
                                                              "Your data is still in the program; the next "
@@ -82,7 +93,8 @@ void reportSaveError(QWidget* parent, const QString& path, const QString& reason
                                      .arg(QDir::toNativeSeparators(path), reason));
 }
 
-void reportReadError(QWidget* parent, const QString& path, const QString& reason) {
+void reportReadError(QWidget* parent, const QString& path, const QString& reason)
+{
     Dialogs::get().error(parent,
                          QCoreApplication::translate("Dialogs", "Tarnwell could not read the file %1.\n\n%2")
                              .arg(QDir::toNativeSeparators(path), reason));

@@ -11,7 +11,8 @@
 
 namespace {
 
-bool clipboardHasText() {
+bool clipboardHasText()
+{
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     return data && data->hasText();
 }
@@ -20,7 +21,8 @@ struct Can {
     bool undo = false, cut = false, copy = false, paste = false, clear = false, selectAll = false;
 };
 
-Can canDo(QWidget* w) {
+Can canDo(QWidget* w)
+{
     Can can;
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         const bool writable = !e->isReadOnly();
@@ -53,7 +55,8 @@ Can canDo(QWidget* w) {
     return can;
 }
 
-template <class Line, class Text, class Plain> void apply(QWidget* w, Line line, Text text, Plain plain) {
+template <class Line, class Text, class Plain> void apply(QWidget* w, Line line, Text text, Plain plain)
+{
     if (auto* e = qobject_cast<QLineEdit*>(w))
         line(e);
     else if (auto* t = qobject_cast<QTextEdit*>(w))
@@ -62,7 +65,8 @@ template <class Line, class Text, class Plain> void apply(QWidget* w, Line line,
         plain(p);
 }
 
-QAction* makeAction(QMenu* menu, const char* name, const QString& caption, const QKeySequence& keys) {
+QAction* makeAction(QMenu* menu, const char* name, const QString& caption, const QKeySequence& keys)
+{
     auto* a = menu->addAction(caption);
     a->setObjectName(QLatin1StringView(name));
     a->setShortcut(keys);
@@ -70,14 +74,16 @@ QAction* makeAction(QMenu* menu, const char* name, const QString& caption, const
     return a;
 }
 
-void addSeparator(QMenu* menu, const char* name) {
+void addSeparator(QMenu* menu, const char* name)
+{
     menu->addSeparator()->setObjectName(QLatin1StringView(name));
 }
 
 } // namespace
 
 EditActions::EditActions(QObject* parent)
-    : QObject(parent) {
+    : QObject(parent)
+{
     m_menu = new QMenu(tr("&Edit"));
     m_menu->setObjectName(QStringLiteral("EditMenu"));
     m_undo = makeAction(m_menu, "EditUndo", tr("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -128,11 +134,13 @@ EditActions::EditActions(QObject* parent)
     setTarget(QApplication::focusWidget());
 }
 
-EditActions::~EditActions() {
+EditActions::~EditActions()
+{
     delete m_menu;
 }
 
-void EditActions::setTarget(QWidget* widget) {
+void EditActions::setTarget(QWidget* widget)
+{
     const bool isText = qobject_cast<QLineEdit*>(widget) || qobject_cast<QTextEdit*>(widget) ||
                         qobject_cast<QPlainTextEdit*>(widget);
     if (!isText)
@@ -159,7 +167,8 @@ void EditActions::setTarget(QWidget* widget) {
     refresh();
 }
 
-void EditActions::refresh() {
+void EditActions::refresh()
+{
     const Can can = canDo(m_target);
     m_undo->setEnabled(can.undo);
     m_cut->setEnabled(can.cut);

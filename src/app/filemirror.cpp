@@ -4,7 +4,8 @@
 
 #include <QCoreApplication>
 
-core::FileRead FileMirror::read(QWidget* parent, const QString& path) {
+core::FileRead FileMirror::read(QWidget* parent, const QString& path)
+{
     core::FileRead result = core::readFile(path);
     if (result.status == core::FileRead::Failed) {
         m_unreadable = path;
@@ -16,7 +17,8 @@ core::FileRead FileMirror::read(QWidget* parent, const QString& path) {
     return result;
 }
 
-bool FileMirror::write(QWidget* parent, const QString& path, QByteArrayView content) {
+bool FileMirror::write(QWidget* parent, const QString& path, QByteArrayView content)
+{
     if (!m_unreadable.isEmpty() && path == m_unreadable) {
         reportSaveError(parent, path,
                         QCoreApplication::translate("Dialogs",

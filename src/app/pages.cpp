@@ -12,7 +12,8 @@ namespace Pages {
 namespace {
 constexpr double left = 36, top = 36;
 
-void drawFooter(QPainter& painter, int page, const QString& stamp) {
+void drawFooter(QPainter& painter, int page, const QString& stamp)
+{
     painter.setFont(font(QStringLiteral("Arial"), 10, false));
     painter.setPen(Qt::black);
     painter.drawText(QPointF(40, 720), QStringLiteral("page ") + QString::number(page));
@@ -20,7 +21,8 @@ void drawFooter(QPainter& painter, int page, const QString& stamp) {
 }
 } // namespace
 
-QFont font(const QString& family, int points, bool bold) {
+QFont font(const QString& family, int points, bool bold)
+{
     // The painter works in points, so a pixel here is a point on paper.
     QFont f(family);
     f.setStyleHint(family == u"Courier" ? QFont::TypeWriter : QFont::SansSerif);
@@ -29,11 +31,13 @@ QFont font(const QString& family, int points, bool bold) {
     return f;
 }
 
-QString stamp() {
+QString stamp()
+{
     return core::Clock::shortTime() + QStringLiteral(", ") + core::Clock::shortDate();
 }
 
-void draw(QPagedPaintDevice* device, QTextDocument& text, const QString& stamp) {
+void draw(QPagedPaintDevice* device, QTextDocument& text, const QString& stamp)
+{
     text.setDocumentMargin(0);
     text.setPageSize(QSizeF(columnWidth, blockHeight));
 

@@ -6,13 +6,15 @@
 namespace Printing {
 
 namespace {
-Runner& replacement() {
+Runner& replacement()
+{
     static Runner runner;
     return runner;
 }
 } // namespace
 
-bool print(QWidget* parent, const Draw& draw) {
+bool print(QWidget* parent, const Draw& draw)
+{
     if (replacement())
         return replacement()(parent, draw);
     QPrinter printer(QPrinter::HighResolution);
@@ -23,7 +25,8 @@ bool print(QWidget* parent, const Draw& draw) {
     return true;
 }
 
-void setRunner(Runner runner) {
+void setRunner(Runner runner)
+{
     replacement() = std::move(runner);
 }
 

@@ -2,8 +2,8 @@
 
 namespace ui {
 
-QWidget* line(QWidget* parent, const char* name, QPoint from, QPoint to, int thickness,
-              const QColor& colour) {
+QWidget* line(QWidget* parent, const char* name, QPoint from, QPoint to, int thickness, const QColor& colour)
+{
     auto* w = new QWidget(parent);
     w->setObjectName(QLatin1StringView(name));
     w->setAutoFillBackground(true);
@@ -19,7 +19,8 @@ QWidget* line(QWidget* parent, const char* name, QPoint from, QPoint to, int thi
 }
 
 FilledRect::FilledRect(QWidget* parent, const char* name, QRect place)
-    : QFrame(parent) {
+    : QFrame(parent)
+{
     setObjectName(QLatin1StringView(name));
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
@@ -30,14 +31,16 @@ FilledRect::FilledRect(QWidget* parent, const char* name, QRect place)
     setGeometry(place);
 }
 
-void FilledRect::setFill(const QColor& colour) {
+void FilledRect::setFill(const QColor& colour)
+{
     QPalette p = palette();
     p.setColor(QPalette::Window, colour);
     setPalette(p);
     update();
 }
 
-QColor FilledRect::fill() const {
+QColor FilledRect::fill() const
+{
     return palette().color(QPalette::Window);
 }
 

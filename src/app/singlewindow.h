@@ -14,7 +14,8 @@
 // A window that overrides closeEvent() calls this class's closeEvent() last.
 template <class W, class Base> class SingleWindow : public Base {
 public:
-    static W* instance() {
+    static W* instance()
+    {
         if (!current()) {
             W* window = new W();
             current() = window;
@@ -29,12 +30,14 @@ protected:
     template <class... Args>
     requires(!(std::is_base_of_v<SingleWindow, std::remove_cvref_t<Args>> ||
                ...)) explicit SingleWindow(Args&&... args)
-        : Base(std::forward<Args>(args)...) {
+        : Base(std::forward<Args>(args)...)
+    {
         this->setAttribute(Qt::WA_DeleteOnClose);
     }
     ~SingleWindow() override { release(); }
 
-    void closeEvent(QCloseEvent* event) override {
+    void closeEvent(QCloseEvent* event) override
+    {
         Base::closeEvent(event);
         if (event->isAccepted())
             release();
@@ -43,11 +46,13 @@ protected:
 private:
     // Runs from the destructor too, when the W part is gone: only QObject
     // pointers are compared here.
-    void release() {
+    void release()
+    {
         if (current().data() == static_cast<QObject*>(this))
             current() = nullptr;
     }
-    static QPointer<QObject>& current() {
+    static QPointer<QObject>& current()
+    {
         static QPointer<QObject> window;
         return window;
     }

@@ -7,7 +7,8 @@
 
 namespace ui {
 
-QFont font(const QString& family, int pointSize, bool bold) {
+QFont font(const QString& family, int pointSize, bool bold)
+{
     QFont f;
     if (!family.isEmpty())
         f.setFamilies({family});
@@ -19,7 +20,8 @@ QFont font(const QString& family, int pointSize, bool bold) {
 }
 
 namespace {
-void place(QWidget* w, QRect r) {
+void place(QWidget* w, QRect r)
+{
     const QSize natural = w->sizeHint();
     w->setGeometry(r.x(), r.y(), r.width() > 0 ? r.width() : natural.width(),
                    r.height() > 0 ? r.height() : natural.height());
@@ -27,7 +29,8 @@ void place(QWidget* w, QRect r) {
 } // namespace
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, QRect r, const QFont& font,
-              Qt::Alignment align) {
+              Qt::Alignment align)
+{
     auto* l = new QLabel(text, parent);
     l->setObjectName(QLatin1StringView(name));
     l->setFont(font);
@@ -37,7 +40,8 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, QRect r, c
     return l;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& text, QRect r, const QFont& font) {
+QPushButton* button(QWidget* parent, const char* name, const QString& text, QRect r, const QFont& font)
+{
     auto* b = new QPushButton(text, parent);
     b->setObjectName(QLatin1StringView(name));
     b->setFont(font);
@@ -47,7 +51,8 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text, QRec
 }
 
 QLineEdit* field(QWidget* parent, const char* name, QRect r, const QString& spoken, const QString& mask,
-                 Qt::Alignment align) {
+                 Qt::Alignment align)
+{
     auto* e = new QLineEdit(parent);
     e->setObjectName(QLatin1StringView(name));
     e->setAccessibleName(spoken);
@@ -60,7 +65,8 @@ QLineEdit* field(QWidget* parent, const char* name, QRect r, const QString& spok
     return e;
 }
 
-bool pressDefaultButton(QWidget* window, QKeyEvent* event) {
+bool pressDefaultButton(QWidget* window, QKeyEvent* event)
+{
     if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
         return false;
     const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
@@ -76,10 +82,13 @@ bool pressDefaultButton(QWidget* window, QKeyEvent* event) {
 
 MaskValidator::MaskValidator(const QString& mask, QObject* parent)
     : QValidator(parent)
-    , m_mask(mask) {}
+    , m_mask(mask)
+{
+}
 
 namespace {
-bool fits(QChar placeholder, QChar c) {
+bool fits(QChar placeholder, QChar c)
+{
     switch (placeholder.unicode()) {
     case u'#':
         return c.isDigit() && c.unicode() < 128;
@@ -91,12 +100,14 @@ bool fits(QChar placeholder, QChar c) {
         return false;
     }
 }
-bool isPlaceholder(QChar c) {
+bool isPlaceholder(QChar c)
+{
     return c == u'#' || c == u'?' || c == u'&';
 }
 } // namespace
 
-QValidator::State MaskValidator::validate(QString& input, int& pos) const {
+QValidator::State MaskValidator::validate(QString& input, int& pos) const
+{
     QString out;
     int newPos = pos;
     for (qsizetype i = 0; i < input.size(); ++i) {

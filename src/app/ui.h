@@ -16,7 +16,8 @@ class QWidget;
 namespace ui {
 
 QFont font(const QString& family = {}, int pointSize = -1, bool bold = false);
-inline QFont arial(int pointSize = -1, bool bold = false) {
+inline QFont arial(int pointSize = -1, bool bold = false)
+{
     return font(QStringLiteral("Arial"), pointSize, bold);
 }
 

@@ -12,33 +12,39 @@ struct FixedClock {
     QString shortTime;
 };
 
-FixedClock& fixed() {
+FixedClock& fixed()
+{
     static FixedClock clock;
     return clock;
 }
 } // namespace
 
-QDateTime Clock::now() {
+QDateTime Clock::now()
+{
     return fixed().active ? fixed().moment : QDateTime::currentDateTime();
 }
 
-QString Clock::shortDate() {
+QString Clock::shortDate()
+{
     if (fixed().active && !fixed().shortDate.isEmpty())
         return fixed().shortDate;
     return QLocale::system().toString(now().date(), QLocale::ShortFormat);
 }
 
-QString Clock::shortTime() {
+QString Clock::shortTime()
+{
     if (fixed().active && !fixed().shortTime.isEmpty())
         return fixed().shortTime;
     return QLocale::system().toString(now().time(), QLocale::ShortFormat);
 }
 
-void Clock::setFixed(const QDateTime& moment, const QString& shortDate, const QString& shortTime) {
+void Clock::setFixed(const QDateTime& moment, const QString& shortDate, const QString& shortTime)
+{
     fixed() = FixedClock{true, moment, shortDate, shortTime};
 }
 
-void Clock::reset() {
+void Clock::reset()
+{
     fixed() = FixedClock{};
 }
 

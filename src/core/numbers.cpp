@@ -8,7 +8,8 @@
 
 namespace core {
 
-double leadingNumber(QStringView text) {
+double leadingNumber(QStringView text)
+{
     std::string ascii;
     qsizetype i = 0;
     const qsizetype n = text.size();
@@ -35,7 +36,8 @@ double leadingNumber(QStringView text) {
     return value;
 }
 
-qint32 truncToInt32(double value) {
+qint32 truncToInt32(double value)
+{
     if (std::isnan(value))
         return 0;
     if (value >= double(std::numeric_limits<qint32>::max()))
@@ -45,7 +47,8 @@ qint32 truncToInt32(double value) {
     return qint32(value);
 }
 
-qint64 roundHalfAway(double value) {
+qint64 roundHalfAway(double value)
+{
     if (std::isnan(value))
         return 0;
     constexpr double limit = 9.0e18;
@@ -56,7 +59,8 @@ qint64 roundHalfAway(double value) {
     return qint64(std::round(value));
 }
 
-qint32 monthsOld(QStringView birthday, int year, int month) {
+qint32 monthsOld(QStringView birthday, int year, int month)
+{
     const double birthYear = leadingNumber(birthday.left(4));
     const double birthMonth = leadingNumber(birthday.size() > 5 ? birthday.mid(5, 2) : QStringView());
     const qint64 birth = truncToInt32(birthYear * 12 + birthMonth);

@@ -8,15 +8,18 @@
 
 namespace core {
 
-QString preferencesFolder() {
+QString preferencesFolder()
+{
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
 }
 
-QString preferencesFile(const QString& fileName) {
+QString preferencesFile(const QString& fileName)
+{
     return QDir(preferencesFolder()).filePath(fileName);
 }
 
-FileRead readFile(const QString& path) {
+FileRead readFile(const QString& path)
+{
     FileRead result;
     QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
@@ -43,7 +46,8 @@ FileRead readFile(const QString& path) {
     return result;
 }
 
-QString replaceFile(const QString& path, QByteArrayView content) {
+QString replaceFile(const QString& path, QByteArrayView content)
+{
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath()))
         return QFile::tr("The folder %1 cannot be created.")
@@ -63,7 +67,8 @@ QString replaceFile(const QString& path, QByteArrayView content) {
     return {};
 }
 
-QStringList splitFields(QByteArrayView line, int columns) {
+QStringList splitFields(QByteArrayView line, int columns)
+{
     QStringList fields;
     fields.reserve(columns);
     qsizetype start = 0;
@@ -86,7 +91,8 @@ QStringList splitFields(QByteArrayView line, int columns) {
     return fields;
 }
 
-QByteArray joinRows(const QList<QStringList>& rows) {
+QByteArray joinRows(const QList<QStringList>& rows)
+{
     QByteArray out;
     for (const QStringList& row : rows) {
         out += row.join(u'\t').toUtf8();
@@ -95,14 +101,16 @@ QByteArray joinRows(const QList<QStringList>& rows) {
     return out;
 }
 
-bool needsCleaning(QStringView text) {
+bool needsCleaning(QStringView text)
+{
     for (QChar c : text)
         if (c == u'\t' || c == u'\n' || c == u'\r')
             return true;
     return false;
 }
 
-QString cleanCell(const QString& text) {
+QString cleanCell(const QString& text)
+{
     if (!needsCleaning(text))
         return text;
     QString out = text;

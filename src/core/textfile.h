@@ -30,7 +30,8 @@ QString replaceFile(const QString& path, QByteArrayView content);
 // Calls f(line) for every non-empty line of data; line ends are LF or CRLF.
 // Carriage returns at the end of a line all belong to its line end: a cell
 // cannot end in one, since it would not read back.
-template <class F> void forEachLine(QByteArrayView data, F&& f) {
+template <class F> void forEachLine(QByteArrayView data, F&& f)
+{
     qsizetype start = 0;
     const qsizetype n = data.size();
     while (start < n) {

@@ -14,7 +14,8 @@
 #include <QMenuBar>
 #include <QTextEdit>
 
-Help::Help() {
+Help::Help()
+{
     setObjectName(QStringLiteral("Help"));
     setWindowTitle(tr("Tarnwell Help"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -55,7 +56,8 @@ Help::Help() {
     m_spelling = new SpellHighlighter(m_text->document());
 }
 
-void Help::FilePrintHelp() {
+void Help::FilePrintHelp()
+{
     const QString stamp = Pages::stamp();
     Printing::print(this,
                     [&](QPagedPaintDevice* device) { drawHelpPages(device, *m_text->document(), stamp); });

@@ -6,7 +6,8 @@
 #include <QTextDocument>
 #include <memory>
 
-void drawHelpPages(QPagedPaintDevice* device, const QTextDocument& text, const QString& stamp) {
+void drawHelpPages(QPagedPaintDevice* device, const QTextDocument& text, const QString& stamp)
+{
     std::unique_ptr<QTextDocument> doc(text.clone());
     QTextCursor all(doc.get());
     all.select(QTextCursor::Document);

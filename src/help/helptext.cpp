@@ -5,7 +5,8 @@
 
 namespace HelpText {
 
-QStringList paragraphs() {
+QStringList paragraphs()
+{
     static const char* const text[] = {
         "Tarnwell helps you log and track your weight (and other health measures such as exercise, body fat, "
         "blood pressure, blood sugar, etc.) and see weight trends for the last two, seven and thirty days "
@@ -65,7 +66,8 @@ QStringList paragraphs() {
     return result;
 }
 
-QString text() {
+QString text()
+{
     return paragraphs().join(QStringLiteral("\n\n"));
 }
 

@@ -12,7 +12,8 @@
 
 namespace {
 
-void fixedWindow(QWidget* w, const char* name, const QString& title, QSize size) {
+void fixedWindow(QWidget* w, const char* name, const QString& title, QSize size)
+{
     w->setObjectName(QLatin1StringView(name));
     w->setWindowTitle(title);
     w->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -20,17 +21,20 @@ void fixedWindow(QWidget* w, const char* name, const QString& title, QSize size)
     w->setFixedSize(size);
 }
 
-void opensUrl(QPushButton* button, const QString& url) {
+void opensUrl(QPushButton* button, const QString& url)
+{
     QObject::connect(button, &QPushButton::clicked, button, [url] { QDesktopServices::openUrl(QUrl(url)); });
 }
 
-QString setting(const char* value) {
+QString setting(const char* value)
+{
     return QString::fromUtf8(value);
 }
 
 } // namespace
 
-Reference::Reference() {
+Reference::Reference()
+{
     fixedWindow(this, "Reference", tr("Internet References"), {270, 190});
     QLabel* text = ui::label(
         this, "StaticText1", tr("Here are three \"ideal weight\" references available on the Internet."),
@@ -46,7 +50,8 @@ Reference::Reference() {
                  QStringLiteral("/links/calculators/body_massindex_chart.htm"));
 }
 
-AboutBox::AboutBox() {
+AboutBox::AboutBox()
+{
     fixedWindow(this, "AboutBox", tr("About..."), {267, 258});
     const QFont bold12 = ui::arial(12, true);
     ui::label(this, "StaticText1", tr("Tarnwell"), {20, 20, 227, 45}, ui::arial(30, true), Qt::AlignCenter);
@@ -64,7 +69,8 @@ AboutBox::AboutBox() {
              setting(BuildSettings::WebSite));
 }
 
-selfTest::selfTest() {
+selfTest::selfTest()
+{
     fixedWindow(this, "selfTest", tr("Self Test"), {231, 99});
     const QFont bold12 = ui::arial(12, true);
     ui::label(this, "StaticText1", tr("Version:"), {55, 19, 55, 22}, bold12);
@@ -75,12 +81,14 @@ selfTest::selfTest() {
     connect(check, &QPushButton::clicked, this, &selfTest::PushButton1_Action);
 }
 
-void selfTest::keyPressEvent(QKeyEvent* event) {
+void selfTest::keyPressEvent(QKeyEvent* event)
+{
     if (!ui::pressDefaultButton(this, event))
         SingleWindow::keyPressEvent(event);
 }
 
-void selfTest::PushButton1_Action() {
+void selfTest::PushButton1_Action()
+{
     // The Update window closes this one as it opens, and it stays closed.
     updateWindow check;
     check.exec();

@@ -11,7 +11,8 @@
 struct SpellHighlighter::Dictionary {
     Hunhandle* handle = nullptr;
     QStringEncoder encoder;
-    ~Dictionary() {
+    ~Dictionary()
+    {
         if (handle)
             Hunspell_destroy(handle);
     }
@@ -24,7 +25,8 @@ const char* const dictionaryFolders[] = {"/usr/share/hunspell", "/usr/share/mysp
 } // namespace
 
 SpellHighlighter::SpellHighlighter(QTextDocument* document)
-    : QSyntaxHighlighter(document) {
+    : QSyntaxHighlighter(document)
+{
     for (const char* folder : dictionaryFolders) {
         const QString base = QString::fromLatin1(folder) + QStringLiteral("/en_US");
         if (!QFileInfo::exists(base + QStringLiteral(".aff")) ||
@@ -47,18 +49,21 @@ SpellHighlighter::SpellHighlighter(QTextDocument* document)
 
 SpellHighlighter::~SpellHighlighter() = default;
 
-bool SpellHighlighter::hasDictionary() const {
+bool SpellHighlighter::hasDictionary() const
+{
     return m_dictionary != nullptr;
 }
 
-bool SpellHighlighter::isKnown(const QString& word) const {
+bool SpellHighlighter::isKnown(const QString& word) const
+{
     if (!m_dictionary)
         return true;
     const QByteArray encoded = m_dictionary->encoder.encode(word);
     return Hunspell_spell(m_dictionary->handle, encoded.constData()) != 0;
 }
 
-void SpellHighlighter::highlightBlock(const QString& text) {
+void SpellHighlighter::highlightBlock(const QString& text)
+{
     if (!m_dictionary)
         return;
     static const QRegularExpression word(QStringLiteral("\\p{L}+(?:'\\p{L}+)*"));

@@ -11,15 +11,18 @@ constexpr double steadyRate = 0.05; // lb/week
 constexpr int projectionDays = 14;
 } // namespace
 
-QDate dateOfDay(double day) {
+QDate dateOfDay(double day)
+{
     return epoch.addDays(qint64(std::floor(day)));
 }
 
-double dayOf(QDate date) {
+double dayOf(QDate date)
+{
     return double(epoch.daysTo(date));
 }
 
-std::optional<QDate> parseDate(const QString& cell, const QLocale& locale, QDate today) {
+std::optional<QDate> parseDate(const QString& cell, const QLocale& locale, QDate today)
+{
     const QString format = locale.dateFormat(QLocale::ShortFormat);
     QString slashed = cell;
     for (int i = 0, from = 0; i < 2; ++i) {
@@ -47,7 +50,8 @@ std::optional<QDate> parseDate(const QString& cell, const QLocale& locale, QDate
     return std::nullopt;
 }
 
-QList<Reading> readings(const QList<LogRow>& rows, const QLocale& locale, QDate today) {
+QList<Reading> readings(const QList<LogRow>& rows, const QLocale& locale, QDate today)
+{
     QList<Reading> out;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const double weight = rows[i].weight();
@@ -84,7 +88,8 @@ QList<Reading> readings(const QList<LogRow>& rows, const QLocale& locale, QDate 
     return out;
 }
 
-std::optional<double> weeklyRate(const QList<Reading>& readings) {
+std::optional<double> weeklyRate(const QList<Reading>& readings)
+{
     if (readings.size() < 4)
         return std::nullopt;
     const double lastDay = readings.last().day;
@@ -103,7 +108,8 @@ std::optional<double> weeklyRate(const QList<Reading>& readings) {
     return 7 * (n * sxy - sx * sy) / spread;
 }
 
-Projection project(const QList<Reading>& readings, double goal) {
+Projection project(const QList<Reading>& readings, double goal)
+{
     Projection p;
     const std::optional<double> rate = weeklyRate(readings);
     if (!rate)
@@ -126,7 +132,8 @@ Projection project(const QList<Reading>& readings, double goal) {
     return p;
 }
 
-QString describe(const Projection& p, const QLocale& locale) {
+QString describe(const Projection& p, const QLocale& locale)
+{
     auto tr = [](const char* text) { return QCoreApplication::translate("ChartWindow", text); };
     switch (p.kind) {
     case Projection::TooFewReadings:
@@ -147,7 +154,8 @@ QString describe(const Projection& p, const QLocale& locale) {
         .arg(locale.toString(p.date, QLocale::LongFormat), locale.toString(p.rate, 'f', 1));
 }
 
-Statistics statistics(const QList<Reading>& readings) {
+Statistics statistics(const QList<Reading>& readings)
+{
     Statistics s;
     s.count = int(readings.size());
     if (readings.isEmpty())

@@ -38,7 +38,8 @@ constexpr int maxConnectors = 400; // reading-to-trend lines are drawn up to thi
 constexpr double msPerDay = 86400000.0;
 
 // Readings stand at noon, so that no time zone moves them to another day.
-double toMs(double day) {
+double toMs(double day)
+{
     return (day + 0.5) * msPerDay;
 }
 
@@ -50,11 +51,14 @@ class TrendChartView : public QChartView {
 public:
     TrendChartView(QChart* chart, QWidget* parent, const ChartWindow* window)
         : QChartView(chart, parent)
-        , m_window(window) {}
+        , m_window(window)
+    {
+    }
     QList<int> connectors;
 
 protected:
-    void drawForeground(QPainter* painter, const QRectF& rect) override {
+    void drawForeground(QPainter* painter, const QRectF& rect) override
+    {
         QChartView::drawForeground(painter, rect);
         if (connectors.isEmpty() || chart()->series().isEmpty())
             return;
@@ -76,7 +80,8 @@ private:
     const ChartWindow* m_window;
 };
 
-ChartWindow::ChartWindow() {
+ChartWindow::ChartWindow()
+{
     setObjectName(QStringLiteral("ChartWindow"));
     setWindowTitle(tr("Weight Chart"));
     setWindowFlags(Qt::Window);
@@ -171,7 +176,8 @@ ChartWindow::ChartWindow() {
     layout->addWidget(m_reading);
 }
 
-void ChartWindow::setLog(LogModel* log, std::optional<double> ideal) {
+void ChartWindow::setLog(LogModel* log, std::optional<double> ideal)
+{
     if (m_log)
         disconnect(m_log, nullptr, this, nullptr);
     m_log = log;
@@ -184,31 +190,37 @@ void ChartWindow::setLog(LogModel* log, std::optional<double> ideal) {
     rebuild();
 }
 
-void ChartWindow::setIdealWeight(std::optional<double> ideal) {
+void ChartWindow::setIdealWeight(std::optional<double> ideal)
+{
     if (ideal == m_ideal)
         return;
     m_ideal = ideal;
     rebuild();
 }
 
-void ChartWindow::setRange(Range range) {
+void ChartWindow::setRange(Range range)
+{
     m_range = range;
     rebuild();
 }
 
-int ChartWindow::pointsDrawn() const {
+int ChartWindow::pointsDrawn() const
+{
     return int(m_points->count());
 }
 
-QString ChartWindow::projectionText() const {
+QString ChartWindow::projectionText() const
+{
     return m_projection->text();
 }
 
-QString ChartWindow::readingText() const {
+QString ChartWindow::readingText() const
+{
     return m_reading->text();
 }
 
-void ChartWindow::rebuild() {
+void ChartWindow::rebuild()
+{
     const QLocale locale;
     m_readings = m_log ? ChartMath::readings(m_log->rows(), locale, core::Clock::today())
                        : QList<ChartMath::Reading>();
@@ -267,7 +279,8 @@ void ChartWindow::rebuild() {
     m_view->viewport()->update();
 }
 
-void ChartWindow::fitAxes() {
+void ChartWindow::fitAxes()
+{
     double low = 1e300, high = -1e300;
     for (const QXYSeries* s : {static_cast<QXYSeries*>(m_points), static_cast<QXYSeries*>(m_trend),
                                static_cast<QXYSeries*>(m_goal), static_cast<QXYSeries*>(m_idealLine)})
@@ -283,7 +296,8 @@ void ChartWindow::fitAxes() {
     m_y->setRange(std::floor(low - pad), std::ceil(high + pad));
 }
 
-void ChartWindow::showReading(const QPointF& point) {
+void ChartWindow::showReading(const QPointF& point)
+{
     if (!m_log)
         return;
     const QList<QPointF> points = m_points->points();
@@ -306,7 +320,8 @@ void ChartWindow::showReading(const QPointF& point) {
     m_reading->setText(text);
 }
 
-void ChartWindow::drawReport(QPagedPaintDevice* device) {
+void ChartWindow::drawReport(QPagedPaintDevice* device)
+{
     Report report;
     report.member = Module1::MyName;
     QImage image(1000, 520, QImage::Format_ARGB32);
@@ -326,11 +341,13 @@ void ChartWindow::drawReport(QPagedPaintDevice* device) {
     report.draw(device, Pages::stamp());
 }
 
-void ChartWindow::printReport() {
+void ChartWindow::printReport()
+{
     Printing::print(this, [this](QPagedPaintDevice* device) { drawReport(device); });
 }
 
-void ChartWindow::saveReportAsPdf() {
+void ChartWindow::saveReportAsPdf()
+{
     const QString suggestion = QDir::home().filePath(Module1::MyName + tr(" weight report.pdf"));
     const QString path =
         Dialogs::get().saveFileName(this, tr("Save Report as PDF"), suggestion, tr("PDF (*.pdf)"));
@@ -342,7 +359,8 @@ void ChartWindow::saveReportAsPdf() {
     drawReport(&printer);
 }
 
-void ChartWindow::exportCsv() {
+void ChartWindow::exportCsv()
+{
     if (!m_log)
         return;
     const QString suggestion = QDir::home().filePath(Module1::MyName + QStringLiteral(".csv"));
@@ -353,7 +371,8 @@ void ChartWindow::exportCsv() {
     file.write(this, path, Csv::exportLog(m_log->rows(), QLocale(), core::Clock::today()));
 }
 
-void ChartWindow::importCsv() {
+void ChartWindow::importCsv()
+{
     Window1* memberData = Window1::existing();
     if (!m_log || !memberData)
         return;

@@ -10,11 +10,13 @@ namespace Csv {
 
 namespace {
 
-QString tr(const char* text) {
+QString tr(const char* text)
+{
     return QCoreApplication::translate("Csv", text);
 }
 
-QString quoted(QStringView field) {
+QString quoted(QStringView field)
+{
     if (!field.contains(u',') && !field.contains(u'"') && !field.contains(u'\n') && !field.contains(u'\r') &&
         !field.contains(u';'))
         return field.toString();
@@ -25,7 +27,8 @@ QString quoted(QStringView field) {
 
 } // namespace
 
-QByteArray exportLog(const QList<LogRow>& rows, const QLocale& locale, QDate today) {
+QByteArray exportLog(const QList<LogRow>& rows, const QLocale& locale, QDate today)
+{
     QString out = QStringLiteral("date,weight_lb,comment\r\n");
     for (const LogRow& row : rows) {
         const QString cell = row.cell(LogRow::Date).toString();
@@ -36,7 +39,8 @@ QByteArray exportLog(const QList<LogRow>& rows, const QLocale& locale, QDate tod
     return out.toUtf8();
 }
 
-QList<QStringList> parse(const QString& text, QChar separator) {
+QList<QStringList> parse(const QString& text, QChar separator)
+{
     QList<QStringList> records;
     QStringList record;
     QString field;
@@ -84,7 +88,8 @@ QList<QStringList> parse(const QString& text, QChar separator) {
     return records;
 }
 
-Import importLog(QByteArrayView content, const QLocale& locale) {
+Import importLog(QByteArrayView content, const QLocale& locale)
+{
     Import result;
     QString text = QString::fromUtf8(content);
     if (text.startsWith(QChar(0xFEFF)))

@@ -5,11 +5,13 @@
 
 namespace IdealWeight {
 
-double heightInches(const QString& feet, const QString& inches) {
+double heightInches(const QString& feet, const QString& inches)
+{
     return core::leadingNumber(feet) * 12 + core::leadingNumber(inches);
 }
 
-double youth(const WeightTableModel& table, int column, qint32 months) {
+double youth(const WeightTableModel& table, int column, qint32 months)
+{
     const int rows = table.rowCount();
     const double m = months;
     for (int j = 0; j < rows; ++j) {
@@ -24,7 +26,8 @@ double youth(const WeightTableModel& table, int column, qint32 months) {
     return 0;
 }
 
-std::optional<double> adult(const WeightTableModel& table, int column, double height) {
+std::optional<double> adult(const WeightTableModel& table, int column, double height)
+{
     for (int i = 0; i + 1 < table.rowCount(); ++i) {
         const double k = table.key(i);
         if (k <= height && height <= table.key(i + 1)) {
@@ -35,7 +38,8 @@ std::optional<double> adult(const WeightTableModel& table, int column, double he
     return std::nullopt;
 }
 
-qint32 gaugeValue(double reading, double reference) {
+qint32 gaugeValue(double reading, double reference)
+{
     if (reference == 0)
         return 0;
     return core::truncToInt32(reading * 100 / (reference * 2));

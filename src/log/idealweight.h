@@ -9,7 +9,8 @@ class WeightTableModel;
 namespace IdealWeight {
 
 // A member counts as a youth unless the account's Youth column is "False".
-inline bool isYouth(const QString& youthColumn) {
+inline bool isYouth(const QString& youthColumn)
+{
     return youthColumn != u"False";
 }
 
@@ -17,7 +18,8 @@ inline bool isYouth(const QString& youthColumn) {
 double heightInches(const QString& feet, const QString& inches);
 
 // Youth ages the youth table does not cover; 0 (no member yet) passes.
-inline bool youthAgeOutOfRange(qint32 months) {
+inline bool youthAgeOutOfRange(qint32 months)
+{
     return (months != 0 && months < 24) || months > 240;
 }
 

@@ -6,11 +6,13 @@
 
 namespace LogFile {
 
-QString fileName(const QString& memberName) {
+QString fileName(const QString& memberName)
+{
     return QStringLiteral(".tarnwell-") + memberName + QStringLiteral(".txt");
 }
 
-QString dateText(const QString& shortDate) {
+QString dateText(const QString& shortDate)
+{
     QString text = shortDate;
     qsizetype from = 0;
     for (int i = 0; i < 2; ++i) {
@@ -23,18 +25,21 @@ QString dateText(const QString& shortDate) {
     return text;
 }
 
-QString path(const QString& memberName) {
+QString path(const QString& memberName)
+{
     return core::preferencesFile(fileName(memberName));
 }
 
-QList<LogRow> parse(QByteArrayView content) {
+QList<LogRow> parse(QByteArrayView content)
+{
     QList<LogRow> rows;
     rows.reserve(content.count('\n') + 1);
     core::forEachLine(content, [&](QByteArrayView line) { rows.append(LogRow::fromLine(line)); });
     return rows;
 }
 
-QByteArray format(const QList<LogRow>& rows) {
+QByteArray format(const QList<LogRow>& rows)
+{
     qsizetype chars = 0;
     for (const LogRow& row : rows)
         chars += row.line().size() + 1;

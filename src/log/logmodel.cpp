@@ -4,9 +4,12 @@
 #include "core/textfile.h"
 
 LogRow::LogRow(const QString& date, const QString& weight, const QString& comment)
-    : m_line(core::cleanCell(date) + u'\t' + core::cleanCell(weight) + u'\t' + core::cleanCell(comment)) {}
+    : m_line(core::cleanCell(date) + u'\t' + core::cleanCell(weight) + u'\t' + core::cleanCell(comment))
+{
+}
 
-LogRow LogRow::fromLine(QByteArrayView line) {
+LogRow LogRow::fromLine(QByteArrayView line)
+{
     const qsizetype first = line.indexOf('\t');
     const qsizetype second = first < 0 ? -1 : line.indexOf('\t', first + 1);
     const qsizetype third = second < 0 ? -1 : line.indexOf('\t', second + 1);
@@ -26,7 +29,8 @@ LogRow LogRow::fromLine(QByteArrayView line) {
     return row;
 }
 
-QStringView LogRow::cell(int cell) const {
+QStringView LogRow::cell(int cell) const
+{
     const QStringView line(m_line);
     const qsizetype first = line.indexOf(u'\t');
     const qsizetype second = line.indexOf(u'\t', first + 1);
@@ -40,25 +44,30 @@ QStringView LogRow::cell(int cell) const {
     }
 }
 
-void LogRow::setCell(int which, const QString& text) {
+void LogRow::setCell(int which, const QString& text)
+{
     QString cells[CellCount] = {cell(Date).toString(), cell(Weight).toString(), cell(Comment).toString()};
     cells[which] = core::cleanCell(text);
     m_line = cells[Date] + u'\t' + cells[Weight] + u'\t' + cells[Comment];
 }
 
-double LogRow::weight() const {
+double LogRow::weight() const
+{
     return core::leadingNumber(cell(Weight));
 }
 
-int LogModel::rowCount(const QModelIndex& parent) const {
+int LogModel::rowCount(const QModelIndex& parent) const
+{
     return parent.isValid() ? 0 : int(m_rows.size());
 }
 
-int LogModel::columnCount(const QModelIndex& parent) const {
+int LogModel::columnCount(const QModelIndex& parent) const
+{
     return parent.isValid() ? 0 : LogRow::CellCount;
 }
 
-QVariant LogModel::data(const QModelIndex& index, int role) const {
+QVariant LogModel::data(const QModelIndex& index, int role) const
+{
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
     if (role == Qt::EditRole)
@@ -75,7 +84,8 @@ QVariant LogModel::data(const QModelIndex& index, int role) const {
     return {};
 }
 
-bool LogModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+bool LogModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
     if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
         return false;
     m_rows[index.row()].setCell(index.column(), value.toString());
@@ -84,24 +94,28 @@ bool LogModel::setData(const QModelIndex& index, const QVariant& value, int role
     return true;
 }
 
-Qt::ItemFlags LogModel::flags(const QModelIndex& index) const {
+Qt::ItemFlags LogModel::flags(const QModelIndex& index) const
+{
     return QAbstractTableModel::flags(index) | Qt::ItemIsEditable;
 }
 
-void LogModel::setRows(QList<LogRow> rows) {
+void LogModel::setRows(QList<LogRow> rows)
+{
     beginResetModel();
     m_rows = std::move(rows);
     endResetModel();
 }
 
-void LogModel::append(const LogRow& row) {
+void LogModel::append(const LogRow& row)
+{
     const int at = int(m_rows.size());
     beginInsertRows({}, at, at);
     m_rows.append(row);
     endInsertRows();
 }
 
-void LogModel::append(const QList<LogRow>& rows) {
+void LogModel::append(const QList<LogRow>& rows)
+{
     if (rows.isEmpty())
         return;
     const int at = int(m_rows.size());
@@ -110,7 +124,8 @@ void LogModel::append(const QList<LogRow>& rows) {
     endInsertRows();
 }
 
-void LogModel::remove(int row) {
+void LogModel::remove(int row)
+{
     beginRemoveRows({}, row, row);
     m_rows.removeAt(row);
     endRemoveRows();

@@ -13,7 +13,9 @@ public:
     enum Cell { Date, Weight, Comment, CellCount };
 
     LogRow()
-        : m_line(QStringLiteral("\t\t")) {}
+        : m_line(QStringLiteral("\t\t"))
+    {
+    }
     LogRow(const QString& date, const QString& weight, const QString& comment);
     // A line as read from the file: missing fields become empty cells,
     // fields after the third are dropped.

@@ -10,11 +10,13 @@
 
 namespace {
 
-QString tr(const char* text) {
+QString tr(const char* text)
+{
     return QCoreApplication::translate("Report", text);
 }
 
-void addRow(QTextTable* table, int row, const QStringList& cells, const QTextCharFormat& format) {
+void addRow(QTextTable* table, int row, const QStringList& cells, const QTextCharFormat& format)
+{
     for (int c = 0; c < cells.size(); ++c) {
         QTextCursor cursor = table->cellAt(row, c).firstCursorPosition();
         cursor.insertText(cells[c], format);
@@ -23,7 +25,8 @@ void addRow(QTextTable* table, int row, const QStringList& cells, const QTextCha
 
 } // namespace
 
-void Report::draw(QPagedPaintDevice* device, const QString& stamp) const {
+void Report::draw(QPagedPaintDevice* device, const QString& stamp) const
+{
     const QLocale locale;
     QTextDocument doc;
     doc.setDefaultFont(Pages::font(QStringLiteral("Arial"), 10, false));

@@ -4,7 +4,8 @@
 
 namespace {
 
-Trend compare(double reading, double against) {
+Trend compare(double reading, double against)
+{
     if (reading < against)
         return Trend::Down;
     if (reading == against)
@@ -12,7 +13,8 @@ Trend compare(double reading, double against) {
     return Trend::Up;
 }
 
-Trend averageTrend(const std::function<double(int)>& weight, int r, int count) {
+Trend averageTrend(const std::function<double(int)>& weight, int r, int count)
+{
     if (r < count)
         return Trend::Unavailable;
     qint32 sum = 0;
@@ -24,7 +26,8 @@ Trend averageTrend(const std::function<double(int)>& weight, int r, int count) {
 
 } // namespace
 
-Trends trendsAt(const std::function<double(int)>& weight, int r) {
+Trends trendsAt(const std::function<double(int)>& weight, int r)
+{
     Trends t;
     if (r >= 1)
         t.lastRow = compare(weight(r), weight(r - 1));

@@ -26,7 +26,8 @@
 #include <QShortcut>
 #include <QSlider>
 
-void LogView::mousePressEvent(QMouseEvent* event) {
+void LogView::mousePressEvent(QMouseEvent* event)
+{
     const QModelIndex index = indexAt(event->position().toPoint());
     if (!index.isValid()) {
         // A click below the last row ends a review.
@@ -41,7 +42,8 @@ void LogView::mousePressEvent(QMouseEvent* event) {
     QTableView::mousePressEvent(event);
 }
 
-void LogView::keyPressEvent(QKeyEvent* event) {
+void LogView::keyPressEvent(QKeyEvent* event)
+{
     const QModelIndex current = currentIndex();
     if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && current.isValid() &&
         state() != EditingState) {
@@ -61,7 +63,8 @@ struct TrendLook {
     const char* text;
 };
 
-TrendLook look(Trend t) {
+TrendLook look(Trend t)
+{
     switch (t) {
     case Trend::Down:
         return {QColor(31, 255, 0), QT_TRANSLATE_NOOP("Window1", "Down")};
@@ -77,7 +80,8 @@ TrendLook look(Trend t) {
 
 } // namespace
 
-Window1::Window1() {
+Window1::Window1()
+{
     setObjectName(QStringLiteral("Window1"));
     setWindowTitle(tr("Member Data"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -92,7 +96,8 @@ Window1::Window1() {
     m_weight->clear();
 }
 
-void Window1::buildLayout() {
+void Window1::buildLayout()
+{
     auto* content = new QWidget(this);
     content->setObjectName(QStringLiteral("content"));
     content->setFixedSize(800, 600);
@@ -164,7 +169,8 @@ void Window1::buildLayout() {
     setTabOrder(m_deleteRow, chart);
 }
 
-void Window1::buildTrendBoxes(QWidget* content) {
+void Window1::buildTrendBoxes(QWidget* content)
+{
     struct Box {
         const char *group, *caption, *rect, *label;
         QRect groupPlace, rectPlace, labelPlace;
@@ -206,7 +212,8 @@ void Window1::buildTrendBoxes(QWidget* content) {
     }
 }
 
-void Window1::buildGauges(QWidget* content) {
+void Window1::buildGauges(QWidget* content)
+{
     const QFont bold12 = ui::arial(12, true);
     auto gauge = [content](const char* name, QRect place, const QString& spoken) {
         auto* s = new QSlider(Qt::Horizontal, content);
@@ -253,12 +260,14 @@ void Window1::buildGauges(QWidget* content) {
     ui::line(content, "Line7", {774, 422}, {774, 581}, 2, green);
 }
 
-void Window1::setCategoryMarksVisible(bool visible) {
+void Window1::setCategoryMarksVisible(bool visible)
+{
     for (QWidget* w : std::as_const(m_categoryMarks))
         w->setVisible(visible);
 }
 
-void Window1::openMember() {
+void Window1::openMember()
+{
     hide();
     m_name->setText(Module1::MyName);
     setCategoryMarksVisible(Module1::MyYouth != u"True");
@@ -274,32 +283,38 @@ void Window1::openMember() {
         m_list->scrollTo(m_log->index(m_log->rowCount() - 1, 0), QAbstractItemView::PositionAtTop);
 }
 
-void Window1::getPlist() {
+void Window1::getPlist()
+{
     m_ageMessageShown = false;
     m_log->setRows(LogFile::parse(m_file.read(this, LogFile::path(Module1::MyName)).data));
 }
 
-bool Window1::savePlist() {
+bool Window1::savePlist()
+{
     if (Module1::ReviewFlag || Module1::MyName.isEmpty())
         return false;
     return m_file.write(this, LogFile::path(Module1::MyName), LogFile::format(m_log->rows()));
 }
 
-int Window1::selectedRow() const {
+int Window1::selectedRow() const
+{
     const QModelIndexList rows = m_list->selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : rows.first().row();
 }
 
-void Window1::updateIndicators() {
+void Window1::updateIndicators()
+{
     showIndicators(m_log->rowCount() - 1, false);
 }
 
-bool Window1::ListBox1_CellClick(int row, int) {
+bool Window1::ListBox1_CellClick(int row, int)
+{
     Module1::ReviewFlag = true;
     return showIndicators(row, true);
 }
 
-bool Window1::showIndicators(int r, bool review) {
+bool Window1::showIndicators(int r, bool review)
+{
     showTrends(trendsAt([this](int i) { return m_log->weight(i); }, r));
     bool ageMessage = false;
     const std::optional<double> ideal = lookUpIdealWeight(review, &ageMessage);
@@ -313,7 +328,8 @@ bool Window1::showIndicators(int r, bool review) {
     return ageMessage;
 }
 
-void Window1::Chart_Action() {
+void Window1::Chart_Action()
+{
     ChartWindow* chart = ChartWindow::instance();
     chart->setLog(m_log, m_ideal);
     chart->show();
@@ -321,7 +337,8 @@ void Window1::Chart_Action() {
     chart->activateWindow();
 }
 
-void Window1::appendReadings(const QList<LogRow>& rows) {
+void Window1::appendReadings(const QList<LogRow>& rows)
+{
     if (rows.isEmpty())
         return;
     m_log->append(rows);
@@ -331,7 +348,8 @@ void Window1::appendReadings(const QList<LogRow>& rows) {
     m_list->scrollToBottom();
 }
 
-void Window1::showTrends(const Trends& trends) {
+void Window1::showTrends(const Trends& trends)
+{
     const Trend states[3] = {trends.lastRow, trends.sevenRows, trends.thirtyRows};
     for (int i = 0; i < 3; ++i) {
         const TrendLook l = look(states[i]);
@@ -344,7 +362,8 @@ void Window1::showTrends(const Trends& trends) {
     }
 }
 
-std::optional<double> Window1::lookUpIdealWeight(bool review, bool* ageMessageShown) {
+std::optional<double> Window1::lookUpIdealWeight(bool review, bool* ageMessageShown)
+{
     const int column = WeightTables::weightColumn(Module1::MySex);
     if (!IdealWeight::isYouth(Module1::MyYouth))
         return IdealWeight::adult(*WeightTable1::instance()->table(), column,
@@ -365,7 +384,8 @@ std::optional<double> Window1::lookUpIdealWeight(bool review, bool* ageMessageSh
     return IdealWeight::youth(*WeightTable2::instance()->table(), column, Module1::Months);
 }
 
-void Window1::showGauges(int row, double idealWeight) {
+void Window1::showGauges(int row, double idealWeight)
+{
     const double reading = m_log->weight(row);
     const qint64 ideal = core::roundHalfAway(idealWeight);
     m_idealLabel->setText(QString::number(ideal));
@@ -375,7 +395,8 @@ void Window1::showGauges(int row, double idealWeight) {
     m_goalGauge->setValue(IdealWeight::gaugeValue(reading, double(goal)));
 }
 
-void Window1::AddData_Action() {
+void Window1::AddData_Action()
+{
     if (!(core::leadingNumber(m_weight->text()) > 0))
         return;
     Module1::ReviewFlag = false;
@@ -390,7 +411,8 @@ void Window1::AddData_Action() {
     m_weight->setFocus();
 }
 
-void Window1::DeleteRow_Action() {
+void Window1::DeleteRow_Action()
+{
     if (!Dialogs::get().confirm(this, tr("Are you sure that you want to delete that row?")))
         return;
     const int row = selectedRow();
@@ -402,18 +424,21 @@ void Window1::DeleteRow_Action() {
     updateIndicators();
 }
 
-void Window1::cellEdited() {
+void Window1::cellEdited()
+{
     Module1::ReviewFlag = false;
     savePlist();
     updateIndicators();
 }
 
-void Window1::keyPressEvent(QKeyEvent* event) {
+void Window1::keyPressEvent(QKeyEvent* event)
+{
     if (!ui::pressDefaultButton(this, event))
         SingleWindow::keyPressEvent(event);
 }
 
-void Window1::closeEvent(QCloseEvent* event) {
+void Window1::closeEvent(QCloseEvent* event)
+{
     if (ChartWindow* chart = ChartWindow::existing())
         chart->close();
     savePlist();

@@ -4,7 +4,8 @@
 
 namespace Passwords {
 
-qint32 digest(const QString& entry) {
+qint32 digest(const QString& entry)
+{
     static const int weights[5] = {11, 17, 37, 61, 91};
     const QList<uint> codes = entry.toLower().toUcs4();
     qint32 sum = 0;

@@ -11,7 +11,8 @@ namespace Passwords {
 qint32 digest(const QString& entry);
 
 // The PW column of a member without a password.
-inline QString noPasswordMarker() {
+inline QString noPasswordMarker()
+{
     return QStringLiteral("90807");
 }
 

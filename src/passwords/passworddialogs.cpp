@@ -11,7 +11,8 @@
 #include <QPushButton>
 
 PasswordDialog::PasswordDialog(QWidget* parent, const Layout& layout)
-    : QDialog(parent) {
+    : QDialog(parent)
+{
     setWindowTitle(QString());
     setModal(true);
     setFixedSize(layout.size);
@@ -34,17 +35,20 @@ PasswordDialog::PasswordDialog(QWidget* parent, const Layout& layout)
     m_code->setFocus();
 }
 
-void PasswordDialog::setPrompt(const QString& text) {
+void PasswordDialog::setPrompt(const QString& text)
+{
     m_prompt->setText(text);
 }
 
-void PasswordDialog::reportWrongEntry() {
+void PasswordDialog::reportWrongEntry()
+{
     Dialogs::get().message(this, tr("Incorrect - Try Again"));
     m_code->clear();
     m_code->setFocus();
 }
 
-void PasswordDialog::OK_Action() {
+void PasswordDialog::OK_Action()
+{
     if (check(m_code->text().toLower()))
         accept();
 }
@@ -52,11 +56,13 @@ void PasswordDialog::OK_Action() {
 VerifyPassword::VerifyPassword(QWidget* parent, const QString& storedPassword)
     : PasswordDialog(parent,
                      {{240, 134}, {20, 20, 200, 22}, {80, 54, 80, 22}, {140, 92, 80, 22}, {20, 92, 80, 22}})
-    , m_stored(storedPassword) {
+    , m_stored(storedPassword)
+{
     setObjectName(QStringLiteral("VerifyPassword"));
 }
 
-bool VerifyPassword::check(const QString& lowered) {
+bool VerifyPassword::check(const QString& lowered)
+{
     // An empty entry never opens an account, whatever the account holds.
     if (lowered.isEmpty()) {
         reportWrongEntry();
@@ -72,7 +78,8 @@ bool VerifyPassword::check(const QString& lowered) {
     return true;
 }
 
-void VerifyPassword::reject() {
+void VerifyPassword::reject()
+{
     if (Accounts* members = Accounts::existing()) {
         members->hideFields();
         members->ResetButtons();
@@ -83,11 +90,13 @@ void VerifyPassword::reject() {
 
 GetCode::GetCode(QWidget* parent)
     : PasswordDialog(parent,
-                     {{240, 132}, {16, 20, 208, 20}, {80, 52, 80, 22}, {140, 92, 80, 20}, {20, 92, 80, 20}}) {
+                     {{240, 132}, {16, 20, 208, 20}, {80, 52, 80, 22}, {140, 92, 80, 20}, {20, 92, 80, 20}})
+{
     setObjectName(QStringLiteral("GetCode"));
 }
 
-bool GetCode::check(const QString& lowered) {
+bool GetCode::check(const QString& lowered)
+{
     Module1::PasswordTemp = Passwords::digest(lowered);
     if (Module1::Cypher != Module1::PasswordTemp) {
         reportWrongEntry();
@@ -96,7 +105,8 @@ bool GetCode::check(const QString& lowered) {
     return true;
 }
 
-void GetCode::reject() {
+void GetCode::reject()
+{
     if (Accounts* members = Accounts::existing()) {
         members->hideFields();
         members->setNewMemberDefault(false);

@@ -5,8 +5,8 @@
 
 namespace Highlight {
 
-Adult adult(const WeightTableModel& table, const QString& feet, const QString& inches,
-            bool formYouthChecked) {
+Adult adult(const WeightTableModel& table, const QString& feet, const QString& inches, bool formYouthChecked)
+{
     Adult result;
     if (formYouthChecked)
         return result;
@@ -33,7 +33,8 @@ Adult adult(const WeightTableModel& table, const QString& feet, const QString& i
     return result;
 }
 
-int youth(const WeightTableModel& table, const QString& youthCell, const QString& birthday, QDate today) {
+int youth(const WeightTableModel& table, const QString& youthCell, const QString& birthday, QDate today)
+{
     if (youthCell != u"True")
         return -1;
     const qint32 age = core::monthsOld(birthday, today.year(), today.month());

@@ -7,7 +7,8 @@ namespace WeightTables {
 
 namespace {
 
-QList<WeightRow> adultDefaults() {
+QList<WeightRow> adultDefaults()
+{
     // Women and men, 48 to 95 inches.
     static const char* const weights[48][2] = {
         {"72.0", "71.0"},   {"75.0", "75.0"},   {"78.5", "78.5"},   {"81.0", "81.0"},   {"84.5", "84.5"},
@@ -29,7 +30,8 @@ QList<WeightRow> adultDefaults() {
     return rows;
 }
 
-QList<WeightRow> youthDefaults() {
+QList<WeightRow> youthDefaults()
+{
     // Girls and boys, 2 to 20 years.
     static const int weights[19][2] = {{27, 28},   {31, 32},   {35, 36},   {40, 41},   {45, 46},
                                        {51, 51},   {57, 57},   {64, 63},   {73, 71},   {82, 79},
@@ -46,26 +48,31 @@ QList<WeightRow> youthDefaults() {
 
 } // namespace
 
-QList<WeightRow> defaults(TableKind kind) {
+QList<WeightRow> defaults(TableKind kind)
+{
     static const QList<WeightRow> adult = adultDefaults();
     static const QList<WeightRow> youth = youthDefaults();
     return kind == TableKind::Adult ? adult : youth;
 }
 
-QString fileName(TableKind kind) {
+QString fileName(TableKind kind)
+{
     return kind == TableKind::Adult ? QStringLiteral("tarnwell-table1.txt")
                                     : QStringLiteral("tarnwell-table2.txt");
 }
 
-QString path(TableKind kind) {
+QString path(TableKind kind)
+{
     return core::preferencesFile(fileName(kind));
 }
 
-int weightColumn(const QString& sex) {
+int weightColumn(const QString& sex)
+{
     return sex == u"F" ? 2 : 3;
 }
 
-QList<WeightRow> parse(QByteArrayView content) {
+QList<WeightRow> parse(QByteArrayView content)
+{
     QList<WeightRow> rows;
     core::forEachLine(content, [&](QByteArrayView line) {
         const QStringList f = core::splitFields(line, 4);
@@ -74,7 +81,8 @@ QList<WeightRow> parse(QByteArrayView content) {
     return rows;
 }
 
-QByteArray format(const QList<WeightRow>& rows) {
+QByteArray format(const QList<WeightRow>& rows)
+{
     QList<QStringList> lines;
     lines.reserve(rows.size());
     for (const WeightRow& r : rows)
@@ -86,17 +94,22 @@ QByteArray format(const QList<WeightRow>& rows) {
 
 WeightTableModel::WeightTableModel(TableKind kind, QObject* parent)
     : QAbstractTableModel(parent)
-    , m_kind(kind) {}
+    , m_kind(kind)
+{
+}
 
-int WeightTableModel::rowCount(const QModelIndex& parent) const {
+int WeightTableModel::rowCount(const QModelIndex& parent) const
+{
     return parent.isValid() ? 0 : int(m_rows.size());
 }
 
-int WeightTableModel::columnCount(const QModelIndex& parent) const {
+int WeightTableModel::columnCount(const QModelIndex& parent) const
+{
     return parent.isValid() ? 0 : 4;
 }
 
-QVariant WeightTableModel::data(const QModelIndex& index, int role) const {
+QVariant WeightTableModel::data(const QModelIndex& index, int role) const
+{
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
     if (role == Qt::DisplayRole || role == Qt::EditRole)
@@ -106,7 +119,8 @@ QVariant WeightTableModel::data(const QModelIndex& index, int role) const {
     return {};
 }
 
-bool WeightTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+bool WeightTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
     if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid) || index.column() < 2)
         return false;
     m_rows[index.row()][index.column()] = core::cleanCell(value.toString());
@@ -115,23 +129,27 @@ bool WeightTableModel::setData(const QModelIndex& index, const QVariant& value, 
     return true;
 }
 
-Qt::ItemFlags WeightTableModel::flags(const QModelIndex& index) const {
+Qt::ItemFlags WeightTableModel::flags(const QModelIndex& index) const
+{
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
     if (index.column() >= 2)
         f |= Qt::ItemIsEditable;
     return f;
 }
 
-void WeightTableModel::setRows(const QList<WeightRow>& rows) {
+void WeightTableModel::setRows(const QList<WeightRow>& rows)
+{
     beginResetModel();
     m_rows = rows;
     endResetModel();
 }
 
-double WeightTableModel::key(int row) const {
+double WeightTableModel::key(int row) const
+{
     return core::leadingNumber(m_rows.at(row)[1]);
 }
 
-double WeightTableModel::weight(int row, int column) const {
+double WeightTableModel::weight(int row, int column) const
+{
     return core::leadingNumber(m_rows.at(row)[column]);
 }

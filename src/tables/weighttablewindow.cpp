@@ -12,7 +12,8 @@
 #include <QScrollBar>
 #include <QTableView>
 
-WeightTableWindow::WeightTableWindow(TableKind kind, const Layout& layout) {
+WeightTableWindow::WeightTableWindow(TableKind kind, const Layout& layout)
+{
     setWindowTitle(tr(layout.title));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(layout.size);
@@ -59,7 +60,8 @@ WeightTableWindow::WeightTableWindow(TableKind kind, const Layout& layout) {
     getPlist();
 }
 
-void WeightTableWindow::getPlist() {
+void WeightTableWindow::getPlist()
+{
     const core::FileRead read = m_file.read(this, WeightTables::path(m_table->kind()));
     if (read.status == core::FileRead::Missing)
         resetToDefaults();
@@ -67,16 +69,19 @@ void WeightTableWindow::getPlist() {
         m_table->setRows(WeightTables::parse(read.data));
 }
 
-bool WeightTableWindow::savePlist() {
+bool WeightTableWindow::savePlist()
+{
     return m_file.write(this, WeightTables::path(m_table->kind()), WeightTables::format(m_table->rows()));
 }
 
-void WeightTableWindow::resetToDefaults() {
+void WeightTableWindow::resetToDefaults()
+{
     m_table->resetToDefaults();
     m_view->scrollToTop();
 }
 
-void WeightTableWindow::UseDefaultTable_Action() {
+void WeightTableWindow::UseDefaultTable_Action()
+{
     // Written by the next edit, "Close Window" or the end of the run.
     resetToDefaults();
     if (Window1* memberData = Window1::existing(); memberData && memberData->isVisible())
@@ -85,7 +90,8 @@ void WeightTableWindow::UseDefaultTable_Action() {
     m_view->setFocus();
 }
 
-void WeightTableWindow::weightEdited() {
+void WeightTableWindow::weightEdited()
+{
     if (Window1* memberData = Window1::existing())
         memberData->updateIndicators();
     show();
@@ -93,7 +99,8 @@ void WeightTableWindow::weightEdited() {
     savePlist();
 }
 
-void WeightTableWindow::CloseWindow_Action() {
+void WeightTableWindow::CloseWindow_Action()
+{
     savePlist();
     m_view->clearSelection();
     hide();
@@ -104,7 +111,8 @@ void WeightTableWindow::CloseWindow_Action() {
     members->listBox()->setFocus();
 }
 
-void WeightTableWindow::showAt(int left, int top) {
+void WeightTableWindow::showAt(int left, int top)
+{
     move(left, top);
     show();
     raise();
@@ -112,19 +120,22 @@ void WeightTableWindow::showAt(int left, int top) {
     m_view->clearSelection();
 }
 
-void WeightTableWindow::selectRow(int row) {
+void WeightTableWindow::selectRow(int row)
+{
     // Selecting does not scroll: where the list stands is the highlight's own choice.
     m_view->selectionModel()->select(m_table->index(row, 0),
                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
-const MemberRecord* WeightTableWindow::selectedMember() {
+const MemberRecord* WeightTableWindow::selectedMember()
+{
     Accounts* members = Accounts::existing();
     const int row = members ? members->selectedRow() : -1;
     return row < 0 ? nullptr : &members->members()->member(row);
 }
 
-void WeightTable1::showForSelectedMember() {
+void WeightTable1::showForSelectedMember()
+{
     showAt(50, 70);
     const MemberRecord* m = selectedMember();
     if (!m)
@@ -137,7 +148,8 @@ void WeightTable1::showForSelectedMember() {
         tableView()->verticalScrollBar()->setValue(h.scrollTop);
 }
 
-void WeightTable2::showForSelectedMember() {
+void WeightTable2::showForSelectedMember()
+{
     showAt(50, 90);
     const MemberRecord* m = selectedMember();
     if (!m)
@@ -148,7 +160,8 @@ void WeightTable2::showForSelectedMember() {
         selectRow(selected);
 }
 
-void WeightTableWindow::closeEvent(QCloseEvent* event) {
+void WeightTableWindow::closeEvent(QCloseEvent* event)
+{
     savePlist();
     QWidget::closeEvent(event);
 }
@@ -163,7 +176,8 @@ WeightTable1::WeightTable1()
                                              {tr("Men lb"), {319, 13, 82, 20}}},
                                             {21, 452, 125, 22},
                                             {295, 452, 125, 22},
-                                            true}) {
+                                            true})
+{
     setObjectName(QStringLiteral("WeightTable1"));
 }
 
@@ -177,6 +191,7 @@ WeightTable2::WeightTable2()
                                              {tr("Boys lb"), {272, 13, 84, 20}}},
                                             {18, 360, 125, 22},
                                             {227, 360, 125, 22},
-                                            false}) {
+                                            false})
+{
     setObjectName(QStringLiteral("WeightTable2"));
 }

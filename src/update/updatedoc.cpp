@@ -6,15 +6,18 @@
 
 namespace UpdateDoc {
 
-QString startTag(const QString& name) {
+QString startTag(const QString& name)
+{
     return u'<' + name + u'>';
 }
 
-QString endTag(const QString& name) {
+QString endTag(const QString& name)
+{
     return QStringLiteral("</") + name + u'>';
 }
 
-QString returnValue(const QString& page, const QString& name) {
+QString returnValue(const QString& page, const QString& name)
+{
     const QString start = startTag(name);
     const qsizetype s = page.indexOf(start, 0, Qt::CaseInsensitive);
     if (s < 0)
@@ -26,7 +29,8 @@ QString returnValue(const QString& page, const QString& name) {
     return page.mid(a, e - a);
 }
 
-bool isCurrent(const QString& published, int major, int minor, int bug) {
+bool isCurrent(const QString& published, int major, int minor, int bug)
+{
     const QStringList fields = published.split(u'.');
     const int running[3] = {major, minor, bug};
     for (int k = 0; k < 3; ++k) {
@@ -37,11 +41,13 @@ bool isCurrent(const QString& published, int major, int minor, int bug) {
     return true;
 }
 
-bool isFree(const QString& value) {
+bool isFree(const QString& value)
+{
     return value.compare(u"Yes", Qt::CaseInsensitive) == 0;
 }
 
-QString upgradeMessage(const QString& newVersion, const QString& runningVersion, bool free) {
+QString upgradeMessage(const QString& newVersion, const QString& runningVersion, bool free)
+{
     auto tr = [](const char* text) { return QCoreApplication::translate("updateWindow", text); };
     QString message = tr("Version ") + newVersion + tr(" is now available. ") +
                       tr("(You are using version ") + runningVersion + tr(".) ");
@@ -54,7 +60,8 @@ QString upgradeMessage(const QString& newVersion, const QString& runningVersion,
     return message;
 }
 
-QString errorMessage(int code) {
+QString errorMessage(int code)
+{
     auto tr = [](const char* text) { return QCoreApplication::translate("updateWindow", text); };
     return tr("There was a communication error ") + tr("with the website. Please try ") +
            tr("again later. (Code: ") + QString::number(code) + tr(")");

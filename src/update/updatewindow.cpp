@@ -15,22 +15,26 @@
 #include <QPushButton>
 
 namespace {
-QUrl& serverUrl() {
+QUrl& serverUrl()
+{
     static QUrl url(QStringLiteral("http://") + QString::fromUtf8(BuildSettings::UpdateHost));
     return url;
 }
 } // namespace
 
-QUrl updateWindow::server() {
+QUrl updateWindow::server()
+{
     return serverUrl();
 }
 
-void updateWindow::setServer(const QUrl& url) {
+void updateWindow::setServer(const QUrl& url)
+{
     serverUrl() = url;
 }
 
 updateWindow::updateWindow(QWidget* parent)
-    : QDialog(parent) {
+    : QDialog(parent)
+{
     setObjectName(QStringLiteral("updateWindow"));
     setWindowTitle(tr("Update"));
     setModal(true);
@@ -61,11 +65,13 @@ updateWindow::updateWindow(QWidget* parent)
         test->close();
 }
 
-updateWindow::~updateWindow() {
+updateWindow::~updateWindow()
+{
     dropRequest();
 }
 
-void updateWindow::dropRequest() {
+void updateWindow::dropRequest()
+{
     if (!m_reply)
         return;
     disconnect(m_reply, nullptr, this, nullptr);
@@ -74,12 +80,14 @@ void updateWindow::dropRequest() {
     m_reply = nullptr;
 }
 
-void updateWindow::done(int result) {
+void updateWindow::done(int result)
+{
     dropRequest();
     QDialog::done(result);
 }
 
-bool updateWindow::collect() {
+bool updateWindow::collect()
+{
     constexpr qint64 limit = 1024 * 1024;
     m_content += m_reply->readAll();
     if (m_content.size() <= limit)
@@ -89,7 +97,8 @@ bool updateWindow::collect() {
     return false;
 }
 
-void updateWindow::replyFinished() {
+void updateWindow::replyFinished()
+{
     if (!collect())
         return;
     QNetworkReply* reply = m_reply;
@@ -104,7 +113,8 @@ void updateWindow::replyFinished() {
         hp_PageReceived(m_content);
 }
 
-void updateWindow::hp_PageReceived(const QByteArray& content) {
+void updateWindow::hp_PageReceived(const QByteArray& content)
+{
     if (content.isEmpty()) {
         close();
         return;
@@ -126,7 +136,8 @@ void updateWindow::hp_PageReceived(const QByteArray& content) {
 }
 
 void updateWindow::askUpgrade(const QString& newVersion, const QString& description,
-                              const QString& downloadAddress, bool isFree) {
+                              const QString& downloadAddress, bool isFree)
+{
     const QString message =
         UpdateDoc::upgradeMessage(newVersion, QString::fromUtf8(BuildSettings::ShortVersion), isFree);
     switch (
@@ -145,7 +156,8 @@ void updateWindow::askUpgrade(const QString& newVersion, const QString& descript
     }
 }
 
-void updateWindow::hp_Error(int code) {
+void updateWindow::hp_Error(int code)
+{
     QApplication::beep();
     Dialogs::get().message(this, UpdateDoc::errorMessage(code));
     close();

@@ -14,7 +14,8 @@ const QByteArray ann = "Ann\tLee\tF\t5\t4.5\t1970-03-09\tFalse\t130\t90807\n";
 const QByteArray bob = "Bob\tLee\tM\t6\t0\t1968-11-30\tFalse\t180\t1234\n";
 const QByteArray cy = "Cy\tLee\tM\t4\t2\t2015-06-01\tTrue\t70\t90807\n";
 
-QStringList cells(const MemberRecord& r) {
+QStringList cells(const MemberRecord& r)
+{
     return r.toList();
 }
 } // namespace
@@ -22,7 +23,8 @@ QStringList cells(const MemberRecord& r) {
 class TestAccountsFile : public QObject {
     Q_OBJECT
 private slots:
-    void load_data() {
+    void load_data()
+    {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QList<QStringList>>("expected");
         const QStringList annCells = {"Ann", "Lee", "F", "5", "4.5", "1970-03-09", "False", "130", "90807"};
@@ -44,7 +46,8 @@ private slots:
             << QList<QStringList>{{QString::fromUtf8("Zo\u00eb"), QString::fromUtf8("M\u00fcller"), "F", "5",
                                    "5", "1990-01-01", "False", "120", "90807"}};
     }
-    void load() {
+    void load()
+    {
         QFETCH(QByteArray, content);
         QFETCH(QList<QStringList>, expected);
         QList<QStringList> got;
@@ -53,7 +56,8 @@ private slots:
         QCOMPARE(got, expected);
     }
 
-    void missingFileLoadsNothingAndCreatesNothing() {
+    void missingFileLoadsNothingAndCreatesNothing()
+    {
         PrefsFolder prefs;
         RecordingDialogs dialogs;
         Accounts* w = Accounts::instance();
@@ -64,13 +68,15 @@ private slots:
         delete w;
     }
 
-    void roundTripIsExact() {
+    void roundTripIsExact()
+    {
         const QByteArray content = ann + bob + cy;
         QCOMPARE(AccountsFile::format(AccountsFile::parse(content)), content);
     }
 
     // The Members window lists the file's members and writes them back.
-    void windowListsAndSaves() {
+    void windowListsAndSaves()
+    {
         PrefsFolder prefs;
         RecordingDialogs dialogs;
         prefs.write(AccountsFile::fileName(), ann + "\n" + bob);
@@ -91,12 +97,14 @@ private slots:
         delete w;
     }
 
-    void failedSaveKeepsMembersAndTellsTheUser_data() {
+    void failedSaveKeepsMembersAndTellsTheUser_data()
+    {
         QTest::addColumn<QString>("obstacle");
         QTest::newRow("folder of the file's name") << "directory";
         QTest::newRow("preferences folder cannot exist") << "parent is a file";
     }
-    void failedSaveKeepsMembersAndTellsTheUser() {
+    void failedSaveKeepsMembersAndTellsTheUser()
+    {
         QFETCH(QString, obstacle);
         PrefsFolder prefs;
         RecordingDialogs dialogs;

@@ -39,7 +39,8 @@ private:
     QPushButton* button(const char* name) { return w->findChild<QPushButton*>(QLatin1StringView(name)); }
     void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
     QString cell(int row, int column) { return w->members()->member(row)[column]; }
-    void fill(const QStringList& assignments) {
+    void fill(const QStringList& assignments)
+    {
         for (const QString& a : assignments) {
             const QString name = a.section(u'=', 0, 0), value = a.section(u'=', 1);
             if (name == u"Youth")
@@ -48,26 +49,30 @@ private:
                 field(name)->setText(value);
         }
     }
-    void start(const QByteArray& content = annLine + bobLine) {
+    void start(const QByteArray& content = annLine + bobLine)
+    {
         prefs->write(accounts, content);
         w = Accounts::instance();
         w->show();
     }
 
 private slots:
-    void init() {
+    void init()
+    {
         prefs = std::make_unique<PrefsFolder>();
         dialogs = std::make_unique<RecordingDialogs>();
         Module1::reset();
         core::Clock::setFixed(QDateTime(QDate(2026, 12, 13), QTime(9, 30)), QStringLiteral("12/13/26"));
     }
-    void cleanup() {
+    void cleanup()
+    {
         testing::deleteWindows();
         dialogs.reset();
         prefs.reset();
     }
 
-    void formChecks_data() {
+    void formChecks_data()
+    {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QStringList>("fields");
         QTest::addColumn<QString>("message");
@@ -137,7 +142,8 @@ private slots:
             QTest::addRow("edit: %s", c.name) << "edit" << c.fields << message << c.emptied;
         }
     }
-    void formChecks() {
+    void formChecks()
+    {
         QFETCH(QString, mode);
         QFETCH(QStringList, fields);
         QFETCH(QString, message);
@@ -175,7 +181,8 @@ private slots:
         }
     }
 
-    void createWithAndWithoutPassword() {
+    void createWithAndWithoutPassword()
+    {
         start(bobLine);
         click("NewMember");
         fill({"FirstName=dee", "LastName=van dyke", "Sex=f", "Feet=5", "Inch=2", "BDay=1990-05-06",
@@ -201,7 +208,8 @@ private slots:
         QVERIFY(!Module1::NoPasswordFlag);
     }
 
-    void cancellingTheRetypeAddsNobody() {
+    void cancellingTheRetypeAddsNobody()
+    {
         start();
         const QByteArray before = prefs->read(accounts);
         click("NewMember");
@@ -215,7 +223,8 @@ private slots:
         QVERIFY(field(QStringLiteral("FirstName"))->isHidden());
     }
 
-    void namesThatCannotBeUsed_data() {
+    void namesThatCannotBeUsed_data()
+    {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
         QTest::addColumn<bool>("logExists");
@@ -235,7 +244,8 @@ private slots:
         QTest::newRow("tab") << "a\tb"
                              << "lee" << false << unusable;
     }
-    void namesThatCannotBeUsed() {
+    void namesThatCannotBeUsed()
+    {
         QFETCH(QString, first);
         QFETCH(QString, last);
         QFETCH(bool, logExists);
@@ -255,7 +265,8 @@ private slots:
         QVERIFY(!field(QStringLiteral("FirstName"))->isHidden());
     }
 
-    void abandoningANewMember() {
+    void abandoningANewMember()
+    {
         start();
         click("NewMember");
         fill({"LastName=lee"});
@@ -265,7 +276,8 @@ private slots:
         QVERIFY(dialogs->shown.isEmpty());
     }
 
-    void memberDataAsksForThePassword() {
+    void memberDataAsksForThePassword()
+    {
         start();
         prefs->write(LogFile::fileName(QStringLiteral("Ann Lee")), "1-1-26\t130\t\n");
         w->selectRow(0);
@@ -304,7 +316,8 @@ private slots:
         QCOMPARE(dialogs->shown.last(), QStringLiteral("First, click on a member row!"));
     }
 
-    void editingNeverChangesNamesOrPassword() {
+    void editingNeverChangesNamesOrPassword()
+    {
         start();
         w->selectRow(0);
         onNextModal([](QDialog* d) { typeAndPress(d, QStringLiteral("abc"), "OK"); });
@@ -320,7 +333,8 @@ private slots:
         QCOMPARE(w->selectedRow(), 1);
     }
 
-    void editAppliesOnlyToTheCheckedMember() {
+    void editAppliesOnlyToTheCheckedMember()
+    {
         start();
         w->selectRow(0);
         onNextModal([](QDialog* d) { typeAndPress(d, QStringLiteral("abc"), "OK"); });
@@ -334,7 +348,8 @@ private slots:
         QCOMPARE(cell(1, MemberRecord::Wt), QStringLiteral("180"));
     }
 
-    void cancelledEditPromptLeavesTheFormToAbandon() {
+    void cancelledEditPromptLeavesTheFormToAbandon()
+    {
         start();
         w->selectRow(0);
         onNextModal([](QDialog* d) { press(d, "Cancel"); });
@@ -347,7 +362,8 @@ private slots:
         QVERIFY(w->listBox()->isEnabled());
     }
 
-    void deleting() {
+    void deleting()
+    {
         start();
         prefs->write(LogFile::fileName(QStringLiteral("Bob Lee")), "1-1-26\t180\t\n");
         w->selectRow(1);
@@ -373,7 +389,8 @@ private slots:
         QCOMPARE(button("NewMember")->text(), QStringLiteral("New"));
     }
 
-    void changingThePassword() {
+    void changingThePassword()
+    {
         start();
         w->selectRow(0);
         auto* label = w->findChild<QLabel*>(QStringLiteral("StaticText9"));
@@ -407,7 +424,8 @@ private slots:
         QCOMPARE(cell(1, MemberRecord::PW), QString::number(Passwords::digest(QStringLiteral("ab"))));
     }
 
-    void cancelledCurrentPasswordChangesNothing() {
+    void cancelledCurrentPasswordChangesNothing()
+    {
         start();
         w->selectRow(0);
         onNextModal([](QDialog* d) { press(d, "Cancel"); });
@@ -419,7 +437,8 @@ private slots:
         QCOMPARE(button("NewMember")->text(), QStringLiteral("New"));
     }
 
-    void captionPositions() {
+    void captionPositions()
+    {
         QByteArray six;
         for (int i = 0; i < 6; ++i)
             six += "M" + QByteArray::number(i) + "\tLee\tM\t5\t11\t1985-01-01\tFalse\t180\t90807\n";

@@ -25,7 +25,8 @@ using testing::RecordingDialogs;
 namespace {
 
 // The widgets Tab reaches, in the order it reaches them.
-QStringList tabOrder(QWidget* window) {
+QStringList tabOrder(QWidget* window)
+{
     QStringList names;
     QWidget* w = window;
     do {
@@ -37,13 +38,15 @@ QStringList tabOrder(QWidget* window) {
     return names;
 }
 
-QString spokenName(QWidget* w) {
+QString spokenName(QWidget* w)
+{
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
     return a ? a->text(QAccessible::Name) : QString();
 }
 
 // Controls a screen reader stops at that have no name to say.
-QStringList unnamed(QWidget* window) {
+QStringList unnamed(QWidget* window)
+{
     QStringList missing;
     for (QWidget* w : window->findChildren<QWidget*>()) {
         const bool control = (w->focusPolicy() & Qt::TabFocus) || qobject_cast<QSlider*>(w) ||
@@ -65,7 +68,8 @@ private:
     std::unique_ptr<App> app;
 
 private slots:
-    void init() {
+    void init()
+    {
         prefs = std::make_unique<PrefsFolder>();
         prefs->write(QStringLiteral("tarnwell-accounts.txt"),
                      "Bob\tLee\tM\t5\t11\t1985-01-01\tFalse\t150\t90807\n");
@@ -73,7 +77,8 @@ private slots:
         app = std::make_unique<App>();
         app->start();
     }
-    void cleanup() {
+    void cleanup()
+    {
         testing::deleteWindows();
         app.reset();
         dialogs.reset();
@@ -81,7 +86,8 @@ private slots:
         Module1::reset();
     }
 
-    void membersWindow() {
+    void membersWindow()
+    {
         Accounts* w = Accounts::existing();
         QCOMPARE(tabOrder(w), (QStringList{"ListBox1", "SelectMember", "NewMember", "Edit", "ChangePassword",
                                            "DeleteRow"}));
@@ -101,7 +107,8 @@ private slots:
         QCOMPARE(bar->activeAction(), bar->actions().first());
     }
 
-    void memberDataWindow() {
+    void memberDataWindow()
+    {
         Accounts::existing()->selectRow(0);
         QTest::mouseClick(Accounts::existing()->findChild<QPushButton*>(QStringLiteral("SelectMember")),
                           Qt::LeftButton);
@@ -132,7 +139,8 @@ private slots:
         QCOMPARE(spokenName(label), QStringLiteral("Last Row Trend: not enough readings"));
     }
 
-    void sideWindows() {
+    void sideWindows()
+    {
         struct Expected {
             QWidget* window;
             QStringList order;

@@ -19,12 +19,14 @@ using testing::RecordingDialogs;
 
 namespace {
 
-void openBob() {
+void openBob()
+{
     testing::Member().makeCurrent();
     Window1::instance()->openMember();
 }
 
-QList<QStringList> cells(const QList<LogRow>& rows) {
+QList<QStringList> cells(const QList<LogRow>& rows)
+{
     QList<QStringList> out;
     for (const LogRow& r : rows)
         out << QStringList{r.cell(0).toString(), r.cell(1).toString(), r.cell(2).toString()};
@@ -34,7 +36,8 @@ QList<QStringList> cells(const QList<LogRow>& rows) {
 // Sends an endless (or very large) answer to every request.
 class FloodServer : public QObject {
 public:
-    explicit FloodServer(bool announceLength) {
+    explicit FloodServer(bool announceLength)
+    {
         m_server.listen(QHostAddress::LocalHost);
         connect(&m_server, &QTcpServer::newConnection, this, [this, announceLength] {
             QTcpSocket* s = m_server.nextPendingConnection();
@@ -67,17 +70,20 @@ private:
     std::unique_ptr<RecordingDialogs> dialogs;
 
 private slots:
-    void init() {
+    void init()
+    {
         prefs = std::make_unique<PrefsFolder>();
         dialogs = std::make_unique<RecordingDialogs>();
     }
-    void cleanup() {
+    void cleanup()
+    {
         testing::deleteWindows();
         dialogs.reset();
         prefs.reset();
     }
 
-    void longTextReadsBack() {
+    void longTextReadsBack()
+    {
         openBob();
         Window1* w = Window1::existing();
         const QString comment = QString(10000, u'c') + QStringLiteral("\tend");
@@ -99,7 +105,8 @@ private slots:
         QCOMPARE(first->text().size(), 16);
     }
 
-    void brokenBytesReadBack() {
+    void brokenBytesReadBack()
+    {
         const QByteArray raw = QByteArray("12-01-26\t15\xff"
                                           "0\tbad \xc3\x28 utf-8\n12-02-26\t149\twith a ") +
                                QByteArray(1, '\0') + QByteArray(" nul\n\x80\x81\t\t\n");
@@ -114,7 +121,8 @@ private slots:
         QCOMPARE(cells(back), cells(w->log()->rows()));
     }
 
-    void hugeLineStaysResponsive() {
+    void hugeLineStaysResponsive()
+    {
         QByteArray line = "12-01-26\t150\t";
         line += QByteArray(50 * 1024 * 1024, 'z');
         line += "\n12-02-26\t149\t\n";
@@ -138,12 +146,14 @@ private slots:
         QCOMPARE(back[0].cell(LogRow::Comment).size(), 50 * 1024 * 1024);
     }
 
-    void endlessUpdateDocument_data() {
+    void endlessUpdateDocument_data()
+    {
         QTest::addColumn<bool>("announced");
         QTest::newRow("100 MB announced") << true;
         QTest::newRow("never ends") << false;
     }
-    void endlessUpdateDocument() {
+    void endlessUpdateDocument()
+    {
         QFETCH(bool, announced);
         FloodServer server(announced);
         updateWindow::setServer(server.url());

@@ -36,7 +36,8 @@ struct AccountsSubject : Subject {
     QString fileName() const override { return AccountsFile::fileName(); }
     QByteArray oldContent() const override { return "Ann\tLee\tF\t5\t4\t1970-03-09\tFalse\t130\t90807\n"; }
     void open() override { w = Accounts::instance(); }
-    void change(int n) override {
+    void change(int n) override
+    {
         MemberRecord m = AccountsFile::parse(oldContent()).first();
         m[MemberRecord::First] = QStringLiteral("New%1").arg(n);
         w->members()->append(m);
@@ -50,19 +51,22 @@ struct LogSubject : Subject {
     Window1* w = nullptr;
     QString fileName() const override { return LogFile::fileName(QStringLiteral("Bob Lee")); }
     QByteArray oldContent() const override { return "12-01-26\t180\tfirst\n12-02-26\t179\t\n"; }
-    void open() override {
+    void open() override
+    {
         Module1::reset();
         Module1::MyName = QStringLiteral("Bob Lee");
         Module1::MyYouth = QStringLiteral("False");
         w = Window1::instance();
         w->openMember();
     }
-    void change(int n) override {
+    void change(int n) override
+    {
         w->weightField()->setText(QString::number(170 + n));
         w->AddData_Action();
     }
     QByteArray memory() const override { return LogFile::format(w->log()->rows()); }
-    ~LogSubject() override {
+    ~LogSubject() override
+    {
         Module1::ReviewFlag = true; // closing must not save here
         delete w;
         delete Accounts::existing();
@@ -74,11 +78,14 @@ template <class Window> struct TableSubject : Subject {
     Window* w = nullptr;
     TableKind kind;
     explicit TableSubject(TableKind k)
-        : kind(k) {}
+        : kind(k)
+    {
+    }
     QString fileName() const override { return WeightTables::fileName(kind); }
     QByteArray oldContent() const override { return WeightTables::format(WeightTables::defaults(kind)); }
     void open() override { w = Window::instance(); }
-    void change(int n) override {
+    void change(int n) override
+    {
         if (w->table()->rowCount() == 0) // nothing could be loaded: the user takes the defaults
             w->UseDefaultTable_Action();
         w->table()->setData(w->table()->index(n, 2), QStringLiteral("%1 lbs").arg(n));
@@ -87,7 +94,8 @@ template <class Window> struct TableSubject : Subject {
     ~TableSubject() override { delete w; }
 };
 
-std::unique_ptr<Subject> subject(const QString& name) {
+std::unique_ptr<Subject> subject(const QString& name)
+{
     if (name == u"accounts")
         return std::make_unique<AccountsSubject>();
     if (name == u"log")
@@ -97,7 +105,8 @@ std::unique_ptr<Subject> subject(const QString& name) {
     return std::make_unique<TableSubject<WeightTable2>>(TableKind::Youth);
 }
 
-QStringList entries(const PrefsFolder& prefs) {
+QStringList entries(const PrefsFolder& prefs)
+{
     return QDir(prefs.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
@@ -108,19 +117,22 @@ const QStringList files = {"accounts", "log", "adult table", "youth table"};
 class TestSaveFaults : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() {
+    void cleanup()
+    {
         delete WeightTable1::existing();
         delete WeightTable2::existing();
     }
 
-    void failedSave_data() {
+    void failedSave_data()
+    {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("fault");
         for (const QString& f : files)
             for (const char* fault : {"read-only folder", "file size limit", "folder in the way"})
                 QTest::addRow("%s, %s", qPrintable(f), fault) << f << QString::fromLatin1(fault);
     }
-    void failedSave() {
+    void failedSave()
+    {
         QFETCH(QString, file);
         QFETCH(QString, fault);
         PrefsFolder prefs;
@@ -171,14 +183,16 @@ private slots:
         QVERIFY(s->memory().startsWith(held.left(held.indexOf('\n'))));
     }
 
-    void unreadableFileIsNeverWrittenOver_data() {
+    void unreadableFileIsNeverWrittenOver_data()
+    {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("obstacle");
         for (const QString& f : files)
             for (const char* obstacle : {"no permission", "folder"})
                 QTest::addRow("%s, %s", qPrintable(f), obstacle) << f << QString::fromLatin1(obstacle);
     }
-    void unreadableFileIsNeverWrittenOver() {
+    void unreadableFileIsNeverWrittenOver()
+    {
         QFETCH(QString, file);
         QFETCH(QString, obstacle);
         PrefsFolder prefs;

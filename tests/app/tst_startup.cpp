@@ -20,7 +20,8 @@ using testing::RecordingDialogs;
 class TestStartup : public QObject {
     Q_OBJECT
 private slots:
-    void init() {
+    void init()
+    {
         m_prefs = std::make_unique<PrefsFolder>();
         m_prefs->write(AccountsFile::fileName(), "Ann\tLee\tF\t5\t4.5\t1970-03-09\tFalse\t130\t90807\n"
                                                  "Bob\tLee\tM\t6\t0\t1968-11-30\tFalse\t180\t90807\n");
@@ -29,14 +30,16 @@ private slots:
         m_app = std::make_unique<App>();
         m_app->start();
     }
-    void cleanup() {
+    void cleanup()
+    {
         delete Accounts::existing();
         delete Window1::existing();
         m_app.reset();
         m_prefs.reset();
     }
 
-    void onlyTheMembersWindowIsShown() {
+    void onlyTheMembersWindowIsShown()
+    {
         QVERIFY(!Module1::EditFlag && !Module1::ReviewFlag && !Module1::NoPasswordFlag &&
                 !Module1::ChangePasswordFlag);
         QVERIFY(Window1::existing());
@@ -64,7 +67,8 @@ private slots:
         QCOMPARE(members->listBox()->geometry(), QRect(20, 40, 560, 86));
     }
 
-    void menusInOrder() {
+    void menusInOrder()
+    {
         struct Item {
             const char* name;
             const char* caption;
@@ -120,7 +124,8 @@ private slots:
     }
 
     // The Edit commands follow the focused text field and apply only when they can.
-    void editMenuActsOnTheFocusedField() {
+    void editMenuActsOnTheFocusedField()
+    {
         Accounts* w = Accounts::existing();
         w->showFields();
         w->activateWindow();
@@ -160,7 +165,8 @@ private slots:
     }
 
     // A window exists once, is destroyed on close and comes back fresh.
-    void windowsAreSingleInstances() {
+    void windowsAreSingleInstances()
+    {
         Window1* w = Window1::instance();
         QCOMPARE(Window1::instance(), w);
         QPointer<Window1> old = w;

@@ -10,7 +10,8 @@
 class TestCrashSave : public QObject {
     Q_OBJECT
 private slots:
-    void killedWhileSaving() {
+    void killedWhileSaving()
+    {
         QTemporaryDir dir;
         auto makeLog = [](int rows, const char* comment) {
             QList<LogRow> log;

@@ -7,7 +7,8 @@
 class TestNumbers : public QObject {
     Q_OBJECT
 private slots:
-    void leadingNumber_data() {
+    void leadingNumber_data()
+    {
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("value");
         QTest::newRow("whole") << "150" << 150.0;
@@ -29,13 +30,15 @@ private slots:
         QTest::newRow("arabic digits") << QString::fromUtf8("\u0661\u0662") << 0.0;
         QTest::newRow("too large") << QString(400, u'9') << DBL_MAX;
     }
-    void leadingNumber() {
+    void leadingNumber()
+    {
         QFETCH(QString, text);
         QFETCH(double, value);
         QCOMPARE(core::leadingNumber(text), value);
     }
 
-    void wholeNumbers_data() {
+    void wholeNumbers_data()
+    {
         QTest::addColumn<double>("value");
         QTest::addColumn<qint32>("truncated");
         QTest::addColumn<qint64>("rounded");
@@ -48,7 +51,8 @@ private slots:
         QTest::newRow("below int32") << -3.0e9 << std::numeric_limits<qint32>::min() << qint64(-3000000000);
         QTest::newRow("nan") << std::nan("") << 0 << qint64(0);
     }
-    void wholeNumbers() {
+    void wholeNumbers()
+    {
         QFETCH(double, value);
         QFETCH(qint32, truncated);
         QFETCH(qint64, rounded);
@@ -56,7 +60,8 @@ private slots:
         QCOMPARE(core::roundHalfAway(value), rounded);
     }
 
-    void monthsOld_data() {
+    void monthsOld_data()
+    {
         QTest::addColumn<QString>("birthday");
         QTest::addColumn<int>("year");
         QTest::addColumn<int>("month");
@@ -69,7 +74,8 @@ private slots:
         QTest::newRow("empty") << "" << 2026 << 12 << 2026 * 12 + 12;
         QTest::newRow("short") << "2000" << 2026 << 12 << 26 * 12 + 12;
     }
-    void monthsOld() {
+    void monthsOld()
+    {
         QFETCH(QString, birthday);
         QFETCH(int, year);
         QFETCH(int, month);

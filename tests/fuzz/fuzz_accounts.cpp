@@ -5,7 +5,8 @@
 
 #include <cstdint>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
     const QList<MemberRecord> loaded = AccountsFile::parse(QByteArrayView(data, qsizetype(size)));
     const QByteArray saved = AccountsFile::format(loaded);
     const QList<MemberRecord> again = AccountsFile::parse(saved);

@@ -7,7 +7,8 @@
 #include <cmath>
 #include <cstdint>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
     const QList<LogRow> loaded = LogFile::parse(QByteArrayView(data, qsizetype(size)));
     const QByteArray saved = LogFile::format(loaded);
     const QList<LogRow> again = LogFile::parse(saved);

@@ -8,7 +8,8 @@
 #include <cmath>
 #include <cstdint>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
     const double value = core::leadingNumber(text);
     FUZZ_CHECK(std::isfinite(value));

@@ -5,7 +5,8 @@
 
 #include <cstdint>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
     const QList<WeightRow> loaded = WeightTables::parse(QByteArrayView(data, qsizetype(size)));
     const QByteArray saved = WeightTables::format(loaded);
     const QList<WeightRow> again = WeightTables::parse(saved);

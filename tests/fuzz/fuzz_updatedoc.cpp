@@ -6,7 +6,8 @@
 
 #include <cstdint>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
     const QString page = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
     for (const QString& tag :
          {QStringLiteral("CurrentVersion"), QStringLiteral("Description"), QStringLiteral("Free")}) {

@@ -23,7 +23,8 @@ using testing::RecordingDialogs;
 
 namespace {
 
-QString run(const QString& program, const QStringList& args) {
+QString run(const QString& program, const QStringList& args)
+{
     QProcess p;
     p.start(program, args);
     if (!p.waitForFinished(30000) || p.exitCode() != 0)
@@ -43,7 +44,8 @@ private:
     int printed = 0;
 
     // Print into a PDF file instead of a printer.
-    void printToPdf() {
+    void printToPdf()
+    {
         pdf = out.filePath(QStringLiteral("print%1.pdf").arg(++printed));
         Printing::setRunner([this](QWidget*, const Printing::Draw& draw) {
             QPrinter printer(QPrinter::HighResolution);
@@ -53,31 +55,36 @@ private:
             return true;
         });
     }
-    int pageCount() {
+    int pageCount()
+    {
         const QString info = run(QStringLiteral("pdfinfo"), {pdf});
         return info.section(QStringLiteral("Pages:"), 1).trimmed().section(u'\n', 0, 0).toInt();
     }
-    QString page(int n) {
+    QString page(int n)
+    {
         return run(QStringLiteral("pdftotext"),
                    {QStringLiteral("-f"), QString::number(n), QStringLiteral("-l"), QString::number(n),
                     QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     }
 
 private slots:
-    void init() {
+    void init()
+    {
         dialogs = std::make_unique<RecordingDialogs>();
         app = std::make_unique<App>();
         core::Clock::setFixed(QDateTime(QDate(2026, 12, 13), QTime(9, 30)), QStringLiteral("12/13/26"),
                               QStringLiteral("9:30 AM"));
     }
-    void cleanup() {
+    void cleanup()
+    {
         testing::deleteWindows();
         Printing::setRunner({});
         app.reset();
         dialogs.reset();
     }
 
-    void helpTextIsExact() {
+    void helpTextIsExact()
+    {
         const QStringList paragraphs = HelpText::paragraphs();
         QCOMPARE(paragraphs.size(), 12);
         const QString text = HelpText::text();
@@ -97,7 +104,8 @@ private slots:
         QVERIFY(help->findChild<QMenuBar*>(QStringLiteral("HelpMenuBar")));
     }
 
-    void showHelpTwiceKeepsOneWindow() {
+    void showHelpTwiceKeepsOneWindow()
+    {
         app->action(QStringLiteral("HelpShow"))->trigger();
         Help* first = Help::existing();
         app->action(QStringLiteral("HelpShow"))->trigger();
@@ -105,7 +113,8 @@ private slots:
         QCOMPARE(QApplication::topLevelWidgets().count(first), 1);
     }
 
-    void spellingIsUnderlined() {
+    void spellingIsUnderlined()
+    {
         app->action(QStringLiteral("HelpShow"))->trigger();
         Help* help = Help::existing();
         if (!help->spelling()->hasDictionary())
@@ -122,7 +131,8 @@ private slots:
         QCOMPARE(marks[0].format.underlineStyle(), QTextCharFormat::SpellCheckUnderline);
     }
 
-    void printing_data() {
+    void printing_data()
+    {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("pages");
         QTest::newRow("one page") << "A short help text." << 1;
@@ -132,7 +142,8 @@ private slots:
         QTest::newRow("three pages") << longText.trimmed() << 3;
         QTest::newRow("emptied text area") << "" << 1;
     }
-    void printing() {
+    void printing()
+    {
         QFETCH(QString, text);
         QFETCH(int, pages);
         printToPdf();
@@ -156,7 +167,8 @@ private slots:
         }
     }
 
-    void cancellingThePrintDialogClosesHelp() {
+    void cancellingThePrintDialogClosesHelp()
+    {
         bool asked = false;
         Printing::setRunner([&](QWidget*, const Printing::Draw&) { return !(asked = true); });
         app->action(QStringLiteral("HelpShow"))->trigger();
@@ -167,7 +179,8 @@ private slots:
         QTRY_VERIFY(!Help::existing());
     }
 
-    void printHelpFromTheMainMenuLeavesNoWindow() {
+    void printHelpFromTheMainMenuLeavesNoWindow()
+    {
         printToPdf();
         app->action(QStringLiteral("FilePrintHelp"))->trigger();
         QVERIFY(!Help::existing());
@@ -178,7 +191,8 @@ private slots:
         QVERIFY(page(pageCount()).contains(QStringLiteral("Print Help from the Help")));
     }
 
-    void sideWindows() {
+    void sideWindows()
+    {
         testing::UrlCatcher urls;
 
         app->action(QStringLiteral("InternetReferencesShow"))->trigger();

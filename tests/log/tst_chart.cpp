@@ -24,7 +24,8 @@ using testing::RecordingDialogs;
 namespace {
 
 // Sixty days of readings from 2026-10-15, falling half a pound a day.
-QByteArray sixtyDays() {
+QByteArray sixtyDays()
+{
     QByteArray log;
     for (int i = 0; i < 60; ++i)
         log += QDate(2026, 10, 15).addDays(i).toString(Qt::ISODate).toUtf8() + '\t' +
@@ -33,7 +34,8 @@ QByteArray sixtyDays() {
     return log;
 }
 
-QString pdfText(const QString& pdf, int page = 0) {
+QString pdfText(const QString& pdf, int page = 0)
+{
     QProcess p;
     QStringList args{QStringLiteral("-layout")};
     if (page > 0)
@@ -53,7 +55,8 @@ private:
     std::unique_ptr<RecordingDialogs> dialogs;
     Window1* w = nullptr;
 
-    ChartWindow* openChart() {
+    ChartWindow* openChart()
+    {
         QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Chart")), Qt::LeftButton);
         ChartWindow* chart = ChartWindow::existing();
         return chart && chart->isVisible() ? chart : nullptr;
@@ -61,7 +64,8 @@ private:
     QString logFile() { return QString::fromUtf8(prefs->read(LogFile::fileName(QStringLiteral("Bob Lee")))); }
 
 private slots:
-    void init() {
+    void init()
+    {
         prefs = std::make_unique<PrefsFolder>();
         dialogs = std::make_unique<RecordingDialogs>();
         core::Clock::setFixed(QDateTime(QDate(2026, 12, 13), QTime(9, 30)), QStringLiteral("12/13/26"),
@@ -73,14 +77,16 @@ private slots:
         w = Window1::instance();
         w->openMember();
     }
-    void cleanup() {
+    void cleanup()
+    {
         testing::deleteWindows();
         Printing::setRunner({});
         dialogs.reset();
         prefs.reset();
     }
 
-    void opensAndFollowsTheLog() {
+    void opensAndFollowsTheLog()
+    {
         ChartWindow* chart = openChart();
         QVERIFY(chart);
         QCOMPARE(chart->windowTitle(), QStringLiteral("Weight Chart"));
@@ -113,7 +119,8 @@ private slots:
         QVERIFY(!ChartWindow::existing() || !ChartWindow::existing()->isVisible());
     }
 
-    void reportInAPdf() {
+    void reportInAPdf()
+    {
         ChartWindow* chart = openChart();
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
@@ -145,7 +152,8 @@ private slots:
         QVERIFY(asked);
     }
 
-    void csvExportAndImport() {
+    void csvExportAndImport()
+    {
         ChartWindow* chart = openChart();
         QTemporaryDir dir;
         const QString exported = dir.filePath(QStringLiteral("bob.csv"));

@@ -6,13 +6,15 @@ namespace {
 const QLocale us(QLocale::English, QLocale::UnitedStates);
 const QDate today(2026, 12, 13);
 
-QList<LogRow> log(const QList<std::pair<const char*, const char*>>& rows) {
+QList<LogRow> log(const QList<std::pair<const char*, const char*>>& rows)
+{
     QList<LogRow> out;
     for (const auto& [date, weight] : rows)
         out.append(LogRow(QString::fromLatin1(date), QString::fromLatin1(weight), QString()));
     return out;
 }
-double day(int y, int m, int d) {
+double day(int y, int m, int d)
+{
     return ChartMath::dayOf(QDate(y, m, d));
 }
 } // namespace
@@ -20,7 +22,8 @@ double day(int y, int m, int d) {
 class TestChartMath : public QObject {
     Q_OBJECT
 private slots:
-    void dates_data() {
+    void dates_data()
+    {
         QTest::addColumn<QString>("cell");
         QTest::addColumn<QDate>("date");
         QTest::newRow("short date, two slashes turned") << "12-13-26" << QDate(2026, 12, 13);
@@ -32,14 +35,16 @@ private slots:
         QTest::newRow("impossible day") << "2-31-26" << QDate();
         QTest::newRow("empty") << "" << QDate();
     }
-    void dates() {
+    void dates()
+    {
         QFETCH(QString, cell);
         QFETCH(QDate, date);
         const auto parsed = ChartMath::parseDate(cell, us, today);
         QCOMPARE(parsed.value_or(QDate()), date);
     }
 
-    void readingsAndTrend_data() {
+    void readingsAndTrend_data()
+    {
         QTest::addColumn<QList<LogRow>>("rows");
         QTest::addColumn<QList<double>>("days");
         QTest::addColumn<QList<double>>("trend");
@@ -61,7 +66,8 @@ private slots:
         QTest::newRow("single reading")
             << log({{"12-1-26", "150"}}) << QList<double>{day(2026, 12, 1)} << QList<double>{150};
     }
-    void readingsAndTrend() {
+    void readingsAndTrend()
+    {
         QFETCH(QList<LogRow>, rows);
         QFETCH(QList<double>, days);
         QFETCH(QList<double>, trend);
@@ -73,7 +79,8 @@ private slots:
         }
     }
 
-    void projection_data() {
+    void projection_data()
+    {
         QTest::addColumn<QList<LogRow>>("rows");
         QTest::addColumn<double>("goal");
         QTest::addColumn<QString>("text");
@@ -99,7 +106,8 @@ private slots:
             << 90.0 << "Too few readings in the last 14 days for a projection.";
         QTest::newRow("at the goal") << rising << 102.9 << "The trend is at the goal.";
     }
-    void projection() {
+    void projection()
+    {
         QFETCH(QList<LogRow>, rows);
         QFETCH(double, goal);
         QFETCH(QString, text);
@@ -107,7 +115,8 @@ private slots:
         QCOMPARE(ChartMath::describe(ChartMath::project(readings, goal), us), text);
     }
 
-    void statistics() {
+    void statistics()
+    {
         const auto s = ChartMath::statistics(
             ChartMath::readings(log({{"12-3-26", "150"}, {"x", "155.5"}, {"12-1-26", "149"}}), us, today));
         QCOMPARE(s.first, 150.0);
@@ -120,7 +129,8 @@ private slots:
         QCOMPARE(s.count, 3);
     }
 
-    void csvRoundTrip() {
+    void csvRoundTrip()
+    {
         const QList<LogRow> rows = {
             LogRow(QStringLiteral("12-1-26"), QStringLiteral("150"), QStringLiteral("ran, then ate")),
             LogRow(QStringLiteral("someday"), QStringLiteral("149.5 lbs"), QStringLiteral("said \"hi\"")),
@@ -137,7 +147,8 @@ private slots:
         QCOMPARE(Csv::exportLog(back.rows, us, today), csv);
     }
 
-    void csvImport_data() {
+    void csvImport_data()
+    {
         QTest::addColumn<QByteArray>("csv");
         QTest::addColumn<QStringList>("lines");    // the rows added, as log lines
         QTest::addColumn<QStringList>("rejected"); // "line: reason"
@@ -155,7 +166,8 @@ private slots:
                                         << QStringList{"3: the weight is not a number above 0",
                                                        "4: 2 fields instead of 3", "5: there is no date"};
     }
-    void csvImport() {
+    void csvImport()
+    {
         QFETCH(QByteArray, csv);
         QFETCH(QStringList, lines);
         QFETCH(QStringList, rejected);
@@ -170,7 +182,8 @@ private slots:
         QCOMPARE(reasons, rejected);
     }
 
-    void csvWithoutHeader() {
+    void csvWithoutHeader()
+    {
         QVERIFY(!Csv::importLog("2026-12-01,150,x\n", us).error.isEmpty());
         QVERIFY(!Csv::importLog("", us).error.isEmpty());
     }

@@ -5,7 +5,8 @@
 class TestIdealWeight : public QObject {
     Q_OBJECT
 private slots:
-    void adult_data() {
+    void adult_data()
+    {
         QTest::addColumn<QString>("sex");
         QTest::addColumn<QString>("feet");
         QTest::addColumn<QString>("inches");
@@ -42,7 +43,8 @@ private slots:
                                       << ""
                                       << "" << false << 0.0;
     }
-    void adult() {
+    void adult()
+    {
         QFETCH(QString, sex);
         QFETCH(QString, feet);
         QFETCH(QString, inches);
@@ -57,7 +59,8 @@ private slots:
             QCOMPARE(*got, ideal);
     }
 
-    void youth_data() {
+    void youth_data()
+    {
         QTest::addColumn<QString>("sex");
         QTest::addColumn<int>("months");
         QTest::addColumn<double>("ideal");
@@ -69,7 +72,8 @@ private slots:
         QTest::newRow("no member yet") << "" << 0 << 0.0;
         QTest::newRow("beyond the table") << "M" << 250 << 0.0;
     }
-    void youth() {
+    void youth()
+    {
         QFETCH(QString, sex);
         QFETCH(int, months);
         QFETCH(double, ideal);
@@ -78,7 +82,8 @@ private slots:
         QCOMPARE(IdealWeight::youth(table, WeightTables::weightColumn(sex), months), ideal);
     }
 
-    void youthAgeRange() {
+    void youthAgeRange()
+    {
         QVERIFY(!IdealWeight::youthAgeOutOfRange(0));
         QVERIFY(IdealWeight::youthAgeOutOfRange(1));
         QVERIFY(IdealWeight::youthAgeOutOfRange(23));
@@ -90,7 +95,8 @@ private slots:
         QVERIFY(!IdealWeight::isYouth(QStringLiteral("False")));
     }
 
-    void gauge_data() {
+    void gauge_data()
+    {
         QTest::addColumn<double>("reading");
         QTest::addColumn<double>("reference");
         QTest::addColumn<int>("value");
@@ -102,7 +108,8 @@ private slots:
         QTest::newRow("no reading") << 0.0 << 150.0 << 0;
         QTest::newRow("reference 0") << 150.0 << 0.0 << 0;
     }
-    void gauge() {
+    void gauge()
+    {
         QFETCH(double, reading);
         QFETCH(double, reference);
         QFETCH(int, value);

@@ -4,7 +4,8 @@
 Q_DECLARE_METATYPE(Trend)
 
 namespace {
-QList<double> repeat(double w, int n) {
+QList<double> repeat(double w, int n)
+{
     return QList<double>(n, w);
 }
 } // namespace
@@ -12,7 +13,8 @@ QList<double> repeat(double w, int n) {
 class TestTrend : public QObject {
     Q_OBJECT
 private slots:
-    void rule_data() {
+    void rule_data()
+    {
         QTest::addColumn<QList<double>>("weights");
         QTest::addColumn<int>("reference");
         QTest::addColumn<Trend>("last");
@@ -41,7 +43,8 @@ private slots:
             << (QList<double>{150, 140} << repeat(999, 40)) << 1 << D << N << N;
         QTest::newRow("review of row 0 of a long log") << repeat(150, 40) << 0 << N << N << N;
     }
-    void rule() {
+    void rule()
+    {
         QFETCH(QList<double>, weights);
         QFETCH(int, reference);
         QFETCH(Trend, last);

@@ -30,7 +30,8 @@ private:
     std::unique_ptr<RecordingDialogs> dialogs;
     Window1* w = nullptr;
 
-    Window1* open(const Member& m) {
+    Window1* open(const Member& m)
+    {
         m.makeCurrent();
         w = Window1::instance();
         w->openMember();
@@ -40,12 +41,14 @@ private:
     QString label(const char* name) { return child<QLabel>(name)->text(); }
     int slider(const char* name) { return child<QSlider>(name)->value(); }
     QColor fill(const char* name) { return child<ui::FilledRect>(name)->fill(); }
-    void add(const QString& weight, const QString& comment = {}) {
+    void add(const QString& weight, const QString& comment = {})
+    {
         QTest::keyClicks(child<QLineEdit>("Weight"), weight);
         child<QLineEdit>("Comment")->setText(comment);
         QTest::mouseClick(child<QPushButton>("AddData"), Qt::LeftButton);
     }
-    void clickRow(int row) {
+    void clickRow(int row)
+    {
         QTableView* list = w->listBox();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualRect(list->model()->index(row, 0)).center());
@@ -53,20 +56,23 @@ private:
     QByteArray logFile(const QString& name = bob.name) { return prefs->read(LogFile::fileName(name)); }
 
 private slots:
-    void init() {
+    void init()
+    {
         prefs = std::make_unique<PrefsFolder>();
         dialogs = std::make_unique<RecordingDialogs>();
         Module1::reset();
         core::Clock::setFixed(QDateTime(QDate(2026, 12, 13), QTime(9, 30)), QStringLiteral("12/13/26"));
     }
-    void cleanup() {
+    void cleanup()
+    {
         testing::deleteWindows();
         w = nullptr;
         dialogs.reset();
         prefs.reset();
     }
 
-    void addingAReadingWritesItsLine() {
+    void addingAReadingWritesItsLine()
+    {
         open(bob);
         add(QStringLiteral("150"), QStringLiteral("walked\tfar"));
         QCOMPARE(logFile(), QByteArray("12-13-26\t150\twalked far\n"));
@@ -93,7 +99,8 @@ private slots:
         QCOMPARE(logFile(), QByteArray("12-13-26\t150\twalked far\n2026.12.14\t123\t\n"));
     }
 
-    void loadingKeepsEveryLine() {
+    void loadingKeepsEveryLine()
+    {
         prefs->write(LogFile::fileName(bob.name), "only a date\n1-2-26\t150\n\n1-3-26\t151\tnote\textra\r\n");
         open(bob);
         QCOMPARE(w->log()->rowCount(), 3);
@@ -110,7 +117,8 @@ private slots:
         QCOMPARE(label("Name"), QStringLiteral("Ann Lee"));
     }
 
-    void editingACellSavesItAsTyped() {
+    void editingACellSavesItAsTyped()
+    {
         prefs->write(LogFile::fileName(bob.name), "1-2-26\t150\t\n1-3-26\t148\t\n");
         open(bob);
         QCOMPARE(label("Label1"), QStringLiteral("Down"));
@@ -131,7 +139,8 @@ private slots:
         QCOMPARE(label("Label1"), QStringLiteral("Down")); // "abc 9" reads as 0
     }
 
-    void deletingRows() {
+    void deletingRows()
+    {
         prefs->write(LogFile::fileName(bob.name), "1-2-26\t150\t\n");
         open(bob);
 
@@ -160,7 +169,8 @@ private slots:
         QVERIFY(!Module1::ReviewFlag);
     }
 
-    void closingBringsTheMembersWindowBack() {
+    void closingBringsTheMembersWindowBack()
+    {
         prefs->write(QStringLiteral("tarnwell-accounts.txt"),
                      "Bob\tLee\tM\t5\t11\t1985-01-01\tFalse\t150\t90807\n");
         prefs->write(LogFile::fileName(QString()), "stray\n");
@@ -184,7 +194,8 @@ private slots:
 
     // Readings go in, the indicators and gauges follow; a clicked row is
     // reviewed until the selection is cleared.
-    void indicatorsFollowTheLog() {
+    void indicatorsFollowTheLog()
+    {
         const QColor grey(163, 163, 163), green(31, 255, 0), yellow(255, 255, 0), red(255, 0, 0);
         open(bob);
         QCOMPARE(fill("LastRowTrend"), grey);
@@ -231,7 +242,8 @@ private slots:
         QVERIFY(dialogs->shown.isEmpty());
     }
 
-    void youthOutOfRange() {
+    void youthOutOfRange()
+    {
         prefs->write(LogFile::fileName(QStringLiteral("Cy Lee")), "1-2-26\t90\t\n1-3-26\t92\t\n");
         open({"Cy Lee", "M", "", "", "True", "100", 241});
         for (const char* name : {"Line1", "StaticText8", "StaticText11"})
@@ -251,7 +263,8 @@ private slots:
         QCOMPARE(dialogs->shown.size(), 2);
     }
 
-    void youthInRange() {
+    void youthInRange()
+    {
         open({"Cy Lee", "M", "", "", "True", "0", 30});
         QCOMPARE(label("GoodGoal"), QStringLiteral("30"));
         add(QStringLiteral("30"));

@@ -4,7 +4,8 @@
 class TestDigest : public QObject {
     Q_OBJECT
 private slots:
-    void digest_data() {
+    void digest_data()
+    {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<qint32>("digest");
         // 11*97 + 17*98 + 37*99 + 61*100 + 91*101
@@ -18,7 +19,8 @@ private slots:
         QTest::newRow("all z") << "zzzzz" << 217 * 122;
         QTest::newRow("only five count") << "abcdez" << 21687;
     }
-    void digest() {
+    void digest()
+    {
         QFETCH(QString, entry);
         QFETCH(qint32, digest);
         QCOMPARE(Passwords::digest(entry), digest);

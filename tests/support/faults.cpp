@@ -15,13 +15,15 @@ namespace {
 constexpr unsigned dacCapabilities =
     (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER);
 
-bool capabilities(__user_cap_data_struct (&data)[2], bool set) {
+bool capabilities(__user_cap_data_struct (&data)[2], bool set)
+{
     __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
     return syscall(set ? SYS_capset : SYS_capget, &header, data) == 0;
 }
 } // namespace
 
-ObeyPermissions::ObeyPermissions() {
+ObeyPermissions::ObeyPermissions()
+{
     __user_cap_data_struct data[2] = {};
     if (!capabilities(data, false))
         return;
@@ -33,7 +35,8 @@ ObeyPermissions::ObeyPermissions() {
     m_dropped = capabilities(data, true);
 }
 
-ObeyPermissions::~ObeyPermissions() {
+ObeyPermissions::~ObeyPermissions()
+{
     if (!m_dropped)
         return;
     __user_cap_data_struct data[2] = {};
@@ -44,7 +47,8 @@ ObeyPermissions::~ObeyPermissions() {
     }
 }
 
-FileSizeLimit::FileSizeLimit(long bytes) {
+FileSizeLimit::FileSizeLimit(long bytes)
+{
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
@@ -53,14 +57,16 @@ FileSizeLimit::FileSizeLimit(long bytes) {
     setrlimit(RLIMIT_FSIZE, &limit);
 }
 
-FileSizeLimit::~FileSizeLimit() {
+FileSizeLimit::~FileSizeLimit()
+{
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = m_old;
     setrlimit(RLIMIT_FSIZE, &limit);
 }
 
-void setMode(const QString& path, unsigned mode) {
+void setMode(const QString& path, unsigned mode)
+{
     ::chmod(QFile::encodeName(path).constData(), mode);
 }
 

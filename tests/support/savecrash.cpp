@@ -5,7 +5,8 @@
 #include <QFile>
 #include <cstdio>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc != 4)
         return 2;
     const QString target = QFile::decodeName(argv[1]);

@@ -19,13 +19,15 @@
 namespace testing {
 
 namespace {
-QList<std::function<void(QDialog*)>>& pendingAnswers() {
+QList<std::function<void(QDialog*)>>& pendingAnswers()
+{
     static QList<std::function<void(QDialog*)>> answers;
     return answers;
 }
 QDialog* answered = nullptr;
 
-void watchForModal() {
+void watchForModal()
+{
     auto* timer = new QTimer(qApp);
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, timer, [timer] {
@@ -44,21 +46,25 @@ void watchForModal() {
 }
 } // namespace
 
-UrlCatcher::UrlCatcher() {
+UrlCatcher::UrlCatcher()
+{
     for (const char* scheme : {"http", "https", "mailto"})
         QDesktopServices::setUrlHandler(QLatin1StringView(scheme), this, "open");
 }
 
-UrlCatcher::~UrlCatcher() {
+UrlCatcher::~UrlCatcher()
+{
     for (const char* scheme : {"http", "https", "mailto"})
         QDesktopServices::unsetUrlHandler(QLatin1StringView(scheme));
 }
 
-void UrlCatcher::open(const QUrl& url) {
+void UrlCatcher::open(const QUrl& url)
+{
     opened << url.toString();
 }
 
-void Member::makeCurrent() const {
+void Member::makeCurrent() const
+{
     Module1::reset();
     Module1::MyName = name;
     Module1::MySex = sex;
@@ -69,7 +75,8 @@ void Member::makeCurrent() const {
     Module1::Months = months;
 }
 
-void deleteWindows() {
+void deleteWindows()
+{
     delete ChartWindow::existing();
     delete Window1::existing();
     delete Accounts::existing();
@@ -81,42 +88,49 @@ void deleteWindows() {
     delete selfTest::existing();
 }
 
-void onNextModal(std::function<void(QDialog*)> answer) {
+void onNextModal(std::function<void(QDialog*)> answer)
+{
     if (pendingAnswers().isEmpty())
         watchForModal();
     pendingAnswers().append(std::move(answer));
 }
 
-void press(QDialog* dialog, const char* button) {
+void press(QDialog* dialog, const char* button)
+{
     auto* b = dialog->findChild<QPushButton*>(QLatin1StringView(button));
     if (!b)
         qFatal("no button %s", button);
     QTest::mouseClick(b, Qt::LeftButton);
 }
 
-void typeAndPress(QDialog* dialog, const QString& text, const char* button) {
+void typeAndPress(QDialog* dialog, const QString& text, const char* button)
+{
     auto* field = dialog->findChild<QLineEdit*>();
     field->clear();
     QTest::keyClicks(field, text);
     press(dialog, button);
 }
 
-PrefsFolder::PrefsFolder() {
+PrefsFolder::PrefsFolder()
+{
     qputenv("XDG_CONFIG_HOME", m_dir.path().toUtf8());
 }
 
-void PrefsFolder::write(const QString& name, const QByteArray& content) const {
+void PrefsFolder::write(const QString& name, const QByteArray& content) const
+{
     QFile f(file(name));
     if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size())
         qFatal("cannot write test fixture");
 }
 
-QByteArray PrefsFolder::read(const QString& name) const {
+QByteArray PrefsFolder::read(const QString& name) const
+{
     QFile f(file(name));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-bool PrefsFolder::exists(const QString& name) const {
+bool PrefsFolder::exists(const QString& name) const
+{
     return QFileInfo::exists(file(name));
 }
 

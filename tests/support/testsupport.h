@@ -22,18 +22,21 @@ public:
     RecordingDialogs() { Dialogs::install(this); }
     ~RecordingDialogs() override { Dialogs::install(nullptr); }
 
-    void message(QWidget*, const QString& text) override {
+    void message(QWidget*, const QString& text) override
+    {
         shown << text;
         if (whenShown)
             whenShown(text);
     }
-    bool confirm(QWidget*, const QString& text) override {
+    bool confirm(QWidget*, const QString& text) override
+    {
         shown << text;
         return answers.isEmpty() ? false : answers.takeFirst();
     }
     void error(QWidget*, const QString& text) override { errors << text; }
     Answer alert(QWidget*, const QString& title, const QString& message, const QString& explanation,
-                 const QString& alternate) override {
+                 const QString& alternate) override
+    {
         alerts << QStringList{title, message, explanation, alternate};
         return alertAnswers.isEmpty() ? Answer::Cancel : alertAnswers.takeFirst();
     }
@@ -45,10 +48,12 @@ public:
     QList<Answer> alertAnswers;                    // what alert() answers next (Cancel when empty)
     std::function<void(const QString&)> whenShown; // runs while a message is up
     QStringList fileNames;                         // what the file dialogs answer next (cancel when empty)
-    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override {
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override
+    {
         return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
     }
-    QString openFileName(QWidget*, const QString&, const QString&) override {
+    QString openFileName(QWidget*, const QString&, const QString&) override
+    {
         return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
     }
 };
@@ -105,7 +110,8 @@ private:
 
 // A test program whose preferences folder is a temporary one, never the user's.
 #define TARNWELL_TEST_MAIN(TestClass)                                                                        \
-    int main(int argc, char** argv) {                                                                        \
+    int main(int argc, char** argv)                                                                          \
+    {                                                                                                        \
         QTemporaryDir home;                                                                                  \
         qputenv("XDG_CONFIG_HOME", home.path().toUtf8());                                                    \
         QApplication app(argc, argv);                                                                        \

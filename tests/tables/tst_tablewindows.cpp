@@ -25,27 +25,31 @@ private:
     std::unique_ptr<RecordingDialogs> dialogs;
     std::unique_ptr<App> app;
 
-    int selected(WeightTableWindow* w) {
+    int selected(WeightTableWindow* w)
+    {
         const QModelIndexList rows = w->tableView()->selectionModel()->selectedRows();
         return rows.isEmpty() ? -1 : rows.first().row();
     }
     QScrollBar* scroll(WeightTableWindow* w) { return w->tableView()->verticalScrollBar(); }
 
 private slots:
-    void init() {
+    void init()
+    {
         prefs = std::make_unique<PrefsFolder>();
         dialogs = std::make_unique<RecordingDialogs>();
         Module1::reset();
         core::Clock::setFixed(QDateTime(QDate(2026, 12, 13), QTime(9, 30)));
     }
-    void cleanup() {
+    void cleanup()
+    {
         testing::deleteWindows();
         app.reset();
         dialogs.reset();
         prefs.reset();
     }
 
-    void highlight_data() {
+    void highlight_data()
+    {
         QTest::addColumn<QString>("member"); // Ft, In, Birthday, Youth of the selected row; empty: none
         QTest::addColumn<bool>("formYouth");
         QTest::addColumn<bool>("adultTable");
@@ -65,7 +69,8 @@ private slots:
         QTest::newRow("youth 30 months") << "3\t0\t2024-06-01\tTrue" << false << false << 0 << -1;
         QTest::newRow("Youth False") << "4\t6\t2016-07-20\tFalse" << false << false << -1 << -1;
     }
-    void highlight() {
+    void highlight()
+    {
         QFETCH(QString, member);
         QFETCH(bool, formYouth);
         QFETCH(bool, adultTable);
@@ -97,7 +102,8 @@ private slots:
             QCOMPARE(table->tableView()->rowAt(0), 11);
     }
 
-    void layoutOfTheWindows() {
+    void layoutOfTheWindows()
+    {
         auto* adult = WeightTable1::instance();
         auto* youth = WeightTable2::instance();
         QCOMPARE(adult->windowTitle(), QStringLiteral("Height/Weight Table"));
@@ -117,7 +123,8 @@ private slots:
     }
 
     // An edited weight is saved at once and reaches the open member.
-    void editingAWeightReachesTheOpenMember() {
+    void editingAWeightReachesTheOpenMember()
+    {
         testing::Member bob;
         bob.inches = QStringLiteral("10");
         bob.makeCurrent();
@@ -146,7 +153,8 @@ private slots:
         QVERIFY(table->isVisible());
     }
 
-    void useDefaultTableIsSavedLater() {
+    void useDefaultTableIsSavedLater()
+    {
         const QByteArray edited = "4' 0\"\t48\t1\t2\n";
         prefs->write(QStringLiteral("tarnwell-table2.txt"), edited);
         app = std::make_unique<App>();
@@ -162,7 +170,8 @@ private slots:
                  WeightTables::format(WeightTables::defaults(TableKind::Youth)));
     }
 
-    void closeWindowSavesAndReturnsToMembers() {
+    void closeWindowSavesAndReturnsToMembers()
+    {
         app = std::make_unique<App>();
         app->start();
         WeightTable1* adult = WeightTable1::instance();

@@ -8,7 +8,8 @@ using testing::RecordingDialogs;
 class TestWeightTable : public QObject {
     Q_OBJECT
 private slots:
-    void defaultsAndTheirFiles() {
+    void defaultsAndTheirFiles()
+    {
         PrefsFolder prefs;
         RecordingDialogs dialogs;
         auto* adult = WeightTable1::instance();
@@ -44,7 +45,8 @@ private slots:
         delete youth;
     }
 
-    void loadingFiles_data() {
+    void loadingFiles_data()
+    {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QList<QStringList>>("rows");
         QTest::newRow("two fields") << QByteArray("5' 0\"\t60\n")
@@ -57,7 +59,8 @@ private slots:
         QTest::newRow("text kept") << QByteArray("x\t70\t150 lbs\t\n")
                                    << QList<QStringList>{{"x", "70", "150 lbs", ""}};
     }
-    void loadingFiles() {
+    void loadingFiles()
+    {
         QFETCH(QByteArray, content);
         QFETCH(QList<QStringList>, rows);
         PrefsFolder prefs;
@@ -71,7 +74,8 @@ private slots:
         delete adult;
     }
 
-    void editsKeepTextAndDefaultsWaitForTheNextSave() {
+    void editsKeepTextAndDefaultsWaitForTheNextSave()
+    {
         PrefsFolder prefs;
         RecordingDialogs dialogs;
         const QByteArray edited = "4' 0\"\t48\t150 lbs\t\n";

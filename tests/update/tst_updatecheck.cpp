@@ -24,7 +24,8 @@ public:
     int requests = 0;
     QByteArray lastRequest;
 
-    PageServer() {
+    PageServer()
+    {
         m_server.listen(QHostAddress::LocalHost);
         connect(&m_server, &QTcpServer::newConnection, this, [this] {
             QTcpSocket* socket = m_server.nextPendingConnection();
@@ -48,7 +49,8 @@ private:
     QTcpServer m_server;
 };
 
-QByteArray document(const QByteArray& version, const QByteArray& free) {
+QByteArray document(const QByteArray& version, const QByteArray& free)
+{
     return "<?xml version=\"1.0\"?>\n<Update>\n<CurrentVersion>" + version + "</CurrentVersion>\n" + free +
            "<Description>Faster charts.\n<b>Not bold</b> &amp; fixes</Description>\n</Update>\n";
 }
@@ -63,7 +65,8 @@ private:
     testing::UrlCatcher urls;
 
     // Runs one check from the Self Test window, as the user does.
-    void runCheck() {
+    void runCheck()
+    {
         selfTest* test = selfTest::instance();
         test->show();
         QTest::keyClick(test, Qt::Key_Return);
@@ -71,19 +74,22 @@ private:
     }
 
 private slots:
-    void init() {
+    void init()
+    {
         dialogs = std::make_unique<RecordingDialogs>();
         server = std::make_unique<PageServer>();
         updateWindow::setServer(server->url());
         urls.opened.clear();
     }
-    void cleanup() {
+    void cleanup()
+    {
         delete selfTest::existing();
         server.reset();
         dialogs.reset();
     }
 
-    void currentVersion() {
+    void currentVersion()
+    {
         server->body = document("01.1.00", "");
         {
             updateWindow opening;
@@ -109,7 +115,8 @@ private slots:
         QVERIFY(dialogs->alerts.isEmpty());
     }
 
-    void newVersion_data() {
+    void newVersion_data()
+    {
         QTest::addColumn<QByteArray>("free");
         QTest::addColumn<bool>("isFree");
         QTest::addColumn<int>("answer");
@@ -121,7 +128,8 @@ private slots:
         QTest::newRow("no Free tag, download")
             << QByteArray() << false << action << QStringList{"http://www.tarnwell.example/download"};
     }
-    void newVersion() {
+    void newVersion()
+    {
         QFETCH(QByteArray, free);
         QFETCH(bool, isFree);
         QFETCH(int, answer);
@@ -145,7 +153,8 @@ private slots:
         QVERIFY(dialogs->shown.isEmpty());
     }
 
-    void goToWebsiteKeepsTheWindowOpen() {
+    void goToWebsiteKeepsTheWindowOpen()
+    {
         server->body = document("2.0.0", "<Free>Yes</Free>");
         dialogs->alertAnswers = {Dialogs::Answer::Alternate};
         bool openAfterAnswer = false;
@@ -164,7 +173,8 @@ private slots:
         QCOMPARE(urls.opened, QStringList{QStringLiteral("http://www.tarnwell.example")});
     }
 
-    void emptyPageClosesSilently() {
+    void emptyPageClosesSilently()
+    {
         server->body.clear();
         updateWindow check;
         check.exec();
@@ -173,7 +183,8 @@ private slots:
         QVERIFY(dialogs->alerts.isEmpty());
     }
 
-    void refusedConnection() {
+    void refusedConnection()
+    {
         const QUrl closed = server->url();
         server.reset(); // nothing listens on that port any more
         updateWindow::setServer(closed);
@@ -184,7 +195,8 @@ private slots:
                                      "later. (Code: 1)")});
     }
 
-    void cancelWhileWaiting() {
+    void cancelWhileWaiting()
+    {
         server->hold = true;
         onNextModal([&](QDialog* d) {
             QVERIFY(QTest::qWaitFor([&] { return server->requests == 1; }, 5000));

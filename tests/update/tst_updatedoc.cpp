@@ -4,7 +4,8 @@
 class TestUpdateDoc : public QObject {
     Q_OBJECT
 private slots:
-    void returnValue_data() {
+    void returnValue_data()
+    {
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QString>("value");
@@ -44,7 +45,8 @@ private slots:
                                     << "Free"
                                     << "";
     }
-    void returnValue() {
+    void returnValue()
+    {
         QFETCH(QString, page);
         QFETCH(QString, tag);
         QFETCH(QString, value);
@@ -53,7 +55,8 @@ private slots:
         QCOMPARE(UpdateDoc::endTag(tag), QStringLiteral("</") + tag + u'>');
     }
 
-    void versions_data() {
+    void versions_data()
+    {
         QTest::addColumn<QString>("published");
         QTest::addColumn<bool>("current");
         QTest::newRow("1.1.0") << "1.1.0" << true;
@@ -66,13 +69,15 @@ private slots:
         QTest::newRow("empty") << "" << false;
         QTest::newRow("text") << "new" << false;
     }
-    void versions() {
+    void versions()
+    {
         QFETCH(QString, published);
         QFETCH(bool, current);
         QCOMPARE(UpdateDoc::isCurrent(published, 1, 1, 0), current);
     }
 
-    void free_data() {
+    void free_data()
+    {
         QTest::addColumn<QString>("value");
         QTest::addColumn<bool>("free");
         QTest::newRow("Yes") << "Yes" << true;
@@ -81,13 +86,15 @@ private slots:
         QTest::newRow("Y") << "Y" << false;
         QTest::newRow("empty or missing") << "" << false;
     }
-    void free() {
+    void free()
+    {
         QFETCH(QString, value);
         QFETCH(bool, free);
         QCOMPARE(UpdateDoc::isFree(value), free);
     }
 
-    void messages() {
+    void messages()
+    {
         QCOMPARE(
             UpdateDoc::upgradeMessage(QStringLiteral("2.0"), QStringLiteral("1.1.0"), true),
             QStringLiteral("Version 2.0 is now available. (You are using version 1.1.0.) This is a free "
