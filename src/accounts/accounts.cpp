@@ -146,6 +146,11 @@ void Accounts::buildLayout()
         connect(typed, &QLineEdit::textEdited, this, [this] { setNewMemberDefault(true); });
 
     connect(m_selectMember, &QPushButton::clicked, this, &Accounts::SelectMember_Action);
+    // A double-click on a member opens the member's data, as "Member Data" does.
+    connect(m_list, &QAbstractItemView::doubleClicked, this, [this] {
+        if (m_selectMember->isEnabled())
+            SelectMember_Action();
+    });
     connect(m_newMember, &QPushButton::clicked, this, &Accounts::NewMember_Action);
     connect(m_edit, &QPushButton::clicked, this, &Accounts::Edit_Action);
     connect(m_changePassword, &QPushButton::clicked, this, &Accounts::ChangePassword_Action);

@@ -51,6 +51,9 @@ Help::Help()
     QPalette colours = m_text->palette();
     colours.setColor(QPalette::Text, Qt::black);
     colours.setColor(QPalette::Base, Qt::white);
+    // The selection shows only while the window is active.
+    colours.setColor(QPalette::Inactive, QPalette::Highlight, Qt::white);
+    colours.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
     m_text->setPalette(colours);
     m_text->setPlainText(HelpText::text());
     m_spelling = new SpellHighlighter(m_text->document());

@@ -309,8 +309,16 @@ private slots:
         QCOMPARE(data->findChild<QLabel*>(QStringLiteral("Name"))->text(), QStringLiteral("Ann Lee"));
         QCOMPARE(data->findChild<QLabel*>(QStringLiteral("MyGoal"))->text(), QStringLiteral("130"));
 
-        // Nothing selected.
+        // A double-click on a member without a password opens the data too.
         data->close();
+        const QRect bobRow = w->listBox()->visualRect(w->members()->index(1, 0));
+        QTest::mouseClick(w->listBox()->viewport(), Qt::LeftButton, {}, bobRow.center());
+        QTest::mouseDClick(w->listBox()->viewport(), Qt::LeftButton, {}, bobRow.center());
+        QCOMPARE(Module1::MyName, QStringLiteral("Bob Lee"));
+        QVERIFY(Window1::existing() && Window1::existing()->isVisible());
+
+        // Nothing selected.
+        Window1::existing()->close();
         w->clearSelection();
         click("SelectMember");
         QCOMPARE(dialogs->shown.last(), QStringLiteral("First, click on a member row!"));
