@@ -75,7 +75,7 @@ bool inFuture(const QString& bday, QDate today)
 
 bool adultHeightOutOfRange(const MemberForm& form)
 {
-    const double height = number(form.feet) * 12 + number(form.inch);
+    const double height = core::heightInches(form.feet, form.inch);
     return !form.youth && (height < 48 || height > 95);
 }
 

@@ -7,6 +7,7 @@
 #include "help/sidewindows.h"
 #include "log/window1.h"
 #include "tables/weighttablewindow.h"
+#include "ui.h"
 
 #include <QAction>
 #include <QApplication>
@@ -144,9 +145,7 @@ void App::start()
     memberData->hide(); // exists from here on, out of sight until a member is opened
     Accounts* members = Accounts::instance();
     members->move(20, 70);
-    members->show();
-    members->raise();
-    members->activateWindow();
+    ui::bringToFront(members);
 }
 
 void App::closeDataWindows()
@@ -159,33 +158,24 @@ void App::closeDataWindows()
         t->close();
 }
 
-namespace {
-void bringToFront(QWidget* w)
-{
-    w->show();
-    w->raise();
-    w->activateWindow();
-}
-} // namespace
-
 void App::HelpAbout()
 {
-    bringToFront(AboutBox::instance());
+    ui::bringToFront(AboutBox::instance());
 }
 
 void App::HelpShow()
 {
-    bringToFront(Help::instance());
+    ui::bringToFront(Help::instance());
 }
 
 void App::CheckForUpdateCheckNow()
 {
-    bringToFront(selfTest::instance());
+    ui::bringToFront(selfTest::instance());
 }
 
 void App::InternetReferencesShow()
 {
-    bringToFront(Reference::instance());
+    ui::bringToFront(Reference::instance());
 }
 
 void App::FilePrintHelp()

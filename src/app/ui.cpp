@@ -65,6 +65,13 @@ QLineEdit* field(QWidget* parent, const char* name, QRect r, const QString& spok
     return e;
 }
 
+void bringToFront(QWidget* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 bool pressDefaultButton(QWidget* window, QKeyEvent* event)
 {
     if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)

@@ -29,6 +29,9 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text, QRec
 QLineEdit* field(QWidget* parent, const char* name, QRect place, const QString& spoken,
                  const QString& mask = {}, Qt::Alignment align = Qt::AlignLeft);
 
+// Shows the window, in front and active.
+void bringToFront(QWidget* window);
+
 // Return and Enter press the window's enabled default button, as they do in
 // dialogs. True when the key was used.
 bool pressDefaultButton(QWidget* window, QKeyEvent* event);

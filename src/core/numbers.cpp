@@ -59,6 +59,11 @@ qint64 roundHalfAway(double value)
     return qint64(std::round(value));
 }
 
+double heightInches(QStringView feet, QStringView inches)
+{
+    return leadingNumber(feet) * 12 + leadingNumber(inches);
+}
+
 qint32 monthsOld(QStringView birthday, int year, int month)
 {
     const double birthYear = leadingNumber(birthday.left(4));

@@ -101,6 +101,7 @@ QByteArray joinRows(const QList<QStringList>& rows)
     return out;
 }
 
+namespace {
 bool needsCleaning(QStringView text)
 {
     for (QChar c : text)
@@ -108,6 +109,7 @@ bool needsCleaning(QStringView text)
             return true;
     return false;
 }
+} // namespace
 
 QString cleanCell(const QString& text)
 {

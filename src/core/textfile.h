@@ -56,6 +56,5 @@ QByteArray joinRows(const QList<QStringList>& rows);
 // A cell is stored between tabs on one line: tabs and line breaks in it
 // become spaces so that it reads back as the same single cell.
 QString cleanCell(const QString& text);
-bool needsCleaning(QStringView text);
 
 } // namespace core

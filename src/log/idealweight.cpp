@@ -5,11 +5,6 @@
 
 namespace IdealWeight {
 
-double heightInches(const QString& feet, const QString& inches)
-{
-    return core::leadingNumber(feet) * 12 + core::leadingNumber(inches);
-}
-
 double youth(const WeightTableModel& table, int column, qint32 months)
 {
     const int rows = table.rowCount();

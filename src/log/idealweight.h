@@ -14,9 +14,6 @@ inline bool isYouth(const QString& youthColumn)
     return youthColumn != u"False";
 }
 
-// Height in inches from the account's feet and inches texts.
-double heightInches(const QString& feet, const QString& inches);
-
 // Youth ages the youth table does not cover; 0 (no member yet) passes.
 inline bool youthAgeOutOfRange(qint32 months)
 {

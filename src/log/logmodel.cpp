@@ -108,10 +108,7 @@ void LogModel::setRows(QList<LogRow> rows)
 
 void LogModel::append(const LogRow& row)
 {
-    const int at = int(m_rows.size());
-    beginInsertRows({}, at, at);
-    m_rows.append(row);
-    endInsertRows();
+    append(QList<LogRow>{row});
 }
 
 void LogModel::append(const QList<LogRow>& rows)

@@ -276,9 +276,7 @@ void Window1::openMember()
     updateIndicators();
     m_weight->setFocus();
     move(20, 70);
-    show();
-    raise();
-    activateWindow();
+    ui::bringToFront(this);
     if (m_log->rowCount() > 0)
         m_list->scrollTo(m_log->index(m_log->rowCount() - 1, 0), QAbstractItemView::PositionAtTop);
 }
@@ -332,9 +330,7 @@ void Window1::Chart_Action()
 {
     ChartWindow* chart = ChartWindow::instance();
     chart->setLog(m_log, m_ideal);
-    chart->show();
-    chart->raise();
-    chart->activateWindow();
+    ui::bringToFront(chart);
 }
 
 void Window1::appendReadings(const QList<LogRow>& rows)
@@ -367,7 +363,7 @@ std::optional<double> Window1::lookUpIdealWeight(bool review, bool* ageMessageSh
     const int column = WeightTables::weightColumn(Module1::MySex);
     if (!IdealWeight::isYouth(Module1::MyYouth))
         return IdealWeight::adult(*WeightTable1::instance()->table(), column,
-                                  IdealWeight::heightInches(Module1::MyFoot, Module1::MyInch));
+                                  core::heightInches(Module1::MyFoot, Module1::MyInch));
     if (IdealWeight::youthAgeOutOfRange(Module1::Months)) {
         if (review) {
             *ageMessageShown = true;
@@ -454,9 +450,7 @@ void Window1::closeEvent(QCloseEvent* event)
         members->hideFields();
         members->ResetButtons();
         members->move(members->x(), 70);
-        members->show();
-        members->raise();
-        members->activateWindow();
+        ui::bringToFront(members);
         members->listBox()->setFocus();
         if (members->members()->rowCount() > 0)
             members->selectRow(0);

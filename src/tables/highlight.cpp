@@ -14,7 +14,7 @@ Adult adult(const WeightTableModel& table, const QString& feet, const QString& i
     const double in = core::leadingNumber(inches);
     if (!(ft + in > 0))
         return result;
-    const double height = ft * 12 + in;
+    const double height = core::heightInches(feet, inches);
     const int rows = table.rowCount();
     int i = 0;
     for (;; ++i) {

@@ -105,18 +105,14 @@ void WeightTableWindow::CloseWindow_Action()
     m_view->clearSelection();
     hide();
     Accounts* members = Accounts::instance();
-    members->show();
-    members->raise();
-    members->activateWindow();
+    ui::bringToFront(members);
     members->listBox()->setFocus();
 }
 
 void WeightTableWindow::showAt(int left, int top)
 {
     move(left, top);
-    show();
-    raise();
-    activateWindow();
+    ui::bringToFront(this);
     m_view->clearSelection();
 }
 

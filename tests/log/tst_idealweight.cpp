@@ -1,3 +1,4 @@
+#include "core/numbers.h"
 #include "log/idealweight.h"
 #include "support/testsupport.h"
 #include "tables/weighttable.h"
@@ -52,8 +53,8 @@ private slots:
         QFETCH(double, ideal);
         WeightTableModel table(TableKind::Adult);
         table.resetToDefaults();
-        const auto got = IdealWeight::adult(table, WeightTables::weightColumn(sex),
-                                            IdealWeight::heightInches(feet, inches));
+        const auto got =
+            IdealWeight::adult(table, WeightTables::weightColumn(sex), core::heightInches(feet, inches));
         QCOMPARE(got.has_value(), found);
         if (found)
             QCOMPARE(*got, ideal);
