@@ -5,9 +5,9 @@
 //   make bench            (or ./build/bench/tarnwell_bench)
 #include "accounts/module1.h"
 #include "core/textfile.h"
-#include "log/chartwindow.h"
+#include "log/ui/chartwindow.h"
 #include "log/logfile.h"
-#include "log/window1.h"
+#include "log/ui/window1.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "accountsfile.h"
+#include "accounts/accountsfile.h"
 
 #include "core/textfile.h"
 
@@ -26,7 +26,12 @@ QList<MemberRecord> parse(QByteArrayView content)
 {
     QList<MemberRecord> members;
     core::forEachLine(content, [&](QByteArrayView line) {
-        members.append(MemberRecord::fromList(core::splitFields(line, MemberRecord::ColumnCount)));
+        MemberRecord m = MemberRecord::fromList(core::splitFields(line, MemberRecord::ColumnCount));
+        // An empty password cell could never be matched by any entry, so the
+        // member could never be opened or removed: it means no password.
+        if (m[MemberRecord::PW].isEmpty())
+            m[MemberRecord::PW] = Passwords::noPasswordMarker();
+        members.append(m);
     });
     return members;
 }

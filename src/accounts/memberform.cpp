@@ -1,6 +1,7 @@
-#include "memberform.h"
+#include "accounts/memberform.h"
 
 #include "core/numbers.h"
+#include "passwords/digest.h"
 
 #include <QCoreApplication>
 
@@ -26,6 +27,21 @@ QString& MemberForm::field(Field f)
         break;
     }
     return code;
+}
+
+MemberRecord MemberForm::toRecord() const
+{
+    MemberRecord m;
+    m[MemberRecord::First] = firstName;
+    m[MemberRecord::Last] = lastName;
+    m[MemberRecord::Sex] = sex;
+    m[MemberRecord::Ft] = feet;
+    m[MemberRecord::In] = inch;
+    m[MemberRecord::Birthday] = bday;
+    m[MemberRecord::Youth] = MemberRecord::youthCell(youth);
+    m[MemberRecord::Wt] = goal;
+    m[MemberRecord::PW] = Passwords::passwordCell(code);
+    return m;
 }
 
 namespace MemberChecks {
@@ -99,7 +115,7 @@ bool youthAgeOutOfRange(const MemberForm& form, QDate today, qint32* months)
     if (!form.youth)
         return false;
     *months = core::monthsOld(form.bday, today.year(), today.month());
-    return *months < 24 || *months > 240;
+    return !YouthAge::inRange(*months);
 }
 
 } // namespace
@@ -118,6 +134,22 @@ QString titleCase(const QString& name)
         }
     }
     return out;
+}
+
+QString cleanName(const QString& name)
+{
+    return titleCase(name.trimmed());
+}
+
+std::optional<FormProblem> checkName(const MemberForm& form, const std::function<bool(const QString&)>& taken)
+{
+    if (!isUsableName(form.firstName) || !isUsableName(form.lastName))
+        return FormProblem{tr("A name cannot hold \"/\", \"\\\", tabs or line breaks.  Please type the name with "
+                              "letters, spaces and hyphens."),
+                           F::None, F::None};
+    if (taken(form.firstName + u' ' + form.lastName))
+        return FormProblem{tr("Sorry, that name has already been taken.  Try another name."), F::None, F::None};
+    return std::nullopt;
 }
 
 bool isUsableName(const QString& name)

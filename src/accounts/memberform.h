@@ -1,5 +1,7 @@
 #pragma once
 
+#include "accounts/memberrecord.h"
+
 #include <QDate>
 #include <QString>
 #include <functional>
@@ -13,6 +15,11 @@ struct MemberForm {
     bool youth = false;
 
     QString& field(Field f);
+
+    // The account row the form describes: the names as they stand, "True" or
+    // "False" from the Youth box, and the password cell: the digest of the
+    // lower-cased password, or the no-password marker when there is none.
+    MemberRecord toRecord() const;
 };
 
 // A check the form failed: the message to show, the field it empties and
@@ -29,6 +36,9 @@ namespace MemberChecks {
 // Title case: the first letter of every word upper case, the rest as typed.
 QString titleCase(const QString& name);
 
+// A typed name as it is stored: without spaces around it, in title case.
+QString cleanName(const QString& name);
+
 // Names become file names and fields of a tab-separated file: no path
 // separators, no tabs, line breaks or other control characters.
 bool isUsableName(const QString& name);
@@ -37,6 +47,10 @@ bool isUsableName(const QString& name);
 // and found free. `months` receives the youth's age in months whenever the
 // youth check runs. The sex field is upper-cased in the form when it is "m"
 // or "f".
+// The name of a new member, after cleanName: it must be free (`taken` says
+// whether an account or a log file already has it) and usable as a file name.
+std::optional<FormProblem> checkName(const MemberForm& form, const std::function<bool(const QString&)>& taken);
+
 std::optional<FormProblem> checkNew(MemberForm& form, QDate today, qint32* months);
 
 // The checks of an edited member, in their own order and wording.

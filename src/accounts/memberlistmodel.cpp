@@ -1,4 +1,4 @@
-#include "memberlistmodel.h"
+#include "accounts/memberlistmodel.h"
 
 int MemberListModel::rowCount(const QModelIndex& parent) const
 {

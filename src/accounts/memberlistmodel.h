@@ -1,6 +1,6 @@
 #pragma once
 
-#include "memberrecord.h"
+#include "accounts/memberrecord.h"
 
 #include <QAbstractTableModel>
 #include <QList>

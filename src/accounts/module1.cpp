@@ -1,4 +1,4 @@
-#include "module1.h"
+#include "accounts/module1.h"
 
 namespace Module1 {
 

@@ -1,4 +1,4 @@
-#include "app/app.h"
+#include "app/ui/app.h"
 
 #include <QApplication>
 #include <QIcon>

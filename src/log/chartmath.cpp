@@ -1,4 +1,4 @@
-#include "chartmath.h"
+#include "log/chartmath.h"
 
 #include <QCoreApplication>
 #include <cmath>

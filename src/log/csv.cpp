@@ -1,8 +1,8 @@
-#include "csv.h"
+#include "log/csv.h"
 
-#include "chartmath.h"
+#include "log/chartmath.h"
 #include "core/numbers.h"
-#include "logfile.h"
+#include "log/logfile.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logmodel.h"
+#include "log/logmodel.h"
 
 #include <QDate>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "idealweight.h"
+#include "log/idealweight.h"
 
 #include "core/numbers.h"
 #include "tables/weighttable.h"

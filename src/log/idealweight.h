@@ -1,5 +1,7 @@
 #pragma once
 
+#include "accounts/memberrecord.h"
+
 #include <QString>
 #include <optional>
 
@@ -8,16 +10,20 @@ class WeightTableModel;
 // The ideal weight of a member and where a reading stands against a weight.
 namespace IdealWeight {
 
-// A member counts as a youth unless the account's Youth column is "False".
-inline bool isYouth(const QString& youthColumn)
+// For the ideal weight a member is a youth unless the Youth column is
+// "False": a column that is neither (a short line of the accounts file)
+// takes the youth table, whose age check then tells the user. Everywhere
+// else only "True" is a youth (MemberRecord::isYouth).
+inline bool countsAsYouth(const QString& youthColumn)
 {
     return youthColumn != u"False";
 }
 
-// Youth ages the youth table does not cover; 0 (no member yet) passes.
+// Youth ages the youth table does not cover. 0 passes: it is the age of no
+// member, before any member is opened.
 inline bool youthAgeOutOfRange(qint32 months)
 {
-    return (months != 0 && months < 24) || months > 240;
+    return months != 0 && !YouthAge::inRange(months);
 }
 
 // From the youth table by age in months, on a straight line between the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logmodel.h"
+#include "log/logmodel.h"
 
 // The member log file: ".tarnwell-" + name + ".txt" in the preferences
 // folder; one reading a line, three tab-separated fields.

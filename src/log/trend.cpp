@@ -1,4 +1,4 @@
-#include "trend.h"
+#include "log/trend.h"
 
 #include "core/numbers.h"
 

@@ -1,4 +1,4 @@
-#include "digest.h"
+#include "passwords/digest.h"
 
 #include <QList>
 
@@ -12,6 +12,11 @@ qint32 digest(const QString& entry)
     for (int k = 0; k < 5 && k < codes.size(); ++k)
         sum += weights[k] * qint32(codes[k]);
     return sum;
+}
+
+QString passwordCell(const QString& password)
+{
+    return password.isEmpty() ? noPasswordMarker() : QString::number(digest(password));
 }
 
 } // namespace Passwords

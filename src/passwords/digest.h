@@ -16,4 +16,8 @@ inline QString noPasswordMarker()
     return QStringLiteral("90807");
 }
 
+// The PW column for a password typed in the member form: the digest of the
+// lower-cased password in decimal, or the marker when it is empty.
+QString passwordCell(const QString& password);
+
 } // namespace Passwords

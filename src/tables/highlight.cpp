@@ -1,15 +1,17 @@
-#include "highlight.h"
+#include "tables/highlight.h"
 
 #include "core/numbers.h"
-#include "weighttable.h"
+#include "tables/weighttable.h"
 
 namespace Highlight {
 
-Adult adult(const WeightTableModel& table, const QString& feet, const QString& inches, bool formYouthChecked)
+Adult adult(const WeightTableModel& table, const MemberRecord& member, bool formYouthChecked)
 {
     Adult result;
     if (formYouthChecked)
         return result;
+    const QString& feet = member[MemberRecord::Ft];
+    const QString& inches = member[MemberRecord::In];
     const double ft = core::leadingNumber(feet);
     const double in = core::leadingNumber(inches);
     if (!(ft + in > 0))
@@ -33,11 +35,11 @@ Adult adult(const WeightTableModel& table, const QString& feet, const QString& i
     return result;
 }
 
-int youth(const WeightTableModel& table, const QString& youthCell, const QString& birthday, QDate today)
+int youth(const WeightTableModel& table, const MemberRecord& member, QDate today)
 {
-    if (youthCell != u"True")
+    if (!member.isYouth())
         return -1;
-    const qint32 age = core::monthsOld(birthday, today.year(), today.month());
+    const qint32 age = core::monthsOld(member[MemberRecord::Birthday], today.year(), today.month());
     const int rows = table.rowCount();
     if (rows < 2)
         return -1;

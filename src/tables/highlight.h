@@ -1,7 +1,8 @@
 #pragma once
 
+#include "accounts/memberrecord.h"
+
 #include <QDate>
-#include <QString>
 
 class WeightTableModel;
 
@@ -19,9 +20,9 @@ struct Adult {
 // above it (or the last row when the height equals its key); scrolled so that
 // the row shows as the 13th visible one. Nothing while the form's Youth box
 // is set or when there is no height.
-Adult adult(const WeightTableModel& table, const QString& feet, const QString& inches, bool formYouthChecked);
+Adult adult(const WeightTableModel& table, const MemberRecord& member, bool formYouthChecked);
 
-// By age in months, for a member whose Youth cell is "True"; -1 for none.
-int youth(const WeightTableModel& table, const QString& youthCell, const QString& birthday, QDate today);
+// By age in months, for a youth member; -1 for none.
+int youth(const WeightTableModel& table, const MemberRecord& member, QDate today);
 
 } // namespace Highlight

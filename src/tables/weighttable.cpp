@@ -1,4 +1,4 @@
-#include "weighttable.h"
+#include "tables/weighttable.h"
 
 #include "core/numbers.h"
 #include "core/textfile.h"

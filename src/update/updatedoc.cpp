@@ -1,4 +1,4 @@
-#include "updatedoc.h"
+#include "update/updatedoc.h"
 
 #include "core/numbers.h"
 

@@ -1,4 +1,4 @@
-#include "accounts/accounts.h"
+#include "accounts/ui/accounts.h"
 #include "accounts/accountsfile.h"
 #include "support/testsupport.h"
 
@@ -37,7 +37,7 @@ private slots:
                               << QList<QStringList>{annCells, bobCells};
         QTest::newRow("no line end at the end") << ann.chopped(1) << QList<QStringList>{annCells};
         QTest::newRow("five fields") << QByteArray("Dee\tLee\tF\t5\t2\n")
-                                     << QList<QStringList>{{"Dee", "Lee", "F", "5", "2", "", "", "", ""}};
+                                     << QList<QStringList>{{"Dee", "Lee", "F", "5", "2", "", "", "", "90807"}}; // no password
         QTest::newRow("eleven fields")
             << QByteArray(ann.chopped(1) + "\textra\tmore\n") << QList<QStringList>{annCells};
         QTest::newRow("empty file") << QByteArray() << QList<QStringList>{};

@@ -1,12 +1,13 @@
-#include "accounts/accounts.h"
+#include "accounts/ui/accounts.h"
 #include "accounts/accountsfile.h"
 #include "accounts/module1.h"
 #include "core/clock.h"
 #include "log/logfile.h"
-#include "log/window1.h"
+#include "log/ui/window1.h"
 #include "passwords/digest.h"
+#include "app/ui/app.h"
 #include "support/testsupport.h"
-#include "tables/weighttablewindow.h"
+#include "tables/ui/weighttablewindow.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -33,6 +34,7 @@ class TestMembers : public QObject {
 private:
     std::unique_ptr<PrefsFolder> prefs;
     std::unique_ptr<RecordingDialogs> dialogs;
+    std::unique_ptr<App> app;
     Accounts* w = nullptr;
 
     QLineEdit* field(const QString& name) { return w->findChild<QLineEdit*>(name); }
@@ -61,12 +63,14 @@ private slots:
     {
         prefs = std::make_unique<PrefsFolder>();
         dialogs = std::make_unique<RecordingDialogs>();
+        app = std::make_unique<App>();
         Module1::reset();
         core::Clock::setFixed(QDateTime(QDate(2026, 12, 13), QTime(9, 30)), QStringLiteral("12/13/26"));
     }
     void cleanup()
     {
         testing::deleteWindows();
+        app.reset();
         dialogs.reset();
         prefs.reset();
     }
@@ -356,18 +360,19 @@ private slots:
         QCOMPARE(cell(1, MemberRecord::Wt), QStringLiteral("180"));
     }
 
-    void cancelledEditPromptLeavesTheFormToAbandon()
+    // Every way out of a form mode leaves every button working.
+    void cancelledEditPromptReturnsToIdle()
     {
         start();
         w->selectRow(0);
         onNextModal([](QDialog* d) { press(d, "Cancel"); });
         click("Edit");
         QVERIFY(!Module1::EditFlag);
-        QCOMPARE(button("NewMember")->text(), QStringLiteral("OK"));
-        QVERIFY(!w->listBox()->isEnabled());
-        click("NewMember");
         QCOMPARE(button("NewMember")->text(), QStringLiteral("New"));
+        for (const char* b : {"SelectMember", "Edit", "ChangePassword", "DeleteRow"})
+            QVERIFY2(button(b)->isEnabled(), b);
         QVERIFY(w->listBox()->isEnabled());
+        QVERIFY(field(QStringLiteral("Sex"))->isHidden());
     }
 
     void deleting()
@@ -439,10 +444,10 @@ private slots:
         onNextModal([](QDialog* d) { press(d, "Cancel"); });
         click("ChangePassword");
         QVERIFY(!Module1::ChangePasswordFlag);
-        fill({"Code=xyz"});
-        click("NewMember");
-        QCOMPARE(cell(0, MemberRecord::PW), QStringLiteral("6396"));
         QCOMPARE(button("NewMember")->text(), QStringLiteral("New"));
+        QVERIFY(field(QStringLiteral("Code"))->isHidden());
+        QCOMPARE(w->findChild<QLabel*>(QStringLiteral("StaticText9"))->text(), QStringLiteral("Password:"));
+        QCOMPARE(cell(0, MemberRecord::PW), QStringLiteral("6396"));
     }
 
     void captionPositions()

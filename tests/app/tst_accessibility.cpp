@@ -1,15 +1,15 @@
 // Every window can be used from the keyboard in the order of its layout, and
 // a screen reader has a name for every control and words for every colour.
-#include "accounts/accounts.h"
+#include "accounts/ui/accounts.h"
 #include "accounts/module1.h"
-#include "app/app.h"
-#include "app/shapes.h"
-#include "help/help.h"
-#include "help/sidewindows.h"
-#include "log/window1.h"
-#include "passwords/passworddialogs.h"
+#include "app/ui/app.h"
+#include "app/ui/shapes.h"
+#include "help/ui/help.h"
+#include "help/ui/sidewindows.h"
+#include "log/ui/window1.h"
+#include "passwords/ui/passworddialogs.h"
 #include "support/testsupport.h"
-#include "tables/weighttablewindow.h"
+#include "tables/ui/weighttablewindow.h"
 
 #include <QAccessible>
 #include <QAction>

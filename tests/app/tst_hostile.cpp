@@ -1,12 +1,12 @@
 // Bad and hostile input never hangs the program, and whatever is stored
 // reads back as it was.
-#include "accounts/accounts.h"
+#include "accounts/ui/accounts.h"
 #include "accounts/module1.h"
 #include "log/logfile.h"
-#include "log/window1.h"
+#include "log/ui/window1.h"
 #include "support/testsupport.h"
-#include "tables/weighttablewindow.h"
-#include "update/updatewindow.h"
+#include "tables/ui/weighttablewindow.h"
+#include "update/ui/updatewindow.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>

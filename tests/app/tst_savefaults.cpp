@@ -2,15 +2,16 @@
 // disk stays exactly as it was, no temporary file is left, the user is told
 // which file and why, nothing in memory is lost, and the next save that can
 // succeed writes everything.
-#include "accounts/accounts.h"
+#include "accounts/ui/accounts.h"
 #include "accounts/accountsfile.h"
 #include "accounts/module1.h"
+#include "app/household.h"
 #include "log/logfile.h"
-#include "log/window1.h"
+#include "log/ui/window1.h"
 #include "support/faults.h"
 #include "support/testsupport.h"
 #include "tables/weighttable.h"
-#include "tables/weighttablewindow.h"
+#include "tables/ui/weighttablewindow.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -53,9 +54,7 @@ struct LogSubject : Subject {
     QByteArray oldContent() const override { return "12-01-26\t180\tfirst\n12-02-26\t179\t\n"; }
     void open() override
     {
-        Module1::reset();
-        Module1::MyName = QStringLiteral("Bob Lee");
-        Module1::MyYouth = QStringLiteral("False");
+        testing::Member().makeCurrent();
         w = Window1::instance();
         w->openMember();
     }
@@ -70,6 +69,7 @@ struct LogSubject : Subject {
         Module1::ReviewFlag = true; // closing must not save here
         delete w;
         delete Accounts::existing();
+        Household::reset();
         Module1::reset();
     }
 };

@@ -1,9 +1,9 @@
-#include "accounts/accounts.h"
+#include "accounts/ui/accounts.h"
 #include "accounts/accountsfile.h"
 #include "accounts/module1.h"
-#include "app/app.h"
-#include "app/editactions.h"
-#include "log/window1.h"
+#include "app/ui/app.h"
+#include "app/ui/editactions.h"
+#include "log/ui/window1.h"
 #include "support/testsupport.h"
 
 #include <QAction>

@@ -1,10 +1,10 @@
-#include "app/app.h"
-#include "app/printing.h"
+#include "app/ui/app.h"
+#include "app/ui/printing.h"
 #include "core/clock.h"
-#include "help/help.h"
+#include "help/ui/help.h"
 #include "help/helptext.h"
-#include "help/sidewindows.h"
-#include "help/spellhighlighter.h"
+#include "help/ui/sidewindows.h"
+#include "help/ui/spellhighlighter.h"
 #include "support/testsupport.h"
 
 #include <QAction>

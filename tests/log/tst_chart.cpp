@@ -1,12 +1,12 @@
-#include "accounts/accounts.h"
+#include "accounts/ui/accounts.h"
 #include "accounts/module1.h"
-#include "app/printing.h"
+#include "app/ui/printing.h"
 #include "core/clock.h"
-#include "log/chartwindow.h"
+#include "log/ui/chartwindow.h"
 #include "log/logfile.h"
-#include "log/window1.h"
+#include "log/ui/window1.h"
 #include "support/testsupport.h"
-#include "tables/weighttablewindow.h"
+#include "tables/ui/weighttablewindow.h"
 
 #include <QChart>
 #include <QDialog>

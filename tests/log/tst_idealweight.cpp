@@ -91,9 +91,9 @@ private slots:
         QVERIFY(!IdealWeight::youthAgeOutOfRange(24));
         QVERIFY(!IdealWeight::youthAgeOutOfRange(240));
         QVERIFY(IdealWeight::youthAgeOutOfRange(241));
-        QVERIFY(IdealWeight::isYouth(QStringLiteral("True")));
-        QVERIFY(IdealWeight::isYouth(QString()));
-        QVERIFY(!IdealWeight::isYouth(QStringLiteral("False")));
+        QVERIFY(IdealWeight::countsAsYouth(QStringLiteral("True")));
+        QVERIFY(IdealWeight::countsAsYouth(QString()));
+        QVERIFY(!IdealWeight::countsAsYouth(QStringLiteral("False")));
     }
 
     void gauge_data()

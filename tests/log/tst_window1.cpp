@@ -1,10 +1,11 @@
-#include "accounts/accounts.h"
+#include "accounts/ui/accounts.h"
 #include "accounts/module1.h"
 #include "core/clock.h"
 #include "log/logfile.h"
-#include "log/window1.h"
+#include "log/ui/window1.h"
+#include "app/ui/app.h"
 #include "support/testsupport.h"
-#include "tables/weighttablewindow.h"
+#include "tables/ui/weighttablewindow.h"
 
 #include <QFile>
 #include <QLabel>
@@ -12,7 +13,7 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "app/shapes.h"
+#include "app/ui/shapes.h"
 
 using testing::PrefsFolder;
 using testing::RecordingDialogs;
@@ -28,6 +29,7 @@ class TestWindow1 : public QObject {
 private:
     std::unique_ptr<PrefsFolder> prefs;
     std::unique_ptr<RecordingDialogs> dialogs;
+    std::unique_ptr<App> app;
     Window1* w = nullptr;
 
     Window1* open(const Member& m)
@@ -60,12 +62,14 @@ private slots:
     {
         prefs = std::make_unique<PrefsFolder>();
         dialogs = std::make_unique<RecordingDialogs>();
+        app = std::make_unique<App>();
         Module1::reset();
         core::Clock::setFixed(QDateTime(QDate(2026, 12, 13), QTime(9, 30)), QStringLiteral("12/13/26"));
     }
     void cleanup()
     {
         testing::deleteWindows();
+        app.reset();
         w = nullptr;
         dialogs.reset();
         prefs.reset();

@@ -1,12 +1,14 @@
 #include "testsupport.h"
 
-#include "accounts/accounts.h"
+#include "accounts/ui/accounts.h"
+#include "app/household.h"
+#include "core/clock.h"
 #include "accounts/module1.h"
-#include "help/help.h"
-#include "help/sidewindows.h"
-#include "log/chartwindow.h"
-#include "log/window1.h"
-#include "tables/weighttablewindow.h"
+#include "help/ui/help.h"
+#include "help/ui/sidewindows.h"
+#include "log/ui/chartwindow.h"
+#include "log/ui/window1.h"
+#include "tables/ui/weighttablewindow.h"
 
 #include <QDesktopServices>
 #include <QDialog>
@@ -63,16 +65,27 @@ void UrlCatcher::open(const QUrl& url)
     opened << url.toString();
 }
 
+MemberRecord Member::account() const
+{
+    const QDate today = core::Clock::today();
+    const int born = today.year() * 12 + today.month() - 1 - months;
+    MemberRecord m;
+    m[MemberRecord::First] = name.section(u' ', 0, 0);
+    m[MemberRecord::Last] = name.section(u' ', 1);
+    m[MemberRecord::Sex] = sex;
+    m[MemberRecord::Ft] = feet;
+    m[MemberRecord::In] = inches;
+    m[MemberRecord::Birthday] = QDate(born / 12, born % 12 + 1, 1).toString(Qt::ISODate);
+    m[MemberRecord::Youth] = youth;
+    m[MemberRecord::Wt] = goal;
+    m[MemberRecord::PW] = Passwords::noPasswordMarker();
+    return m;
+}
+
 void Member::makeCurrent() const
 {
     Module1::reset();
-    Module1::MyName = name;
-    Module1::MySex = sex;
-    Module1::MyFoot = feet;
-    Module1::MyInch = inches;
-    Module1::MyYouth = youth;
-    Module1::MyWtGoal = goal;
-    Module1::Months = months;
+    Household::get().openMember()->open(account(), core::Clock::today());
 }
 
 void deleteWindows()
@@ -86,6 +99,7 @@ void deleteWindows()
     delete Reference::existing();
     delete AboutBox::existing();
     delete selfTest::existing();
+    Household::reset();
 }
 
 void onNextModal(std::function<void(QDialog*)> answer)
@@ -114,6 +128,8 @@ void typeAndPress(QDialog* dialog, const QString& text, const char* button)
 PrefsFolder::PrefsFolder()
 {
     qputenv("XDG_CONFIG_HOME", m_dir.path().toUtf8());
+    // Nothing read from another folder is carried over.
+    Household::reset();
 }
 
 void PrefsFolder::write(const QString& name, const QByteArray& content) const

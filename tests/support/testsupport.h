@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/dialogs.h"
+#include "accounts/memberrecord.h"
+#include "app/ui/dialogs.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -76,8 +77,9 @@ void onNextModal(std::function<void(QDialog*)> answer);
 void typeAndPress(QDialog* dialog, const QString& text, const char* button);
 void press(QDialog* dialog, const char* button);
 
-// Puts a member's account into Module1, as "Member Data" does before it opens
-// the Member Data window.
+// A member's account, opened in the household as "Member Data" does before
+// it shows the Member Data window. The birthday is set so that the member is
+// `months` old on the clock's today.
 struct Member {
     QString name = QStringLiteral("Bob Lee");
     QString sex = QStringLiteral("M");
@@ -86,10 +88,12 @@ struct Member {
     QString youth = QStringLiteral("False");
     QString goal = QStringLiteral("150");
     qint32 months = 500;
+    MemberRecord account() const;
     void makeCurrent() const;
 };
 
-// Destroys every window the program may have made.
+// Destroys every window the program may have made and drops what the
+// household held.
 void deleteWindows();
 
 // A fresh, empty preferences folder for each test that asks for one.

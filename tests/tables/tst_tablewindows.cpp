@@ -1,11 +1,11 @@
-#include "accounts/accounts.h"
+#include "accounts/ui/accounts.h"
 #include "accounts/module1.h"
-#include "app/app.h"
+#include "app/ui/app.h"
 #include "core/clock.h"
-#include "log/window1.h"
+#include "log/ui/window1.h"
 #include "support/testsupport.h"
 #include "tables/weighttable.h"
-#include "tables/weighttablewindow.h"
+#include "tables/ui/weighttablewindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -127,8 +127,8 @@ private slots:
     {
         testing::Member bob;
         bob.inches = QStringLiteral("10");
-        bob.makeCurrent();
         prefs->write(QStringLiteral(".tarnwell-Bob Lee.txt"), "1-1-26\t160\t\n");
+        bob.makeCurrent();
         Window1* data = Window1::instance();
         data->openMember();
         auto* ideal = data->findChild<QLabel*>(QStringLiteral("GoodGoal"));

@@ -1,6 +1,6 @@
 #include "support/testsupport.h"
 #include "tables/weighttable.h"
-#include "tables/weighttablewindow.h"
+#include "tables/ui/weighttablewindow.h"
 
 using testing::PrefsFolder;
 using testing::RecordingDialogs;

@@ -1,6 +1,6 @@
-#include "help/sidewindows.h"
+#include "help/ui/sidewindows.h"
 #include "support/testsupport.h"
-#include "update/updatewindow.h"
+#include "update/ui/updatewindow.h"
 
 #include <QDesktopServices>
 #include <QLabel>

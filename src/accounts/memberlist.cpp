@@ -1,0 +1,72 @@
+#include "accounts/memberlist.h"
+
+#include "accounts/accountsfile.h"
+#include "log/logfile.h"
+
+#include <QFile>
+
+MemberList::MemberList(QObject* parent)
+    : QObject(parent)
+    , m_model(new MemberListModel(this))
+{
+}
+
+int MemberList::rowOf(const MemberRecord& member) const
+{
+    return int(members().indexOf(member));
+}
+
+bool MemberList::hasName(const QString& name) const
+{
+    return std::any_of(members().begin(), members().end(), [&](const MemberRecord& m) { return m.name() == name; });
+}
+
+core::FileRead MemberList::load()
+{
+    core::FileRead read = m_file.read(AccountsFile::path());
+    m_model->setMembers(AccountsFile::parse(read.data));
+    return read;
+}
+
+core::FileResult MemberList::save()
+{
+    return m_file.write(AccountsFile::path(), AccountsFile::format(members()));
+}
+
+core::FileResult MemberList::add(const MemberRecord& member)
+{
+    m_model->append(member);
+    return save();
+}
+
+std::optional<core::FileResult> MemberList::replace(const MemberRecord& member, const MemberRecord& account)
+{
+    const int row = rowOf(member);
+    if (row < 0)
+        return std::nullopt;
+    for (int c = 0; c < MemberRecord::ColumnCount; ++c)
+        if (account[c] != member[c])
+            m_model->setCell(row, c, account[c]);
+    return save();
+}
+
+std::optional<MemberList::Removal> MemberList::remove(const MemberRecord& member)
+{
+    const int row = rowOf(member);
+    if (row < 0)
+        return std::nullopt;
+    Removal result;
+    m_model->remove(row);
+    // Two rows of one name (a file edited by hand) share one log: it stays
+    // while either of them is listed.
+    const QString log = LogFile::path(member.name());
+    result.log.path = log;
+    if (!hasName(member.name()) && QFile::exists(log)) {
+        QFile file(log);
+        if (!file.remove())
+            result.log.error = file.errorString();
+    }
+    result.accounts = save();
+    emit removed(member);
+    return result;
+}

@@ -1,0 +1,538 @@
+#include "accounts/ui/accounts.h"
+
+#include "accounts/accountsfile.h"
+#include "accounts/memberlist.h"
+#include "accounts/module1.h"
+#include "app/household.h"
+#include "app/ui/app.h"
+#include "app/ui/dialogs.h"
+#include "app/ui/ui.h"
+#include "app/ui/windowevents.h"
+#include "core/clock.h"
+#include "log/logfile.h"
+#include "log/ui/window1.h"
+#include "passwords/digest.h"
+#include "passwords/ui/passworddialogs.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+Accounts::Accounts()
+{
+    setObjectName(QStringLiteral("Accounts"));
+    setWindowTitle(tr("Members"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    if (App* app = App::instance())
+        app->installMenuBar(this);
+
+    auto* content = new QWidget(this);
+    content->setObjectName(QStringLiteral("content"));
+    content->setFixedSize(600, 296);
+    setCentralWidget(content);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    m_ui = AccountsLayout::build(content);
+
+    QTableView* list = m_ui.list;
+    list->setModel(members());
+    const int width = list->width() - 2 * list->frameWidth();
+    const int percent[] = {22, 50, 10, 9, 9};
+    for (int c = 0; c < 5; ++c)
+        list->setColumnWidth(c, width * percent[c] / 100);
+    for (int c = MemberRecord::Birthday; c < MemberRecord::ColumnCount; ++c)
+        list->setColumnHidden(c, true);
+
+    m_ui.selectMember->setDefault(true);
+    for (QLineEdit* typed : {m_ui.feet, m_ui.inch, m_ui.goal, m_ui.code})
+        connect(typed, &QLineEdit::textEdited, this, [this] { setNewMemberDefault(true); });
+    connect(m_ui.selectMember, &QPushButton::clicked, this, &Accounts::SelectMember_Action);
+    // A double-click on a member opens the member's data, as "Member Data" does.
+    connect(list, &QAbstractItemView::doubleClicked, this, [this] {
+        if (m_ui.selectMember->isEnabled())
+            SelectMember_Action();
+    });
+    connect(m_ui.newMember, &QPushButton::clicked, this, &Accounts::NewMember_Action);
+    connect(m_ui.edit, &QPushButton::clicked, this, &Accounts::Edit_Action);
+    connect(m_ui.changePassword, &QPushButton::clicked, this, &Accounts::ChangePassword_Action);
+    connect(m_ui.deleteRow, &QPushButton::clicked, this, &Accounts::DeleteRow_Action);
+
+    m_mode = new FormMode(this);
+    connect(m_mode, &FormMode::changed, this, &Accounts::showMode);
+
+    // The list's own opening steps, then the window's.
+    hideFields();
+    ResetButtons();
+    clearSelection();
+    Event_Open();
+}
+
+MemberList* Accounts::household() const
+{
+    return Household::get().members();
+}
+
+MemberListModel* Accounts::members() const
+{
+    return household()->model();
+}
+
+void Accounts::Event_Open()
+{
+    getPlist();
+    updateTitlePosition();
+    m_ui.instructions->show();
+    m_ui.list->setEnabled(true);
+    if (household()->count() > 0)
+        selectRow(0);
+}
+
+void Accounts::closeEvent(QCloseEvent* event)
+{
+    SingleWindow::closeEvent(event);
+    emit WindowEvents::get().steppedBack(this);
+}
+
+int Accounts::selectedRow() const
+{
+    return ui::selectedRow(m_ui.list);
+}
+
+std::optional<MemberRecord> Accounts::selectedMember() const
+{
+    const int row = selectedRow();
+    if (row < 0)
+        return std::nullopt;
+    return household()->members().at(row);
+}
+
+void Accounts::selectRow(int row)
+{
+    m_ui.list->selectRow(row);
+}
+
+void Accounts::clearSelection()
+{
+    m_ui.list->clearSelection();
+    m_ui.list->selectionModel()->clearCurrentIndex();
+}
+
+bool Accounts::formYouthChecked() const
+{
+    return m_ui.youth->isChecked();
+}
+
+void Accounts::getPlist()
+{
+    report(this, AccountsFile::path(), household()->load());
+    update();
+}
+
+bool Accounts::savePlist()
+{
+    return report(this, household()->save());
+}
+
+void Accounts::updateTitlePosition()
+{
+    const bool many = household()->count() > 6;
+    m_ui.heightCaption->move(many ? 465 : 481, m_ui.heightCaption->y());
+    m_ui.lastNameCaption->move(many ? 243 : 250, m_ui.lastNameCaption->y());
+    m_ui.sexCaption->move(many ? 427 : 441, m_ui.sexCaption->y());
+    m_ui.list->viewport()->update();
+}
+
+void Accounts::setFormVisible(const QList<QWidget*>& widgets, bool visible)
+{
+    for (QWidget* w : widgets)
+        w->setVisible(visible);
+}
+
+void Accounts::hideFields()
+{
+    setFormVisible(m_ui.nameRow, false);
+    setFormVisible(m_ui.accountRows, false);
+    setFormVisible(m_ui.passwordRow, false);
+    m_ui.instructions->show();
+}
+
+void Accounts::showFields()
+{
+    m_ui.ftCaption->setText(tr("FT"));
+    m_ui.inCaption->setText(tr("IN"));
+    m_ui.lbsCaption->setText(tr("Lbs."));
+    setFormVisible(m_ui.nameRow, true);
+    setFormVisible(m_ui.accountRows, true);
+    setFormVisible(m_ui.passwordRow, true);
+    m_ui.instructions->hide();
+}
+
+void Accounts::showFields3()
+{
+    m_ui.ftCaption->setText(tr("FT"));
+    m_ui.inCaption->setText(tr("IN"));
+    m_ui.lbsCaption->setText(tr("Lbs."));
+    setFormVisible(m_ui.accountRows, true);
+    setFormVisible(m_ui.nameRow, false);
+    m_ui.codeCaption->hide();
+    m_ui.instructions->hide();
+}
+
+void Accounts::showFields2()
+{
+    setFormVisible(m_ui.passwordRow, true);
+    m_ui.instructions->hide();
+    m_ui.code->clear();
+    m_ui.code->setFocus();
+}
+
+void Accounts::emptyFields()
+{
+    for (QLineEdit* e : m_ui.textFields())
+        e->clear();
+    m_ui.youth->setChecked(false);
+}
+
+void Accounts::ResetButtons()
+{
+    m_ui.newMember->setText(tr("New"));
+    for (QPushButton* b : {m_ui.selectMember, m_ui.edit, m_ui.changePassword, m_ui.deleteRow})
+        b->setEnabled(true);
+    setNewMemberDefault(false);
+    m_ui.list->setFocus();
+}
+
+void Accounts::ResetButtons1()
+{
+    m_ui.newMember->setText(tr("OK"));
+    for (QPushButton* b : {m_ui.selectMember, m_ui.edit, m_ui.changePassword, m_ui.deleteRow})
+        b->setEnabled(false);
+    setNewMemberDefault(true);
+}
+
+void Accounts::setNewMemberDefault(bool isDefault)
+{
+    // Return presses "OK" while the form wants it, else "Member Data".
+    m_ui.newMember->setDefault(isDefault);
+    m_ui.selectMember->setDefault(!isDefault);
+}
+
+void Accounts::showMode(FormMode::Mode mode)
+{
+    switch (mode) {
+    case FormMode::Idle:
+        emptyFields();
+        hideFields();
+        ResetButtons();
+        m_ui.list->setEnabled(true);
+        m_ui.passwordLabel->setText(tr("Password:"));
+        break;
+    case FormMode::NewMember:
+        ResetButtons1();
+        emptyFields();
+        showFields();
+        m_ui.list->setEnabled(true);
+        m_ui.firstName->setFocus();
+        break;
+    case FormMode::Edit: {
+        const MemberRecord& m = m_mode->member();
+        m_ui.sex->setText(m[MemberRecord::Sex]);
+        m_ui.feet->setText(m[MemberRecord::Ft]);
+        m_ui.inch->setText(m[MemberRecord::In]);
+        m_ui.bday->setText(m[MemberRecord::Birthday]);
+        m_ui.youth->setChecked(m.isYouth());
+        m_ui.goal->setText(m[MemberRecord::Wt]);
+        hideFields();
+        showFields3();
+        m_ui.newMember->setText(tr("OK"));
+        for (QPushButton* b : {m_ui.selectMember, m_ui.edit, m_ui.changePassword, m_ui.deleteRow})
+            b->setEnabled(false);
+        // Typing into the height, goal or password field makes "OK" the default.
+        setNewMemberDefault(false);
+        m_ui.list->setEnabled(false);
+        break;
+    }
+    case FormMode::ChangePassword:
+        if (m_mode->member().hasPassword())
+            m_ui.passwordLabel->setText(tr("New Password:"));
+        showFields2();
+        ResetButtons1();
+        m_ui.list->setEnabled(true);
+        break;
+    }
+}
+
+void Accounts::comeBack()
+{
+    clearSelection();
+    m_mode->finish();
+    move(x(), 70);
+    ui::bringToFront(this);
+    m_ui.list->setFocus();
+    if (household()->count() > 0)
+        selectRow(0);
+}
+
+void Accounts::keyPressEvent(QKeyEvent* event)
+{
+    // Escape leaves whatever the form is doing, as a dialog's Cancel would.
+    if (event->key() == Qt::Key_Escape && m_mode->mode() != FormMode::Idle) {
+        m_mode->finish();
+        event->accept();
+        return;
+    }
+    if (!ui::pressDefaultButton(this, event))
+        SingleWindow::keyPressEvent(event);
+}
+
+std::optional<MemberRecord> Accounts::memberToActOn()
+{
+    const std::optional<MemberRecord> m = selectedMember();
+    if (!m)
+        Dialogs::get().message(this, tr("First, click on a member row!"));
+    return m;
+}
+
+bool Accounts::askPassword(const MemberRecord& member, const QString& prompt)
+{
+    if (!member.hasPassword())
+        return true;
+    VerifyPassword dialog(this, member[MemberRecord::PW]);
+    dialog.setPrompt(prompt);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    Module1::PasswordTemp = 0;
+    return true;
+}
+
+bool Accounts::confirmNewPassword(const QString& lowered, const QString& prompt)
+{
+    Module1::Cypher = Passwords::digest(lowered);
+    GetCode dialog(this, Module1::Cypher);
+    dialog.setPrompt(prompt);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    Module1::PasswordTemp = 0;
+    return true;
+}
+
+void Accounts::SelectMember_Action()
+{
+    const QDate today = core::Clock::today();
+    const std::optional<MemberRecord> m = memberToActOn();
+    if (!m || !askPassword(*m, tr("Enter member's password")))
+        return;
+    m_mode->finish();
+    Household::get().openMember()->open(*m, today);
+    Window1::instance()->openMember();
+}
+
+void Accounts::Edit_Action()
+{
+    const std::optional<MemberRecord> m = memberToActOn();
+    if (!m)
+        return;
+    for (QWidget* w : std::initializer_list<QWidget*>{m_ui.list, m_ui.selectMember, m_ui.deleteRow,
+                                                      m_ui.changePassword})
+        w->setEnabled(false);
+    if (!askPassword(*m, tr("Enter password"))) {
+        m_mode->finish();
+        return;
+    }
+    m_mode->start(FormMode::Edit, *m);
+}
+
+void Accounts::ChangePassword_Action()
+{
+    const std::optional<MemberRecord> m = memberToActOn();
+    if (!m)
+        return;
+    m_ui.list->setEnabled(false);
+    if (m->hasPassword()) {
+        m_ui.passwordLabel->setText(tr("New Password:"));
+        if (!askPassword(*m, tr("Type current password"))) {
+            m_mode->finish();
+            return;
+        }
+    }
+    m_mode->start(FormMode::ChangePassword, *m);
+}
+
+void Accounts::DeleteRow_Action()
+{
+    const std::optional<MemberRecord> m = memberToActOn();
+    if (!m)
+        return;
+    if (!askPassword(*m, tr("Enter password"))) {
+        m_mode->finish();
+        return;
+    }
+    if (Dialogs::get().confirm(this, tr("Do you really want to remove member %1?").arg(m->name()))) {
+        if (const std::optional<MemberList::Removal> removal = household()->remove(*m)) {
+            if (!removal->log.ok())
+                reportRemoveError(this, removal->log.path, removal->log.error);
+            report(this, removal->accounts);
+            if (household()->count() > 0)
+                selectRow(0);
+            updateTitlePosition();
+        }
+    }
+    m_mode->finish();
+}
+
+MemberForm Accounts::readForm() const
+{
+    MemberForm f;
+    f.firstName = m_ui.firstName->text();
+    f.lastName = m_ui.lastName->text();
+    f.sex = m_ui.sex->text();
+    f.feet = m_ui.feet->text();
+    f.inch = m_ui.inch->text();
+    f.bday = m_ui.bday->text();
+    f.goal = m_ui.goal->text();
+    f.code = m_ui.code->text();
+    f.youth = m_ui.youth->isChecked();
+    return f;
+}
+
+QLineEdit* Accounts::fieldOf(MemberForm::Field field) const
+{
+    switch (field) {
+    case MemberForm::FirstName:
+        return m_ui.firstName;
+    case MemberForm::LastName:
+        return m_ui.lastName;
+    case MemberForm::Sex:
+        return m_ui.sex;
+    case MemberForm::Feet:
+        return m_ui.feet;
+    case MemberForm::Inch:
+        return m_ui.inch;
+    case MemberForm::BDay:
+        return m_ui.bday;
+    case MemberForm::MyGoal:
+        return m_ui.goal;
+    case MemberForm::Code:
+        return m_ui.code;
+    case MemberForm::None:
+        break;
+    }
+    return nullptr;
+}
+
+void Accounts::showProblem(const FormProblem& problem)
+{
+    Dialogs::get().message(this, problem.message);
+    if (QLineEdit* emptied = fieldOf(problem.emptied))
+        emptied->clear();
+    if (QLineEdit* focus = fieldOf(problem.focus))
+        focus->setFocus();
+    m_ui.list->setEnabled(true);
+}
+
+void Accounts::NewMember_Action()
+{
+    switch (m_mode->mode()) {
+    case FormMode::Idle:
+        m_mode->start(FormMode::NewMember);
+        break;
+    case FormMode::NewMember:
+        createMember();
+        break;
+    case FormMode::Edit:
+        saveEdit();
+        break;
+    case FormMode::ChangePassword:
+        changePassword();
+        break;
+    }
+}
+
+void Accounts::createMember()
+{
+    MemberForm form = readForm();
+    // An empty first name is how a started member is abandoned.
+    if (form.firstName.trimmed().isEmpty()) {
+        m_mode->finish();
+        return;
+    }
+    form.firstName = MemberChecks::cleanName(form.firstName);
+    form.lastName = MemberChecks::cleanName(form.lastName);
+    m_ui.firstName->setText(form.firstName);
+    m_ui.lastName->setText(form.lastName);
+    ThisName = form.firstName + u' ' + form.lastName;
+    const auto taken = [this](const QString& name) {
+        return household()->hasName(name) || QFile::exists(LogFile::path(name));
+    };
+    if (const std::optional<FormProblem> problem = MemberChecks::checkName(form, taken))
+        return showProblem(*problem);
+    const std::optional<FormProblem> problem =
+        MemberChecks::checkNew(form, core::Clock::today(), &Module1::Months);
+    m_ui.sex->setText(form.sex);
+    if (problem)
+        return showProblem(*problem);
+
+    const QString code = form.code.toLower();
+    if (!code.isEmpty() && !confirmNewPassword(code, tr("Retype password"))) {
+        m_mode->finish();
+        return;
+    }
+    const core::FileResult saved = household()->add(form.toRecord());
+    m_mode->finish();
+    report(this, saved);
+    updateTitlePosition();
+    selectRow(household()->count() - 1);
+}
+
+void Accounts::saveEdit()
+{
+    MemberForm form = readForm();
+    const std::optional<FormProblem> problem =
+        MemberChecks::checkEdit(form, core::Clock::today(), &Module1::Months);
+    m_ui.sex->setText(form.sex);
+    if (problem)
+        return showProblem(*problem);
+
+    // Names and password are never changed by an edit.
+    const MemberRecord member = m_mode->member();
+    MemberRecord account = form.toRecord();
+    for (int c : {MemberRecord::First, MemberRecord::Last, MemberRecord::PW})
+        account[c] = member[c];
+    const std::optional<core::FileResult> saved = household()->replace(member, account);
+    if (!saved)
+        return memberMissing();
+    m_mode->finish();
+    report(this, *saved);
+    if (household()->count() > 0)
+        selectRow(household()->count() - 1);
+}
+
+void Accounts::changePassword()
+{
+    const QString code = m_ui.code->text().toLower();
+    if (!code.isEmpty() && !confirmNewPassword(code, tr("Retype new password"))) {
+        m_mode->finish();
+        return;
+    }
+    const MemberRecord member = m_mode->member();
+    MemberRecord account = member;
+    account[MemberRecord::PW] = Passwords::passwordCell(code);
+    const std::optional<core::FileResult> saved = household()->replace(member, account);
+    if (!saved)
+        return memberMissing();
+    m_mode->finish();
+    report(this, *saved);
+}
+
+void Accounts::memberMissing()
+{
+    Dialogs::get().message(this, tr("That member's account was changed or removed meanwhile, so nothing "
+                                    "was saved.  Please try again."));
+    m_mode->finish();
+}

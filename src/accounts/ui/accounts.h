@@ -1,0 +1,95 @@
+#pragma once
+
+#include "accounts/formmode.h"
+#include "accounts/memberform.h"
+#include "accounts/memberlistmodel.h"
+#include "accounts/ui/accountslayout.h"
+#include "app/ui/singlewindow.h"
+
+#include <QMainWindow>
+#include <optional>
+
+class MemberList;
+class QTableView;
+
+// The Members window: the household's members, the buttons that act on them
+// and the member form below the buttons. What the form is doing is the
+// FormMode value; the widgets only show it.
+class Accounts : public SingleWindow<Accounts, QMainWindow> {
+    Q_OBJECT
+public:
+    Accounts();
+
+    MemberListModel* members() const;
+    QTableView* listBox() const { return m_ui.list; }
+    FormMode* form() const { return m_mode; }
+    int selectedRow() const;
+    std::optional<MemberRecord> selectedMember() const;
+    void selectRow(int row);
+    void clearSelection();
+    // The form's Youth box: the youth state last put into the form.
+    bool formYouthChecked() const;
+
+    // Loads the accounts file; saves it, telling the user of a failure (the
+    // members in memory stay as they are).
+    void getPlist();
+    bool savePlist();
+
+    // Places the list captions for the number of members.
+    void updateTitlePosition();
+    // Hides every form label and field and shows the instructions.
+    void hideFields();
+    // Shows the whole form, for a new member.
+    void showFields();
+    // Shows the edit form: the account fields, without names and password.
+    void showFields3();
+    // Shows the password row, emptied, with the keyboard focus.
+    void showFields2();
+    void emptyFields();
+    // The idle buttons: "New", the other four enabled, focus on the list.
+    void ResetButtons();
+    // The form's buttons: "OK" the default, the other four disabled.
+    void ResetButtons1();
+    void setNewMemberDefault(bool isDefault);
+
+    // Back in front after the Member Data window closed: the form idle, the
+    // first member selected.
+    void comeBack();
+
+    void SelectMember_Action();
+    void Edit_Action();
+    void ChangePassword_Action();
+    void DeleteRow_Action();
+    void NewMember_Action();
+
+    QString ThisName;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    MemberList* household() const;
+    void showMode(FormMode::Mode mode);
+    // The selected member; nothing, after telling the user to pick one, when
+    // no row is selected.
+    std::optional<MemberRecord> memberToActOn();
+    // Asks for the member's password when there is one; true when the right
+    // password was given or none is needed.
+    bool askPassword(const MemberRecord& member, const QString& prompt);
+    // A new password confirmed in the retype dialog; false when cancelled.
+    bool confirmNewPassword(const QString& lowered, const QString& prompt);
+    MemberForm readForm() const;
+    void showProblem(const FormProblem& problem);
+    QLineEdit* fieldOf(MemberForm::Field field) const;
+    void setFormVisible(const QList<QWidget*>& widgets, bool visible);
+    void createMember();
+    void saveEdit();
+    void changePassword();
+    // After an edit or a password change found its member gone.
+    void memberMissing();
+    void Event_Open();
+
+    AccountsLayout m_ui;
+    FormMode* m_mode = nullptr;
+};

@@ -1,0 +1,232 @@
+#include "app/ui/app.h"
+
+#include "accounts/module1.h"
+#include "accounts/ui/accounts.h"
+#include "app/household.h"
+#include "app/ui/editactions.h"
+#include "app/ui/windowevents.h"
+#include "help/ui/help.h"
+#include "help/ui/sidewindows.h"
+#include "log/ui/window1.h"
+#include "tables/ui/weighttablewindow.h"
+#include "app/ui/ui.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QIcon>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
+
+namespace {
+App* s_app = nullptr;
+
+QMenu* makeMenu(const char* name, const QString& caption)
+{
+    auto* m = new QMenu(caption);
+    m->setObjectName(QLatin1StringView(name));
+    return m;
+}
+
+QAction* makeItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& keys = {})
+{
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(QLatin1StringView(name));
+    a->setShortcut(keys);
+    // Until its command is bound, an item has nothing to do.
+    a->setEnabled(false);
+    return a;
+}
+} // namespace
+
+void openMenusWithF10(QWidget* window, QMenuBar* bar)
+{
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), window);
+    QObject::connect(f10, &QShortcut::activated, bar, [bar] {
+        if (!bar->actions().isEmpty()) {
+            bar->setFocus(Qt::ShortcutFocusReason);
+            bar->setActiveAction(bar->actions().first());
+        }
+    });
+}
+
+App::App()
+{
+    Q_ASSERT(!s_app);
+    s_app = this;
+    buildMenus();
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &App::closeDataWindows);
+    connect(&WindowEvents::get(), &WindowEvents::steppedBack, this, &App::steppedBack);
+    // A table read for the first time has its window, hidden until asked for.
+    connect(Household::get().tables(), &TableStore::loaded, this, [](TableKind kind) {
+        if (kind == TableKind::Adult)
+            WeightTable1::instance();
+        else
+            WeightTable2::instance();
+    });
+}
+
+App::~App()
+{
+    m_menus.removeOne(m_edit->menu()); // m_edit owns it
+    qDeleteAll(m_menus);
+    s_app = nullptr;
+}
+
+App* App::instance()
+{
+    return s_app;
+}
+
+QIcon App::icon()
+{
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1/org.tarnwell.Tarnwell.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+void App::buildMenus()
+{
+    m_edit = new EditActions(this);
+
+    QMenu* file = makeMenu("FileMenu", tr("File"));
+    makeItem(file, "FilePrintHelp", tr("Print Help"), QKeySequence(Qt::CTRL | Qt::Key_P));
+
+    QMenu* tables = makeMenu("WeightTableMenu", tr("Tables"));
+    makeItem(tables, "WeightTableShowTableforAdults", tr("Show Weight Table for Adults"));
+    makeItem(tables, "WeightTableShowTableforYouths", tr("Show Weight Table for Youths"));
+
+    QMenu* references = makeMenu("InternetReferencesMenu", tr("References"));
+    makeItem(references, "InternetReferencesShow", tr("Show References"));
+
+    QMenu* update = makeMenu("CheckForUpdateMenu", tr("Check for Update"));
+    update->menuAction()->setMenuRole(QAction::ApplicationSpecificRole);
+    makeItem(update, "CheckForUpdateCheckNow", tr("Check Now"));
+
+    QMenu* help = makeMenu("HelpMenu", tr("TW Help"));
+    makeItem(help, "HelpShow", tr("Show Help"));
+    makeItem(help, "HelpAbout", tr("About..."))->setMenuRole(QAction::AboutRole);
+
+    m_menus = {file, m_edit->menu(), tables, references, update, help};
+
+    bind(QStringLiteral("FilePrintHelp"), &App::FilePrintHelp);
+    bind(QStringLiteral("HelpAbout"), &App::HelpAbout);
+    bind(QStringLiteral("HelpShow"), &App::HelpShow);
+    bind(QStringLiteral("CheckForUpdateCheckNow"), &App::CheckForUpdateCheckNow);
+    bind(QStringLiteral("InternetReferencesShow"), &App::InternetReferencesShow);
+    bind(QStringLiteral("WeightTableShowTableforAdults"), &App::WeightTableShowTableforAdults);
+    bind(QStringLiteral("WeightTableShowTableforYouths"), &App::WeightTableShowTableforYouths);
+}
+
+void App::bind(const QString& itemName, void (App::*handler)())
+{
+    QAction* a = action(itemName);
+    Q_ASSERT(a);
+    a->setEnabled(true);
+    connect(a, &QAction::triggered, this, handler);
+}
+
+QAction* App::action(const QString& itemName) const
+{
+    for (QMenu* m : m_menus)
+        for (QAction* a : m->actions())
+            if (a->objectName() == itemName)
+                return a;
+    return nullptr;
+}
+
+QMenuBar* App::installMenuBar(QMainWindow* window)
+{
+    auto* bar = new QMenuBar(window);
+    bar->setObjectName(QStringLiteral("MenuBar1"));
+    for (QMenu* m : std::as_const(m_menus))
+        bar->addMenu(m);
+    window->setMenuBar(bar);
+    openMenusWithF10(window, bar);
+    return bar;
+}
+
+void App::start()
+{
+    Module1::clearFlags();
+    Window1* memberData = Window1::instance();
+    memberData->hide(); // exists from here on, out of sight until a member is opened
+    Accounts* members = Accounts::instance();
+    members->move(20, 70);
+    ui::bringToFront(members);
+}
+
+void App::closeDataWindows()
+{
+    if (Window1* w = Window1::existing())
+        w->close();
+    if (WeightTable1* t = WeightTable1::existing())
+        t->close();
+    if (WeightTable2* t = WeightTable2::existing())
+        t->close();
+}
+
+void App::HelpAbout()
+{
+    ui::bringToFront(AboutBox::instance());
+}
+
+void App::HelpShow()
+{
+    ui::bringToFront(Help::instance());
+}
+
+void App::CheckForUpdateCheckNow()
+{
+    ui::bringToFront(selfTest::instance());
+}
+
+void App::InternetReferencesShow()
+{
+    ui::bringToFront(Reference::instance());
+}
+
+void App::FilePrintHelp()
+{
+    Help::instance()->FilePrintHelp();
+}
+
+void App::WeightTableShowTableforAdults()
+{
+    const Accounts* members = Accounts::existing();
+    WeightTable1::instance()->showFor(members ? members->selectedMember() : std::nullopt,
+                                      members && members->formYouthChecked());
+}
+
+void App::WeightTableShowTableforYouths()
+{
+    const Accounts* members = Accounts::existing();
+    WeightTable2::instance()->showFor(members ? members->selectedMember() : std::nullopt,
+                                      members && members->formYouthChecked());
+}
+
+void App::steppedBack(QWidget* window)
+{
+    if (qobject_cast<Accounts*>(window)) {
+        // Closing the Members window ends the run.
+        quit();
+    } else if (qobject_cast<Window1*>(window)) {
+        if (!m_quitting)
+            Accounts::instance()->comeBack();
+    } else if (qobject_cast<WeightTableWindow*>(window)) {
+        Accounts* members = Accounts::instance();
+        ui::bringToFront(members);
+        members->listBox()->setFocus();
+    }
+}
+
+void App::quit()
+{
+    if (m_quitting)
+        return;
+    m_quitting = true;
+    closeDataWindows();
+    QCoreApplication::quit();
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/datafile.h"
+
+#include <QString>
+
+class QWidget;
+
+// Every message and question the program puts to the user goes through here,
+// so that tests can read the exact text and give the answer.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // A modal message box with an OK button.
+    virtual void message(QWidget* parent, const QString& text) = 0;
+    // OK and Cancel, a caution icon, Cancel the default. True for OK.
+    virtual bool confirm(QWidget* parent, const QString& text) = 0;
+    // Something went wrong with a file or the network.
+    virtual void error(QWidget* parent, const QString& text) = 0;
+
+    enum class Answer { Action, Cancel, Alternate };
+    // A question with a title, a message, a smaller explanation under it and
+    // three buttons: the standard affirmative one (the default), Cancel and
+    // one captioned `alternate`. Every text is shown as plain text.
+    virtual Answer alert(QWidget* parent, const QString& title, const QString& message,
+                         const QString& explanation, const QString& alternate) = 0;
+
+    // The file dialogs: a file name, or empty when cancelled.
+    virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& suggestion,
+                                 const QString& filter) = 0;
+    virtual QString openFileName(QWidget* parent, const QString& caption, const QString& filter) = 0;
+
+    static Dialogs& get();
+    // Replaces the dialogs (tests); nullptr puts the real ones back.
+    static void install(Dialogs* dialogs);
+};
+
+// "Tarnwell could not save <file>: <reason>" and the like, in one wording.
+void reportSaveError(QWidget* parent, const QString& path, const QString& reason);
+void reportReadError(QWidget* parent, const QString& path, const QString& reason);
+void reportRemoveError(QWidget* parent, const QString& path, const QString& reason);
+
+// Tells the user of a failed save or read; true when there was nothing to tell.
+bool report(QWidget* parent, const core::FileResult& result);
+bool report(QWidget* parent, const QString& path, const core::FileRead& read);

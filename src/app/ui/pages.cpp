@@ -1,0 +1,65 @@
+#include "app/ui/pages.h"
+
+#include "core/clock.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QTextDocument>
+
+namespace Pages {
+
+namespace {
+constexpr double left = 36, top = 36;
+
+void drawFooter(QPainter& painter, int page, const QString& stamp)
+{
+    painter.setFont(font(QStringLiteral("Arial"), 10, false));
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(40, 720), QStringLiteral("page ") + QString::number(page));
+    painter.drawText(QPointF(100, 720), stamp);
+}
+} // namespace
+
+QFont font(const QString& family, int points, bool bold)
+{
+    // The painter works in points, so a pixel here is a point on paper.
+    QFont f(family);
+    f.setStyleHint(family == u"Courier" ? QFont::TypeWriter : QFont::SansSerif);
+    f.setPixelSize(points);
+    f.setBold(bold);
+    return f;
+}
+
+QString stamp()
+{
+    return core::Clock::shortTime() + QStringLiteral(", ") + core::Clock::shortDate();
+}
+
+void draw(QPagedPaintDevice* device, QTextDocument& text, const QString& stamp)
+{
+    text.setDocumentMargin(0);
+    text.setPageSize(QSizeF(columnWidth, blockHeight));
+
+    QPainter painter(device);
+    painter.scale(device->logicalDpiX() / 72.0, device->logicalDpiY() / 72.0);
+    const int pages = qMax(1, text.pageCount());
+    for (int page = 0; page < pages; ++page) {
+        painter.save();
+        painter.translate(left, top - page * blockHeight);
+        const QRectF block(0, page * blockHeight, columnWidth, blockHeight);
+        painter.setClipRect(block);
+        // A line that starts at the very end of a block has been moved to the
+        // next page; leaving it out here keeps it from being drawn clipped.
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = block.adjusted(0, 0, 0, -1);
+        context.palette.setColor(QPalette::Text, Qt::black);
+        text.documentLayout()->draw(&painter, context);
+        painter.restore();
+        drawFooter(painter, page + 1, stamp);
+        if (page + 1 < pages)
+            device->newPage();
+    }
+}
+
+} // namespace Pages

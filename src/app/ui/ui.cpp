@@ -1,0 +1,156 @@
+#include "app/ui/ui.h"
+
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace ui {
+
+QFont font(const QString& family, int pointSize, bool bold)
+{
+    QFont f;
+    if (!family.isEmpty())
+        f.setFamilies({family});
+    // Sizes are those of the layouts, drawn at 72 dots per inch: one point a pixel.
+    if (pointSize > 0)
+        f.setPixelSize(pointSize);
+    f.setBold(bold);
+    return f;
+}
+
+namespace {
+void place(QWidget* w, QRect r)
+{
+    const QSize natural = w->sizeHint();
+    w->setGeometry(r.x(), r.y(), r.width() > 0 ? r.width() : natural.width(),
+                   r.height() > 0 ? r.height() : natural.height());
+}
+} // namespace
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, QRect r, const QFont& font,
+              Qt::Alignment align)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1StringView(name));
+    l->setFont(font);
+    l->setAlignment(align);
+    l->setTextFormat(Qt::PlainText);
+    place(l, r);
+    return l;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& text, QRect r, const QFont& font)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1StringView(name));
+    b->setFont(font);
+    b->setAutoDefault(false);
+    place(b, r);
+    return b;
+}
+
+QLineEdit* field(QWidget* parent, const char* name, QRect r, const QString& spoken, const QString& mask,
+                 Qt::Alignment align)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QLatin1StringView(name));
+    e->setAccessibleName(spoken);
+    e->setAlignment(align);
+    if (!mask.isEmpty()) {
+        e->setValidator(new MaskValidator(mask, e));
+        e->setMaxLength(int(mask.size()));
+    }
+    place(e, r);
+    return e;
+}
+
+int selectedRow(const QAbstractItemView* view)
+{
+    const QModelIndexList rows = view->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void bringToFront(QWidget* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+bool pressDefaultButton(QWidget* window, QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        return false;
+    const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
+    for (QPushButton* b : buttons) {
+        if (b->isDefault() && b->isEnabled() && b->isVisibleTo(window)) {
+            b->click();
+            event->accept();
+            return true;
+        }
+    }
+    return false;
+}
+
+MaskValidator::MaskValidator(const QString& mask, QObject* parent)
+    : QValidator(parent)
+    , m_mask(mask)
+{
+}
+
+namespace {
+bool fits(QChar placeholder, QChar c)
+{
+    switch (placeholder.unicode()) {
+    case u'#':
+        return c.isDigit() && c.unicode() < 128;
+    case u'?':
+        return c.isLetter();
+    case u'&':
+        return c.isPrint();
+    default:
+        return false;
+    }
+}
+bool isPlaceholder(QChar c)
+{
+    return c == u'#' || c == u'?' || c == u'&';
+}
+} // namespace
+
+QValidator::State MaskValidator::validate(QString& input, int& pos) const
+{
+    QString out;
+    int newPos = pos;
+    for (qsizetype i = 0; i < input.size(); ++i) {
+        const QChar c = input[i];
+        qsizetype m = out.size();
+        if (m >= m_mask.size())
+            return Invalid;
+        if (!isPlaceholder(m_mask[m])) {
+            if (c == m_mask[m]) {
+                out += c;
+                continue;
+            }
+            // Put in the literals that stand before the next placeholder.
+            while (m < m_mask.size() && !isPlaceholder(m_mask[m])) {
+                out += m_mask[m++];
+                if (i < pos)
+                    ++newPos;
+            }
+            if (m >= m_mask.size())
+                return Invalid;
+        }
+        if (!fits(m_mask[m], c))
+            return Invalid;
+        out += c;
+    }
+    input = out;
+    pos = qMin(newPos, int(out.size()));
+    return Acceptable;
+}
+
+} // namespace ui

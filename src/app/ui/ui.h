@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <QValidator>
+
+class QAbstractItemView;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// Small builders for the fixed layouts of the windows: every control gets its
+// name, place and font in one line.
+namespace ui {
+
+QFont font(const QString& family = {}, int pointSize = -1, bool bold = false);
+inline QFont arial(int pointSize = -1, bool bold = false)
+{
+    return font(QStringLiteral("Arial"), pointSize, bold);
+}
+
+// A rectangle with width or height 0 takes the control's natural size there.
+QLabel* label(QWidget* parent, const char* name, const QString& text, QRect place, const QFont& font,
+              Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+QPushButton* button(QWidget* parent, const char* name, const QString& text, QRect place, const QFont& font);
+// `spoken` is the name a screen reader gives the field (its label's words).
+QLineEdit* field(QWidget* parent, const char* name, QRect place, const QString& spoken,
+                 const QString& mask = {}, Qt::Alignment align = Qt::AlignLeft);
+
+// The selected row of a single-selection list, -1 when none is.
+int selectedRow(const QAbstractItemView* view);
+
+// Shows the window, in front and active.
+void bringToFront(QWidget* window);
+
+// Return and Enter press the window's enabled default button, as they do in
+// dialogs. True when the key was used.
+bool pressDefaultButton(QWidget* window, QKeyEvent* event);
+
+// Input masks as the layouts write them: "#" a digit, "?" a letter, "&" any
+// printable character, anything else itself. Every position is optional, a
+// literal is put in by itself when the next placeholder is typed.
+class MaskValidator : public QValidator {
+public:
+    MaskValidator(const QString& mask, QObject* parent);
+    State validate(QString& input, int& pos) const override;
+
+private:
+    QString m_mask;
+};
+
+} // namespace ui

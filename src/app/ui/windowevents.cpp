@@ -1,0 +1,7 @@
+#include "app/ui/windowevents.h"
+
+WindowEvents& WindowEvents::get()
+{
+    static WindowEvents events;
+    return events;
+}

@@ -1,0 +1,20 @@
+#include "help/ui/helpprint.h"
+
+#include "app/ui/pages.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
+#include <memory>
+
+void drawHelpPages(QPagedPaintDevice* device, const QTextDocument& text, const QString& stamp)
+{
+    std::unique_ptr<QTextDocument> doc(text.clone());
+    QTextCursor all(doc.get());
+    all.select(QTextCursor::Document);
+    QTextCharFormat body;
+    body.setFont(Pages::font(QStringLiteral("Courier"), 10, true));
+    body.setForeground(Qt::black);
+    all.mergeCharFormat(body);
+    doc->setDefaultFont(body.font());
+    Pages::draw(device, *doc, stamp);
+}

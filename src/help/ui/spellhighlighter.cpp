@@ -1,0 +1,78 @@
+#include "help/ui/spellhighlighter.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTextCharFormat>
+
+#include <hunspell.h>
+
+struct SpellHighlighter::Dictionary {
+    Hunhandle* handle = nullptr;
+    QStringEncoder encoder;
+    ~Dictionary()
+    {
+        if (handle)
+            Hunspell_destroy(handle);
+    }
+};
+
+namespace {
+// Where Debian's hunspell and myspell dictionary packages put en_US.
+const char* const dictionaryFolders[] = {"/usr/share/hunspell", "/usr/share/myspell/dicts",
+                                         "/usr/share/myspell"};
+} // namespace
+
+SpellHighlighter::SpellHighlighter(QTextDocument* document)
+    : QSyntaxHighlighter(document)
+{
+    for (const char* folder : dictionaryFolders) {
+        const QString base = QString::fromLatin1(folder) + QStringLiteral("/en_US");
+        if (!QFileInfo::exists(base + QStringLiteral(".aff")) ||
+            !QFileInfo::exists(base + QStringLiteral(".dic")))
+            continue;
+        auto dictionary = std::make_unique<Dictionary>();
+        dictionary->handle = Hunspell_create(QFile::encodeName(base + QStringLiteral(".aff")).constData(),
+                                             QFile::encodeName(base + QStringLiteral(".dic")).constData());
+        if (!dictionary->handle)
+            continue;
+        const char* encoding = Hunspell_get_dic_encoding(dictionary->handle);
+        dictionary->encoder = QStringEncoder(encoding ? encoding : "UTF-8");
+        if (!dictionary->encoder.isValid())
+            dictionary->encoder = QStringEncoder(QStringEncoder::Utf8);
+        Hunspell_add(dictionary->handle, "Tarnwell");
+        m_dictionary = std::move(dictionary);
+        break;
+    }
+}
+
+SpellHighlighter::~SpellHighlighter() = default;
+
+bool SpellHighlighter::hasDictionary() const
+{
+    return m_dictionary != nullptr;
+}
+
+bool SpellHighlighter::isKnown(const QString& word) const
+{
+    if (!m_dictionary)
+        return true;
+    const QByteArray encoded = m_dictionary->encoder.encode(word);
+    return Hunspell_spell(m_dictionary->handle, encoded.constData()) != 0;
+}
+
+void SpellHighlighter::highlightBlock(const QString& text)
+{
+    if (!m_dictionary)
+        return;
+    static const QRegularExpression word(QStringLiteral("\\p{L}+(?:'\\p{L}+)*"));
+    QTextCharFormat misspelled;
+    misspelled.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
+    misspelled.setUnderlineColor(Qt::red);
+    for (auto it = word.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (!isKnown(m.captured()))
+            setFormat(int(m.capturedStart()), int(m.capturedLength()), misspelled);
+    }
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "accounts/memberrecord.h"
+#include "core/datafile.h"
+#include "log/logmodel.h"
+
+#include <QDate>
+#include <QObject>
+
+// The member whose log is open: a copy of the account as it was opened, the
+// age in months on that day, and the log itself. Module1's copies of the
+// profile are set here and nowhere else.
+class OpenMember : public QObject {
+    Q_OBJECT
+public:
+    explicit OpenMember(QObject* parent = nullptr);
+
+    bool isOpen() const { return m_open; }
+    const MemberRecord& account() const { return m_account; }
+    QString name() const { return m_open ? m_account.name() : QString(); }
+    qint32 months() const { return m_months; }
+    LogModel* log() const { return m_log; }
+
+    struct Opening {
+        core::FileResult previous; // saving the log of the member open before
+        core::FileRead log;        // reading this member's log
+    };
+    // Opens `account` (the log open before is saved first); the log starts
+    // empty when the member has none yet.
+    Opening open(const MemberRecord& account, QDate today);
+    // What came of the last open().
+    const Opening& opening() const { return m_opening; }
+
+    // Reads the log again from its file.
+    core::FileRead reload();
+    // Writes the log, unless a row is being reviewed or no member is open.
+    core::FileResult save();
+    // Saves and closes; the stray log of an empty name is removed.
+    core::FileResult close();
+    // Closes without saving: the member is gone.
+    void discard();
+
+    // While a row is reviewed the log is not saved.
+    bool isReviewing() const;
+    void setReviewing(bool reviewing);
+
+    // The changes of the log, each saved at once.
+    core::FileResult addReading(const LogRow& row);
+    core::FileResult addReadings(const QList<LogRow>& rows);
+    core::FileResult removeRow(int row);
+    // After a cell was edited in place.
+    core::FileResult cellEdited();
+
+signals:
+    void opened();
+    void closed();
+
+private:
+    void forget();
+
+    bool m_open = false;
+    MemberRecord m_account;
+    qint32 m_months = 0;
+    Opening m_opening;
+    LogModel* m_log = nullptr;
+    core::DataFile m_file;
+};

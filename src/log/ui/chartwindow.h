@@ -1,0 +1,80 @@
+#pragma once
+
+#include "app/ui/singlewindow.h"
+#include "log/chartmath.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <optional>
+
+class LogModel;
+class LogRow;
+class QChart;
+class QDateTimeAxis;
+class QLabel;
+class QLineSeries;
+class QPagedPaintDevice;
+class QScatterSeries;
+class QValueAxis;
+class TrendChartView;
+
+// The Weight Chart window: a member's readings over time with their trend,
+// the goal and the ideal weight, the projection of when the goal is reached,
+// the member report and the CSV export and import. It follows the log as it
+// changes; imported readings are handed on, never added here.
+class ChartWindow : public SingleWindow<ChartWindow, QWidget> {
+    Q_OBJECT
+public:
+    enum Range { FourWeeks, ThreeMonths, OneYear, All };
+
+    ChartWindow();
+
+    // Shows `log` of the member called `name` with the weight goal `goal`
+    // (0: none) and the ideal weight the Member Data window shows, if any.
+    void setLog(LogModel* log, const QString& name, double goal, std::optional<double> ideal);
+    void setIdealWeight(std::optional<double> ideal);
+    void setRange(Range range);
+
+    QChart* chart() const { return m_chart; }
+    QString projectionText() const;
+    QString readingText() const;
+    const QList<ChartMath::Reading>& readings() const { return m_readings; }
+    // The chart's points, as drawn (thinned out for long logs).
+    int pointsDrawn() const;
+
+    // Describes the reading under the pointer or clicked.
+    void showReading(const QPointF& point);
+
+    void printReport();
+    void saveReportAsPdf();
+    void exportCsv();
+    void importCsv();
+
+signals:
+    // The user chose to add these readings from a CSV file.
+    void readingsImported(const QList<LogRow>& rows);
+
+private:
+    void rebuild();
+    void fitAxes();
+    void drawReport(QPagedPaintDevice* device);
+
+    QPointer<LogModel> m_log;
+    QString m_name;
+    double m_goalWeight = 0;
+    std::optional<double> m_ideal;
+    Range m_range = All;
+    QList<ChartMath::Reading> m_readings;
+    QList<int> m_drawn; // reading index of each scatter point
+
+    QChart* m_chart = nullptr;
+    TrendChartView* m_view = nullptr;
+    QScatterSeries* m_points = nullptr;
+    QLineSeries* m_trend = nullptr;
+    QLineSeries* m_goal = nullptr;
+    QLineSeries* m_idealLine = nullptr;
+    QDateTimeAxis* m_x = nullptr;
+    QValueAxis* m_y = nullptr;
+    QLabel* m_projection = nullptr;
+    QLabel* m_reading = nullptr;
+};

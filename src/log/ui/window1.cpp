@@ -1,0 +1,465 @@
+#include "log/ui/window1.h"
+
+#include "app/household.h"
+#include "app/ui/app.h"
+#include "app/ui/dialogs.h"
+#include "app/ui/shapes.h"
+#include "app/ui/ui.h"
+#include "app/ui/windowevents.h"
+#include "core/clock.h"
+#include "core/numbers.h"
+#include "log/idealweight.h"
+#include "log/logfile.h"
+#include "log/openmember.h"
+#include "log/ui/chartwindow.h"
+#include "tables/tablestore.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QSlider>
+
+void LogView::mousePressEvent(QMouseEvent* event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (!index.isValid()) {
+        // A click below the last row ends a review.
+        clearSelection();
+        event->accept();
+        return;
+    }
+    if (event->button() == Qt::LeftButton && cellClick && cellClick(index.row(), index.column())) {
+        event->accept();
+        return;
+    }
+    QTableView::mousePressEvent(event);
+}
+
+void LogView::keyPressEvent(QKeyEvent* event)
+{
+    const QModelIndex current = currentIndex();
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && current.isValid() &&
+        state() != EditingState) {
+        if (!(cellClick && cellClick(current.row(), current.column())))
+            selectionModel()->select(current,
+                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+namespace {
+
+struct TrendLook {
+    QColor fill;
+    const char* text;
+};
+
+TrendLook look(Trend t)
+{
+    switch (t) {
+    case Trend::Down:
+        return {QColor(31, 255, 0), QT_TRANSLATE_NOOP("Window1", "Down")};
+    case Trend::Stable:
+        return {QColor(255, 255, 0), QT_TRANSLATE_NOOP("Window1", "Stable")};
+    case Trend::Up:
+        return {QColor(255, 0, 0), QT_TRANSLATE_NOOP("Window1", "Up")};
+    case Trend::Unavailable:
+        break;
+    }
+    return {QColor(163, 163, 163), ""};
+}
+
+} // namespace
+
+Window1::Window1()
+{
+    setObjectName(QStringLiteral("Window1"));
+    setWindowTitle(tr("Member Data"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    if (App* app = App::instance())
+        app->installMenuBar(this);
+    buildLayout();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    // The member's account removed meanwhile: the window goes, nothing is saved.
+    connect(member(), &OpenMember::closed, this, [this] {
+        if (!m_closing)
+            close();
+    });
+    connect(Household::get().tables(), &TableStore::changed, this, &Window1::updateIndicators);
+
+    showTrends({});
+    updateIndicators();
+    m_weight->clear();
+}
+
+void Window1::buildLayout()
+{
+    auto* content = new QWidget(this);
+    content->setObjectName(QStringLiteral("content"));
+    content->setFixedSize(800, 600);
+    setCentralWidget(content);
+
+    const QFont bold12 = ui::arial(12, true);
+    m_name = ui::label(content, "Name", {}, {300, 20, 200, 20}, ui::arial(16, true), Qt::AlignCenter);
+    ui::label(content, "StaticText13", tr("Date"), {24, 44, 68, 20}, bold12, Qt::AlignCenter);
+    ui::label(content, "WeightStandard", tr("Weight (lbs)"), {95, 44, 75, 20}, bold12, Qt::AlignCenter);
+    ui::label(content, "StaticText15",
+              tr("Free-Form Comment (body fat ratio, sugar level, exercise, diet, health, etc.)"),
+              {170, 44, 593, 20}, bold12, Qt::AlignCenter);
+
+    m_list = new LogView(content);
+    m_list->setObjectName(QStringLiteral("ListBox1"));
+    m_list->setAccessibleName(tr("Weight log"));
+    m_list->setModel(log());
+    m_list->setFont(ui::arial(12));
+    m_list->setGeometry(20, 65, 760, 310);
+    m_list->horizontalHeader()->hide();
+    m_list->verticalHeader()->hide();
+    m_list->setShowGrid(true);
+    m_list->setWordWrap(false);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_list->verticalHeader()->setDefaultSectionSize(QFontMetrics(m_list->font()).height() + 6);
+    m_list->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_list->horizontalHeader()->setStretchLastSection(true);
+    const int tableWidth = 760 - 2 * m_list->frameWidth() - m_list->verticalScrollBar()->sizeHint().width();
+    m_list->setColumnWidth(LogRow::Date, tableWidth / 10);
+    m_list->setColumnWidth(LogRow::Weight, tableWidth / 10);
+    m_list->cellClick = [this](int row, int column) { return ListBox1_CellClick(row, column); };
+    connect(log(), &LogModel::cellEdited, this, &Window1::cellEdited);
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        // Leaving a review: the indicators describe the last row again.
+        if (!m_list->selectionModel()->hasSelection())
+            updateIndicators();
+    });
+
+    ui::label(content, "StaticText1", tr("Weight:"), {52, 389, 50, 20}, bold12);
+    m_weight = ui::field(content, "Weight", {99, 389, 50, 22}, tr("Weight, pounds"), QStringLiteral("###"),
+                         Qt::AlignCenter);
+    ui::label(content, "StaticText2", tr("Comment:"), {173, 389, 63, 20}, bold12,
+              Qt::AlignRight | Qt::AlignVCenter);
+    m_comment = ui::field(content, "Comment", {240, 389, 526, 22}, tr("Comment"));
+    m_addData = ui::button(content, "AddData", tr("Add Data to Table"), {35, 436, 130, 20}, bold12);
+    m_deleteRow = ui::button(content, "DeleteRow", tr("Delete Row"), {199, 436, 130, 20}, bold12);
+    auto* chart = ui::button(content, "Chart", tr("Chart"), {363, 436, 130, 20}, bold12);
+    chart->setToolTip(tr("Weight chart, trend and goal projection (Ctrl+G)"));
+    connect(chart, &QPushButton::clicked, this, &Window1::Chart_Action);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this), &QShortcut::activated, this,
+            &Window1::Chart_Action);
+    connect(m_weight, &QLineEdit::textChanged, this, [this] { m_addData->setDefault(true); });
+    connect(m_addData, &QPushButton::clicked, this, &Window1::AddData_Action);
+    connect(m_deleteRow, &QPushButton::clicked, this, &Window1::DeleteRow_Action);
+
+    buildTrendBoxes(content);
+    buildGauges(content);
+
+    setTabOrder(m_list, m_weight);
+    setTabOrder(m_weight, m_comment);
+    setTabOrder(m_comment, m_addData);
+    setTabOrder(m_addData, m_deleteRow);
+    setTabOrder(m_deleteRow, chart);
+}
+
+void Window1::buildTrendBoxes(QWidget* content)
+{
+    struct Box {
+        const char *group, *caption, *rect, *label;
+        QRect groupPlace, rectPlace, labelPlace;
+    };
+    const Box boxes[3] = {
+        {"GroupBox2",
+         QT_TR_NOOP(" Last Row Trend"),
+         "LastRowTrend",
+         "Label1",
+         {42, 480, 113, 100},
+         {61, 510, 80, 53},
+         {71, 527, 60, 20}},
+        {"GroupBox1",
+         QT_TR_NOOP(" 7 Row Trend"),
+         "SevenRowTrend",
+         "Label2",
+         {207, 479, 113, 100},
+         {223, 509, 80, 53},
+         {233, 527, 60, 20}},
+        {"GroupBox3",
+         QT_TR_NOOP(" 30 Row Trend"),
+         "ThirtyRowTrend",
+         "Label3",
+         {370, 480, 113, 100},
+         {387, 510, 80, 53},
+         {397, 527, 60, 20}},
+    };
+    for (int i = 0; i < 3; ++i) {
+        auto* group = new QGroupBox(tr(boxes[i].caption), content);
+        group->setObjectName(QLatin1StringView(boxes[i].group));
+        group->setFont(ui::arial(-1, true));
+        group->setGeometry(boxes[i].groupPlace);
+    }
+    for (int i = 0; i < 3; ++i) {
+        m_trendBoxes[i] = new ui::FilledRect(content, boxes[i].rect, boxes[i].rectPlace);
+        m_trendBoxes[i]->setAccessibleName(tr(boxes[i].caption).trimmed());
+        m_trendLabels[i] =
+            ui::label(content, boxes[i].label, {}, boxes[i].labelPlace, ui::arial(16, true), Qt::AlignCenter);
+    }
+}
+
+void Window1::buildGauges(QWidget* content)
+{
+    const QFont bold12 = ui::arial(12, true);
+    auto gauge = [content](const char* name, QRect place, const QString& spoken) {
+        auto* s = new QSlider(Qt::Horizontal, content);
+        s->setObjectName(QLatin1StringView(name));
+        s->setAccessibleName(spoken);
+        s->setRange(0, 100);
+        s->setValue(0);
+        s->setTickPosition(QSlider::NoTicks);
+        s->setEnabled(false);
+        s->setGeometry(place);
+        return s;
+    };
+    auto tick = [content](const char* name, QRect place) {
+        auto* f = new QFrame(content);
+        f->setObjectName(QLatin1StringView(name));
+        f->setFrameShape(QFrame::VLine);
+        f->setGeometry(place);
+    };
+    m_idealGauge = gauge("Slider2", {537, 470, 229, 16}, tr("Last reading against the ideal weight"));
+    tick("Separator2", {646, 489, 10, 11});
+    ui::label(content, "StaticText4", tr("Ideal Weight"), {610, 498, 83, 22}, bold12, Qt::AlignCenter);
+    m_idealLabel = ui::label(content, "GoodGoal", {}, {685, 498, 40, 22}, bold12, Qt::AlignCenter);
+    m_goalGauge = gauge("Slider1", {537, 534, 229, 16}, tr("Last reading against the weight goal"));
+    tick("Separator1", {646, 553, 10, 11});
+    ui::label(content, "StaticText3", tr("My Weight Goal"), {602, 561, 100, 22}, bold12, Qt::AlignCenter);
+    m_goalLabel = ui::label(content, "MyGoal", {}, {696, 561, 36, 22}, bold12, Qt::AlignCenter);
+
+    m_categoryMarks = {
+        ui::line(content, "Line1", {598, 452}, {642, 452}, 7, QColor(0, 6, 255)),
+        ui::line(content, "Line2", {662, 452}, {685, 452}, 7, QColor(247, 230, 84)),
+        ui::line(content, "Line3", {685, 452}, {763, 452}, 7, QColor(255, 0, 18)),
+        ui::label(content, "StaticText10", tr("UW"), {608, 427, 25, 20}, bold12, Qt::AlignCenter),
+        ui::label(content, "StaticText11", tr("N"), {645, 442, 15, 20}, bold12, Qt::AlignCenter),
+        ui::label(content, "StaticText9", tr("OW"), {659, 427, 25, 20}, bold12, Qt::AlignCenter),
+        ui::label(content, "StaticText8", tr("Obese"), {697, 427, 53, 20}, bold12, Qt::AlignCenter),
+    };
+    setCategoryMarksVisible(false);
+
+    const QColor green(3, 255, 36);
+    ui::line(content, "Line8", {529, 422}, {774, 422}, 2, green);
+    ui::line(content, "Line4", {529, 520}, {774, 520}, 2, green);
+    ui::line(content, "Line5", {529, 582}, {774, 582}, 2, green);
+    ui::line(content, "Line6", {529, 422}, {529, 581}, 2, green);
+    ui::line(content, "Line7", {774, 422}, {774, 581}, 2, green);
+}
+
+void Window1::setCategoryMarksVisible(bool visible)
+{
+    for (QWidget* w : std::as_const(m_categoryMarks))
+        w->setVisible(visible);
+}
+
+OpenMember* Window1::member() const
+{
+    return Household::get().openMember();
+}
+
+LogModel* Window1::log() const
+{
+    return member()->log();
+}
+
+void Window1::openMember()
+{
+    hide();
+    report(this, member()->opening().previous);
+    report(this, LogFile::path(member()->name()), member()->opening().log);
+    const MemberRecord& account = member()->account();
+    m_name->setText(member()->name());
+    setCategoryMarksVisible(!account.isYouth());
+    m_goalLabel->setText(account[MemberRecord::Wt]);
+    m_ageMessageShown = false;
+    updateIndicators();
+    m_weight->setFocus();
+    move(20, 70);
+    ui::bringToFront(this);
+    if (log()->rowCount() > 0)
+        m_list->scrollTo(log()->index(log()->rowCount() - 1, 0), QAbstractItemView::PositionAtTop);
+}
+
+void Window1::getPlist()
+{
+    m_ageMessageShown = false;
+    report(this, LogFile::path(member()->name()), member()->reload());
+}
+
+bool Window1::savePlist()
+{
+    return report(this, member()->save());
+}
+
+int Window1::selectedRow() const
+{
+    return ui::selectedRow(m_list);
+}
+
+void Window1::updateIndicators()
+{
+    showIndicators(log()->rowCount() - 1, false);
+}
+
+bool Window1::ListBox1_CellClick(int row, int)
+{
+    member()->setReviewing(true);
+    return showIndicators(row, true);
+}
+
+bool Window1::showIndicators(int r, bool review)
+{
+    showTrends(trendsAt([this](int i) { return log()->weight(i); }, r));
+    bool ageMessage = false;
+    const std::optional<double> ideal = lookUpIdealWeight(review, &ageMessage);
+    if (ideal)
+        showGauges(r, *ideal);
+    if (!review) {
+        m_ideal = ideal ? std::optional<double>(double(core::roundHalfAway(*ideal))) : std::nullopt;
+        if (ChartWindow* chart = ChartWindow::existing())
+            chart->setIdealWeight(m_ideal);
+    }
+    return ageMessage;
+}
+
+void Window1::Chart_Action()
+{
+    ChartWindow* chart = ChartWindow::instance();
+    chart->setLog(log(), member()->name(), core::leadingNumber(member()->account()[MemberRecord::Wt]), m_ideal);
+    connect(chart, &ChartWindow::readingsImported, this, &Window1::appendReadings, Qt::UniqueConnection);
+    ui::bringToFront(chart);
+}
+
+void Window1::appendReadings(const QList<LogRow>& rows)
+{
+    if (rows.isEmpty())
+        return;
+    report(this, member()->addReadings(rows));
+    updateIndicators();
+    m_list->scrollToBottom();
+}
+
+void Window1::showTrends(const Trends& trends)
+{
+    const Trend states[3] = {trends.lastRow, trends.sevenRows, trends.thirtyRows};
+    for (int i = 0; i < 3; ++i) {
+        const TrendLook l = look(states[i]);
+        m_trendBoxes[i]->setFill(l.fill);
+        m_trendLabels[i]->setText(tr(l.text));
+        // Told in words too, not only by colour.
+        const QString state = states[i] == Trend::Unavailable ? tr("not enough readings") : tr(l.text);
+        m_trendBoxes[i]->setAccessibleDescription(state);
+        m_trendLabels[i]->setAccessibleName(m_trendBoxes[i]->accessibleName() + QStringLiteral(": ") + state);
+    }
+}
+
+std::optional<double> Window1::lookUpIdealWeight(bool review, bool* ageMessageShown)
+{
+    const MemberRecord& account = member()->account();
+    const int column = WeightTables::weightColumn(account[MemberRecord::Sex]);
+    const auto table = [this](TableKind kind) {
+        core::FileRead loading;
+        WeightTableModel* t = Household::get().tables()->table(kind, &loading);
+        report(this, WeightTables::path(kind), loading);
+        return t;
+    };
+    if (!IdealWeight::countsAsYouth(account[MemberRecord::Youth]))
+        return IdealWeight::adult(*table(TableKind::Adult), column,
+                                  core::heightInches(account[MemberRecord::Ft], account[MemberRecord::In]));
+    const qint32 months = member()->months();
+    if (IdealWeight::youthAgeOutOfRange(months)) {
+        if (review) {
+            *ageMessageShown = true;
+            Dialogs::get().message(this, tr("Age must be between 2 and 20 years."));
+        } else if (!m_ageMessageShown) {
+            // Once per loaded member: the indicators are recomputed often.
+            m_ageMessageShown = true;
+            Dialogs::get().message(this,
+                                   tr("Member is not considered a youth (2 to 240 months old).  Please edit "
+                                      "member's account to be adult (uncheck the Youth checkbox)."));
+        }
+        return std::nullopt;
+    }
+    return IdealWeight::youth(*table(TableKind::Youth), column, months);
+}
+
+void Window1::showGauges(int row, double idealWeight)
+{
+    const double reading = log()->weight(row);
+    const qint64 ideal = core::roundHalfAway(idealWeight);
+    m_idealLabel->setText(QString::number(ideal));
+    m_idealGauge->setValue(IdealWeight::gaugeValue(reading, double(ideal)));
+    const qint64 goal = core::roundHalfAway(core::leadingNumber(member()->account()[MemberRecord::Wt]));
+    m_goalLabel->setText(QString::number(goal));
+    m_goalGauge->setValue(IdealWeight::gaugeValue(reading, double(goal)));
+}
+
+void Window1::AddData_Action()
+{
+    if (!(core::leadingNumber(m_weight->text()) > 0))
+        return;
+    const core::FileResult saved = member()->addReading(
+        LogRow(LogFile::dateText(core::Clock::shortDate()), m_weight->text(), m_comment->text()));
+    m_addData->setDefault(false);
+    m_weight->clear();
+    m_comment->clear();
+    updateIndicators();
+    report(this, saved);
+    m_list->clearSelection();
+    m_list->scrollToBottom();
+    m_weight->setFocus();
+}
+
+void Window1::DeleteRow_Action()
+{
+    if (!Dialogs::get().confirm(this, tr("Are you sure that you want to delete that row?")))
+        return;
+    const int row = selectedRow();
+    if (row < 0)
+        return;
+    report(this, member()->removeRow(row));
+    updateIndicators();
+}
+
+void Window1::cellEdited()
+{
+    report(this, member()->cellEdited());
+    updateIndicators();
+}
+
+void Window1::keyPressEvent(QKeyEvent* event)
+{
+    if (!ui::pressDefaultButton(this, event))
+        SingleWindow::keyPressEvent(event);
+}
+
+void Window1::closeEvent(QCloseEvent* event)
+{
+    m_closing = true;
+    if (ChartWindow* chart = ChartWindow::existing())
+        chart->close();
+    report(this, member()->close());
+    SingleWindow::closeEvent(event);
+    emit WindowEvents::get().steppedBack(this);
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "app/ui/singlewindow.h"
+#include "log/logmodel.h"
+#include "log/trend.h"
+
+#include <QMainWindow>
+#include <QTableView>
+#include <functional>
+#include <optional>
+
+class OpenMember;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+namespace ui {
+class FilledRect;
+}
+
+// The log table: a click on a cell goes first to a handler that may consume it.
+class LogView : public QTableView {
+    Q_OBJECT
+public:
+    using QTableView::QTableView;
+    std::function<bool(int row, int column)> cellClick;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    // Space reviews the current row, as a click on it does.
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// The Member Data window: the open member's weight log, its trend indicators
+// and the gauges against the ideal weight and the goal. The member and the
+// log are the household's; this window shows them and forwards the user's
+// changes.
+class Window1 : public SingleWindow<Window1, QMainWindow> {
+    Q_OBJECT
+public:
+    Window1();
+
+    // Shows the member the household has open: name and goal labels,
+    // category marks and indicators, at left 20, top 70, last row at the top.
+    void openMember();
+
+    // Reads the open member's log from its file again.
+    void getPlist();
+    // Writes the log unless a row is being reviewed or no member is open. A
+    // failure is reported; the log stays in memory. False when it failed.
+    bool savePlist();
+    // Trend indicators, ideal weight, goal and gauges for the last row.
+    void updateIndicators();
+    void setCategoryMarksVisible(bool visible);
+
+    void AddData_Action();
+    void DeleteRow_Action();
+    // The Weight Chart window for this log (Ctrl+G).
+    void Chart_Action();
+    // Readings from outside (an import) go after the last row and are saved.
+    void appendReadings(const QList<LogRow>& rows);
+    // The ideal weight last shown, when the lookup gave one.
+    std::optional<double> idealWeight() const { return m_ideal; }
+    // Review of a clicked row; true when the click is consumed.
+    bool ListBox1_CellClick(int row, int column);
+
+    LogModel* log() const;
+    LogView* listBox() const { return m_list; }
+    QLineEdit* weightField() const { return m_weight; }
+    int selectedRow() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    OpenMember* member() const;
+    void buildLayout();
+    void buildTrendBoxes(QWidget* content);
+    void buildGauges(QWidget* content);
+    void showTrends(const Trends& trends);
+    // The ideal weight of the open member, or nothing when the lookup stops.
+    std::optional<double> lookUpIdealWeight(bool review, bool* ageMessageShown);
+    void showGauges(int row, double idealWeight);
+    // The indicators for reference row r; true when the age message was shown.
+    bool showIndicators(int r, bool review);
+    void cellEdited();
+
+    LogView* m_list = nullptr;
+    QLabel* m_name = nullptr;
+    QLineEdit* m_weight = nullptr;
+    QLineEdit* m_comment = nullptr;
+    QPushButton* m_addData = nullptr;
+    QPushButton* m_deleteRow = nullptr;
+    ui::FilledRect* m_trendBoxes[3] = {};
+    QLabel* m_trendLabels[3] = {};
+    QSlider* m_idealGauge = nullptr;
+    QSlider* m_goalGauge = nullptr;
+    QLabel* m_idealLabel = nullptr;
+    QLabel* m_goalLabel = nullptr;
+    QList<QWidget*> m_categoryMarks;
+    // The youth age message is shown once per loaded member, never before one is loaded.
+    bool m_ageMessageShown = true;
+    std::optional<double> m_ideal;
+    bool m_closing = false;
+};

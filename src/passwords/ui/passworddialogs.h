@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+
+// The two small modal password dialogs. They only answer: exec() returns
+// Accepted after a right entry, Rejected after Cancel or the close box; what
+// follows is up to the code that opened them. Every entry confirmed with OK
+// leaves its digest in Module1::PasswordTemp.
+class PasswordDialog : public QDialog {
+    Q_OBJECT
+public:
+    void setPrompt(const QString& text);
+    QLineEdit* entry() const { return m_code; }
+
+protected:
+    struct Layout {
+        QSize size;
+        QRect prompt, code, ok, cancel;
+    };
+    PasswordDialog(QWidget* parent, const Layout& layout);
+    // True when the entry is right; a wrong entry is reported here.
+    virtual bool check(const QString& lowered) = 0;
+    void reportWrongEntry();
+
+private:
+    void OK_Action();
+
+    QLabel* m_prompt = nullptr;
+    QLineEdit* m_code = nullptr;
+};
+
+// Asks for the current password of a member, whose PW cell it is given.
+class VerifyPassword : public PasswordDialog {
+    Q_OBJECT
+public:
+    VerifyPassword(QWidget* parent, const QString& storedPassword);
+
+protected:
+    bool check(const QString& lowered) override;
+
+private:
+    QString m_stored;
+};
+
+// Asks for a new password a second time; right when its digest equals the
+// one of the first typing.
+class GetCode : public PasswordDialog {
+    Q_OBJECT
+public:
+    GetCode(QWidget* parent, double cypher);
+
+protected:
+    bool check(const QString& lowered) override;
+
+private:
+    double m_cypher;
+};

@@ -1,0 +1,39 @@
+#include "tables/tablestore.h"
+
+TableStore::TableStore(QObject* parent)
+    : QObject(parent)
+{
+    for (TableKind kind : {TableKind::Adult, TableKind::Youth}) {
+        auto* model = new WeightTableModel(kind, this);
+        m_tables[index(kind)] = model;
+        connect(model, &WeightTableModel::weightEdited, this, [this, kind] { emit changed(kind); });
+    }
+}
+
+WeightTableModel* TableStore::table(TableKind kind, core::FileRead* loading)
+{
+    WeightTableModel* model = m_tables[index(kind)];
+    if (!m_loaded[index(kind)]) {
+        m_loaded[index(kind)] = true;
+        const core::FileRead read = m_files[index(kind)].read(WeightTables::path(kind));
+        if (read.status == core::FileRead::Missing)
+            model->resetToDefaults();
+        else
+            model->setRows(WeightTables::parse(read.data));
+        if (loading)
+            *loading = read;
+        emit loaded(kind);
+    }
+    return model;
+}
+
+core::FileResult TableStore::save(TableKind kind)
+{
+    return m_files[index(kind)].write(WeightTables::path(kind), WeightTables::format(table(kind)->rows()));
+}
+
+void TableStore::resetToDefaults(TableKind kind)
+{
+    table(kind)->resetToDefaults();
+    emit changed(kind);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/datafile.h"
+#include "tables/weighttable.h"
+
+#include <QObject>
+
+// The two working weight tables. Each is loaded from its file the first time
+// anything reads it (the defaults when there is no file) and kept for the
+// rest of the run.
+class TableStore : public QObject {
+    Q_OBJECT
+public:
+    explicit TableStore(QObject* parent = nullptr);
+
+    // The working table, loaded first if need be; `loading` receives the
+    // read of the file when this call loaded it.
+    WeightTableModel* table(TableKind kind, core::FileRead* loading = nullptr);
+    bool isLoaded(TableKind kind) const { return m_loaded[index(kind)]; }
+
+    core::FileResult save(TableKind kind);
+    // Back to the defaults in memory; written by the next save.
+    void resetToDefaults(TableKind kind);
+
+signals:
+    // A weight was edited or the defaults put back: ideal weights change.
+    void changed(TableKind kind);
+    // The table was read for the first time.
+    void loaded(TableKind kind);
+
+private:
+    static int index(TableKind kind) { return kind == TableKind::Adult ? 0 : 1; }
+
+    WeightTableModel* m_tables[2] = {};
+    bool m_loaded[2] = {false, false};
+    core::DataFile m_files[2];
+};

@@ -1,0 +1,166 @@
+#include "tables/ui/weighttablewindow.h"
+
+#include "app/household.h"
+#include "app/ui/dialogs.h"
+#include "app/ui/ui.h"
+#include "app/ui/windowevents.h"
+#include "core/clock.h"
+#include "tables/highlight.h"
+#include "tables/tablestore.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+
+WeightTableWindow::WeightTableWindow(TableKind kind, const Layout& layout)
+    : m_kind(kind)
+{
+    setWindowTitle(tr(layout.title));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(layout.size);
+
+    core::FileRead loading;
+    m_table = Household::get().tables()->table(kind, &loading);
+    m_view = new QTableView(this);
+    m_view->setObjectName(QStringLiteral("Table1"));
+    m_view->setAccessibleName(tr(layout.title));
+    m_view->setModel(m_table);
+    m_view->setGeometry(layout.table);
+    m_view->horizontalHeader()->hide();
+    m_view->verticalHeader()->hide();
+    m_view->setShowGrid(true);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    m_view->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_view->setVerticalScrollBarPolicy(layout.scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    if (layout.scrollBar) {
+        m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 2);
+    } else {
+        // Without a scroll bar every default row has to fit.
+        const int rows = int(WeightTables::defaults(kind).size());
+        m_view->verticalHeader()->setMinimumSectionSize(1);
+        m_view->verticalHeader()->setDefaultSectionSize((layout.table.height() - 2 * m_view->frameWidth()) /
+                                                        rows);
+    }
+
+    const QFont bold = ui::font({}, -1, true);
+    const char* const captionNames[] = {"StaticText1", "StaticText2", "StaticText3", "StaticText4"};
+    for (int i = 0; i < layout.captions.size(); ++i)
+        ui::label(this, captionNames[i], layout.captions[i].first, layout.captions[i].second, bold,
+                  Qt::AlignCenter);
+    auto* useDefault = ui::button(this, "UseDefaultTable", tr("Use Default Table"), layout.useDefault, bold);
+    auto* close = ui::button(this, "CloseWindow", tr("Close Window"), layout.close, bold);
+    connect(useDefault, &QPushButton::clicked, this, &WeightTableWindow::UseDefaultTable_Action);
+    connect(close, &QPushButton::clicked, this, &WeightTableWindow::CloseWindow_Action);
+    connect(m_table, &WeightTableModel::weightEdited, this, &WeightTableWindow::weightEdited);
+
+    move(20, -1000);
+    report(this, WeightTables::path(kind), loading);
+}
+
+bool WeightTableWindow::savePlist()
+{
+    return report(this, Household::get().tables()->save(m_kind));
+}
+
+void WeightTableWindow::UseDefaultTable_Action()
+{
+    // Written by the next edit, "Close Window" or the end of the run. The
+    // Member Data window follows the table by itself.
+    Household::get().tables()->resetToDefaults(m_kind);
+    m_view->scrollToTop();
+    show();
+    m_view->setFocus();
+}
+
+void WeightTableWindow::weightEdited()
+{
+    show();
+    m_view->setFocus();
+    savePlist();
+}
+
+void WeightTableWindow::CloseWindow_Action()
+{
+    savePlist();
+    m_view->clearSelection();
+    hide();
+    emit WindowEvents::get().steppedBack(this);
+}
+
+void WeightTableWindow::showAt(int left, int top)
+{
+    move(left, top);
+    ui::bringToFront(this);
+    m_view->clearSelection();
+}
+
+void WeightTableWindow::selectRow(int row)
+{
+    // Selecting does not scroll: where the list stands is the highlight's own choice.
+    m_view->selectionModel()->select(m_table->index(row, 0),
+                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void WeightTable1::showFor(const std::optional<MemberRecord>& member, bool formYouth)
+{
+    showAt(50, 70);
+    if (!member)
+        return;
+    const Highlight::Adult h = Highlight::adult(*table(), *member, formYouth);
+    if (h.selected >= 0)
+        selectRow(h.selected);
+    if (h.scrollTop >= 0)
+        tableView()->verticalScrollBar()->setValue(h.scrollTop);
+}
+
+void WeightTable2::showFor(const std::optional<MemberRecord>& member, bool)
+{
+    showAt(50, 90);
+    if (!member)
+        return;
+    const int selected = Highlight::youth(*table(), *member, core::Clock::today());
+    if (selected >= 0)
+        selectRow(selected);
+}
+
+void WeightTableWindow::closeEvent(QCloseEvent* event)
+{
+    savePlist();
+    QWidget::closeEvent(event);
+}
+
+WeightTable1::WeightTable1()
+    : SingleWindow(TableKind::Adult, Layout{"Height/Weight Table",
+                                            {440, 494},
+                                            {18, 35, 402, 402},
+                                            {{tr("Height"), {19, 13, 100, 20}},
+                                             {tr("Inches"), {119, 13, 100, 20}},
+                                             {tr("Women lb"), {219, 13, 100, 20}},
+                                             {tr("Men lb"), {319, 13, 82, 20}}},
+                                            {21, 452, 125, 22},
+                                            {295, 452, 125, 22},
+                                            true})
+{
+    setObjectName(QStringLiteral("WeightTable1"));
+}
+
+WeightTable2::WeightTable2()
+    : SingleWindow(TableKind::Youth, Layout{"Age/Weight Table",
+                                            {372, 402},
+                                            {18, 36, 334, 306},
+                                            {{tr("Years"), {17, 13, 84, 20}},
+                                             {tr("Months"), {102, 13, 84, 20}},
+                                             {tr("Girls lb"), {187, 13, 84, 20}},
+                                             {tr("Boys lb"), {272, 13, 84, 20}}},
+                                            {18, 360, 125, 22},
+                                            {227, 360, 125, 22},
+                                            false})
+{
+    setObjectName(QStringLiteral("WeightTable2"));
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "accounts/memberrecord.h"
+#include "app/ui/singlewindow.h"
+#include "tables/weighttable.h"
+
+#include <QWidget>
+#include <optional>
+
+class QPushButton;
+class QTableView;
+
+// A window that shows one of the household's weight tables and lets the user
+// change its weights. It is created hidden and lives until the application
+// quits.
+class WeightTableWindow : public QWidget {
+    Q_OBJECT
+public:
+    WeightTableModel* table() const { return m_table; }
+    QTableView* tableView() const { return m_view; }
+
+    // Writes the working table; a failure is reported, the table kept.
+    bool savePlist();
+    void UseDefaultTable_Action();
+    void CloseWindow_Action();
+
+    // The Tables menu: shows the window at its place with `member`'s row
+    // highlighted; `formYouth` is the Members form's Youth box.
+    virtual void showFor(const std::optional<MemberRecord>& member, bool formYouth) = 0;
+
+protected:
+    struct Layout {
+        const char* title;
+        QSize size;
+        QRect table;
+        QList<std::pair<QString, QRect>> captions;
+        QRect useDefault;
+        QRect close;
+        bool scrollBar;
+    };
+    WeightTableWindow(TableKind kind, const Layout& layout);
+    void closeEvent(QCloseEvent* event) override;
+    // Shows the window at (left, top) with nothing selected.
+    void showAt(int left, int top);
+    void selectRow(int row);
+
+private:
+    void weightEdited();
+
+    TableKind m_kind;
+    WeightTableModel* m_table = nullptr;
+    QTableView* m_view = nullptr;
+};
+
+// The adult height/weight table.
+class WeightTable1 : public SingleWindow<WeightTable1, WeightTableWindow> {
+    Q_OBJECT
+public:
+    WeightTable1();
+    void showFor(const std::optional<MemberRecord>& member, bool formYouth) override;
+};
+
+// The youth age/weight table.
+class WeightTable2 : public SingleWindow<WeightTable2, WeightTableWindow> {
+    Q_OBJECT
+public:
+    WeightTable2();
+    void showFor(const std::optional<MemberRecord>& member, bool formYouth) override;
+};

@@ -1,0 +1,161 @@
+#include "update/ui/updatewindow.h"
+
+#include "app/ui/dialogs.h"
+#include "app/ui/ui.h"
+#include "buildsettings.h"
+#include "update/updatedoc.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace {
+QUrl& serverUrl()
+{
+    static QUrl url(QStringLiteral("http://") + QString::fromUtf8(BuildSettings::UpdateHost));
+    return url;
+}
+} // namespace
+
+QUrl updateWindow::server()
+{
+    return serverUrl();
+}
+
+void updateWindow::setServer(const QUrl& url)
+{
+    serverUrl() = url;
+}
+
+updateWindow::updateWindow(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("updateWindow"));
+    setWindowTitle(tr("Update"));
+    setModal(true);
+    setFixedSize(306, 122);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    m_label = ui::label(this, "StaticText1", tr("Checking for updates..."), {20, 19, 266, 22}, ui::arial(12));
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("ProgressBar1"));
+    m_progress->setGeometry(20, 46, 260, 12);
+    m_progress->setTextVisible(false);
+    QPushButton* cancel = ui::button(this, "PushButton1", tr("Cancel"), {208, 80, 72, 22}, ui::font());
+    cancel->setDefault(true);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    // The check starts as the window opens.
+    m_progress->setRange(0, 0);
+    m_hp = new QNetworkAccessManager(this);
+    QUrl url = server();
+    url.setPath(QStringLiteral("/Updates/tarnwell.xml"));
+    m_reply = m_hp->get(QNetworkRequest(url));
+    // The reply holds little at a time; what arrives is collected here, up to
+    // the size no update document comes near.
+    m_reply->setReadBufferSize(64 * 1024);
+    connect(m_reply, &QNetworkReply::readyRead, this, &updateWindow::collect);
+    connect(m_reply, &QNetworkReply::finished, this, &updateWindow::replyFinished);
+}
+
+updateWindow::~updateWindow()
+{
+    dropRequest();
+}
+
+void updateWindow::dropRequest()
+{
+    if (!m_reply)
+        return;
+    disconnect(m_reply, nullptr, this, nullptr);
+    m_reply->abort();
+    m_reply->deleteLater();
+    m_reply = nullptr;
+}
+
+void updateWindow::done(int result)
+{
+    dropRequest();
+    QDialog::done(result);
+}
+
+bool updateWindow::collect()
+{
+    constexpr qint64 limit = 1024 * 1024;
+    m_content += m_reply->readAll();
+    if (m_content.size() <= limit)
+        return true;
+    dropRequest();
+    hp_Error(int(QNetworkReply::UnknownContentError));
+    return false;
+}
+
+void updateWindow::replyFinished()
+{
+    if (!collect())
+        return;
+    QNetworkReply* reply = m_reply;
+    m_reply = nullptr;
+    reply->deleteLater();
+    // A page from the server is read whatever its HTTP status; only a request
+    // that got no answer at all is an error.
+    const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+    if (reply->error() != QNetworkReply::NoError && !answered)
+        hp_Error(int(reply->error()));
+    else
+        hp_PageReceived(m_content);
+}
+
+void updateWindow::hp_PageReceived(const QByteArray& content)
+{
+    if (content.isEmpty()) {
+        close();
+        return;
+    }
+    const QString page = QString::fromUtf8(content);
+    const QString version = UpdateDoc::returnValue(page, QStringLiteral("CurrentVersion"));
+    const QString description = UpdateDoc::returnValue(page, QStringLiteral("Description"));
+    const bool free = UpdateDoc::isFree(UpdateDoc::returnValue(page, QStringLiteral("Free")));
+    m_progress->hide();
+    if (UpdateDoc::isCurrent(version, BuildSettings::MajorVersion, BuildSettings::MinorVersion,
+                             BuildSettings::BugVersion)) {
+        m_label->setText(tr("This version is current."));
+        m_label->repaint();
+        Dialogs::get().message(this, tr("You are using the current version. No update is available."));
+        close();
+        return;
+    }
+    askUpgrade(version, description, QString(), free);
+}
+
+void updateWindow::askUpgrade(const QString& newVersion, const QString& description,
+                              const QString& downloadAddress, bool isFree)
+{
+    const QString message =
+        UpdateDoc::upgradeMessage(newVersion, QString::fromUtf8(BuildSettings::ShortVersion), isFree);
+    switch (
+        Dialogs::get().alert(this, tr("New version available!"), message, description, tr("Go to Website"))) {
+    case Dialogs::Answer::Action:
+        QDesktopServices::openUrl(QUrl(
+            downloadAddress.isEmpty() ? QString::fromUtf8(BuildSettings::DownloadPage) : downloadAddress));
+        close();
+        break;
+    case Dialogs::Answer::Cancel:
+        close();
+        break;
+    case Dialogs::Answer::Alternate:
+        QDesktopServices::openUrl(QUrl(QString::fromUtf8(BuildSettings::WebSite)));
+        break;
+    }
+}
+
+void updateWindow::hp_Error(int code)
+{
+    QApplication::beep();
+    Dialogs::get().message(this, UpdateDoc::errorMessage(code));
+    close();
+}
