@@ -3,7 +3,8 @@
 // and splitting them into lines with the standard library.
 //
 //   make bench            (or ./build/bench/tarnwell_bench)
-#include "accounts/module1.h"
+#include "accounts/memberrecord.h"
+#include "app/household.h"
 #include "core/textfile.h"
 #include "log/ui/chartwindow.h"
 #include "log/logfile.h"
@@ -58,15 +59,20 @@ double residentMB(const char* field)
     return 0;
 }
 
+// "Member Data" up to the window: the account opened, its log read.
 void openMember(int rows)
 {
-    Module1::MyName = memberName(rows);
-    Module1::MySex = QStringLiteral("M");
-    Module1::MyFoot = QStringLiteral("5");
-    Module1::MyInch = QStringLiteral("11");
-    Module1::MyYouth = QStringLiteral("False");
-    Module1::MyWtGoal = QStringLiteral("150");
-    Module1::ReviewFlag = false;
+    const QStringList cells = {memberName(rows).section(u' ', 0, 0), memberName(rows).section(u' ', 1),
+                               QStringLiteral("M"), QStringLiteral("5"), QStringLiteral("11"),
+                               QStringLiteral("1980-01-01"), QStringLiteral("False"), QStringLiteral("150"),
+                               QStringLiteral("90807")};
+    Household::get().openMember()->open(MemberRecord::fromList(cells), QDate::currentDate());
+}
+
+// Closed without writing, so that the next benchmark starts clean.
+void closeMember()
+{
+    Household::get().openMember()->discard();
 }
 
 void BM_Floor_ReadAndSplitLines(benchmark::State& state)
@@ -110,12 +116,12 @@ void BM_AddReading(benchmark::State& state)
     writeLog(rows);
     openMember(rows);
     Window1* w = Window1::instance();
-    w->getPlist();
     for (auto _ : state) {
         w->weightField()->setText(QStringLiteral("151"));
         w->AddData_Action();
     }
     delete w;
+    closeMember();
     writeLog(rows);
 }
 
@@ -123,8 +129,8 @@ void BM_AddReading(benchmark::State& state)
 void BM_OpenMember(benchmark::State& state)
 {
     const int rows = int(state.range(0));
-    openMember(rows);
     for (auto _ : state) {
+        openMember(rows);
         Window1* w = Window1::instance();
         w->openMember();
         QCoreApplication::processEvents();
@@ -132,6 +138,7 @@ void BM_OpenMember(benchmark::State& state)
         state.counters["resident_MB"] = residentMB("VmRSS:");
         state.counters["peak_resident_MB"] = residentMB("VmHWM:");
         delete w;
+        closeMember();
         state.ResumeTiming();
     }
 }
@@ -142,7 +149,6 @@ void BM_OpenChart(benchmark::State& state)
     const int rows = int(state.range(0));
     openMember(rows);
     Window1* w = Window1::instance();
-    w->getPlist();
     for (auto _ : state) {
         w->Chart_Action();
         ChartWindow::existing()->repaint();
@@ -151,6 +157,7 @@ void BM_OpenChart(benchmark::State& state)
         state.ResumeTiming();
     }
     delete w;
+    closeMember();
 }
 
 } // namespace

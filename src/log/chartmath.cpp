@@ -1,5 +1,7 @@
 #include "log/chartmath.h"
 
+#include "log/logfile.h"
+
 #include <QCoreApplication>
 #include <cmath>
 
@@ -24,15 +26,7 @@ double dayOf(QDate date)
 std::optional<QDate> parseDate(const QString& cell, const QLocale& locale, QDate today)
 {
     const QString format = locale.dateFormat(QLocale::ShortFormat);
-    QString slashed = cell;
-    for (int i = 0, from = 0; i < 2; ++i) {
-        const qsizetype dash = slashed.indexOf(u'-', from);
-        if (dash < 0)
-            break;
-        slashed[dash] = u'/';
-        from = int(dash) + 1;
-    }
-    for (const QString& text : {slashed, cell}) {
+    for (const QString& text : {LogFile::shortDateOf(cell), cell}) {
         QDate date = locale.toDate(text, format);
         if (!date.isValid())
             continue;

@@ -11,18 +11,29 @@ QString fileName(const QString& memberName)
     return QStringLiteral(".tarnwell-") + memberName + QStringLiteral(".txt");
 }
 
-QString dateText(const QString& shortDate)
+namespace {
+// The first two `from` of the text turned into `to`; nothing else changes.
+QString replaceFirstTwo(QString text, QChar from, QChar to)
 {
-    QString text = shortDate;
-    qsizetype from = 0;
+    qsizetype at = 0;
     for (int i = 0; i < 2; ++i) {
-        const qsizetype slash = text.indexOf(u'/', from);
-        if (slash < 0)
+        at = text.indexOf(from, at);
+        if (at < 0)
             break;
-        text[slash] = u'-';
-        from = slash + 1;
+        text[at++] = to;
     }
     return text;
+}
+} // namespace
+
+QString dateText(const QString& shortDate)
+{
+    return replaceFirstTwo(shortDate, u'/', u'-');
+}
+
+QString shortDateOf(const QString& dateCell)
+{
+    return replaceFirstTwo(dateCell, u'-', u'/');
 }
 
 QString path(const QString& memberName)

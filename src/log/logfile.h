@@ -10,6 +10,8 @@ QString fileName(const QString& memberName);
 // The date cell of a new reading: the short date with its first two "/"
 // turned into "-".
 QString dateText(const QString& shortDate);
+// The other way: the short date a date cell was made from.
+QString shortDateOf(const QString& dateCell);
 QString path(const QString& memberName);
 
 QList<LogRow> parse(QByteArrayView content);

@@ -96,6 +96,8 @@ bool LogModel::setData(const QModelIndex& index, const QVariant& value, int role
 
 Qt::ItemFlags LogModel::flags(const QModelIndex& index) const
 {
+    if (!index.isValid())
+        return QAbstractTableModel::flags(index);
     return QAbstractTableModel::flags(index) | Qt::ItemIsEditable;
 }
 

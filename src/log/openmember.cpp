@@ -40,6 +40,7 @@ core::FileRead OpenMember::reload()
     // Always from an empty table: a member without a log has no rows.
     core::FileRead read = m_file.read(LogFile::path(name()));
     m_log->setRows(LogFile::parse(read.data));
+    read.data = {}; // the rows hold it now
     return read;
 }
 
@@ -75,6 +76,7 @@ void OpenMember::discard()
 void OpenMember::forget()
 {
     m_open = false;
+    m_log->clear();
     Module1::MyName.clear();
 }
 

@@ -1,6 +1,9 @@
 #include "accounts/ui/accounts.h"
 #include "accounts/accountsfile.h"
+#include "accounts/memberlistmodel.h"
 #include "support/testsupport.h"
+
+#include <QAbstractItemModelTester>
 
 #include <QDir>
 #include <QFile>
@@ -134,6 +137,21 @@ private slots:
         if (obstacle == QLatin1String("directory")) // no temporary file left behind
             QCOMPARE(QDir(prefs.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
         delete w;
+    }
+
+    void modelKeepsQtsRules()
+    {
+        MemberListModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.setMembers(AccountsFile::parse(ann + bob));
+        MemberRecord cy = model.member(0);
+        cy[MemberRecord::First] = QStringLiteral("Cy");
+        model.append(cy);
+        model.setCell(2, MemberRecord::Wt, QStringLiteral("99"));
+        model.remove(0);
+        QCOMPARE(model.rowCount(), 2);
+        QCOMPARE(model.data(model.index(1, MemberRecord::Wt)).toString(), QStringLiteral("99"));
+        model.setMembers({});
     }
 };
 

@@ -6,6 +6,7 @@
 #include "log/ui/window1.h"
 #include "passwords/digest.h"
 #include "app/ui/app.h"
+#include "support/faults.h"
 #include "support/testsupport.h"
 #include "tables/ui/weighttablewindow.h"
 
@@ -448,6 +449,162 @@ private slots:
         QVERIFY(field(QStringLiteral("Code"))->isHidden());
         QCOMPARE(w->findChild<QLabel*>(QStringLiteral("StaticText9"))->text(), QStringLiteral("Password:"));
         QCOMPARE(cell(0, MemberRecord::PW), QStringLiteral("6396"));
+    }
+
+    // Faults of the form's state, each tried as a user would; every case ends
+    // with the window idle and every button working, and the accounts file
+    // holding exactly what the user meant.
+    void stateFaults_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QByteArray>("accountsAfter"); // empty: unchanged
+        const QByteArray bobRay = "Bob\tRay\tM\t6\t0\t1980-02-02\tFalse\t170\t6396\n";
+        QTest::newRow("taken name left in the form, then a cancelled password change")
+            << "taken" << QByteArray();
+        QTest::newRow("unsafe name left in the form, then a cancelled password change")
+            << "unsafe" << QByteArray();
+        QTest::newRow("cancelled retype, then a cancelled password change") << "retype" << QByteArray();
+        QTest::newRow("edit under an open member, then Member Data closed") << "edit" << QByteArray();
+        QTest::newRow("Escape leaves a new member") << "escape" << QByteArray();
+        QTest::newRow("names are trimmed") << "trimmed" << QByteArray();
+        QTest::newRow("a name of spaces abandons") << "spaces" << QByteArray();
+        QTest::newRow("open member deleted")
+            << "delete open" << QByteArray(bobRay + "Ann\tLee\tF\t5\t4\t1970-03-09\tFalse\t130\t90807\n");
+    }
+    void stateFaults()
+    {
+        QFETCH(QString, steps);
+        QFETCH(QByteArray, accountsAfter);
+        const QByteArray annNoPassword = "Ann\tLee\tF\t5\t4\t1970-03-09\tFalse\t130\t90807\n";
+        const QByteArray bobRay = "Bob\tRay\tM\t6\t0\t1980-02-02\tFalse\t170\t6396\n";
+        prefs->write(LogFile::fileName(QStringLiteral("Ann Lee")), "1-1-26\t130\tmine\n");
+        prefs->write(LogFile::fileName(QStringLiteral("Bob Ray")), "1-1-26\t170\tprivate\n");
+        start(annNoPassword + bobRay);
+        const QByteArray before = prefs->read(accounts);
+        const QStringList rest = {"Sex=M", "Feet=6", "Inch=0", "BDay=1980-02-02", "MyGoal=170"};
+        auto openAnn = [&] {
+            w->selectRow(0);
+            click("SelectMember");
+            QVERIFY(Window1::existing() && Window1::existing()->isVisible());
+            w->show(); // the Members window brought forward
+        };
+        auto cancelledPasswordChangeThenOK = [&] {
+            w->selectRow(1);
+            onNextModal([](QDialog* d) { d->reject(); }); // Escape in the prompt
+            click("ChangePassword");
+            QCOMPARE(button("NewMember")->text(), QStringLiteral("New"));
+            click("NewMember");
+            click("NewMember"); // "OK" on an empty form abandons it
+        };
+
+        if (steps == u"taken" || steps == u"unsafe") {
+            openAnn();
+            click("NewMember");
+            fill(rest);
+            fill({steps == u"taken" ? "FirstName=bob" : "FirstName=../x", "LastName=ray"});
+            click("NewMember");
+            QCOMPARE(dialogs->shown.size(), 1);
+            Window1::existing()->close();
+            cancelledPasswordChangeThenOK();
+        } else if (steps == u"retype") {
+            click("NewMember");
+            fill(rest);
+            fill({"FirstName=pat", "LastName=day", "Code=abc"});
+            onNextModal([](QDialog* d) { press(d, "Cancel"); });
+            click("NewMember");
+            QCOMPARE(field(QStringLiteral("FirstName"))->text(), QString());
+            cancelledPasswordChangeThenOK();
+        } else if (steps == u"edit") {
+            openAnn();
+            w->selectRow(1);
+            onNextModal([](QDialog* d) { typeAndPress(d, QStringLiteral("abc"), "OK"); });
+            click("Edit");
+            QVERIFY(Module1::EditFlag);
+            Window1::existing()->close();
+            QVERIFY(!Module1::EditFlag);
+        } else if (steps == u"escape") {
+            click("NewMember");
+            fill({"FirstName=pat"});
+            QTest::keyClick(field(QStringLiteral("FirstName")), Qt::Key_Escape);
+            QCOMPARE(field(QStringLiteral("FirstName"))->text(), QString());
+        } else if (steps == u"trimmed") {
+            click("NewMember");
+            fill(rest);
+            fill({"FirstName= ann", "LastName=lee "});
+            click("NewMember");
+            QCOMPARE(dialogs->shown,
+                     QStringList{QStringLiteral("Sorry, that name has already been taken.  Try another name.")});
+            fill({"FirstName=cy", "LastName=   "});
+            click("NewMember");
+            QCOMPARE(dialogs->shown.last(), QStringLiteral("Please fill in all fields."));
+            QTest::keyClick(w, Qt::Key_Escape);
+        } else if (steps == u"spaces") {
+            click("NewMember");
+            fill(rest);
+            fill({"FirstName=   ", "LastName=lee"});
+            click("NewMember");
+            QVERIFY(dialogs->shown.isEmpty());
+        } else if (steps == u"delete open") {
+            openAnn();
+            w->selectRow(0);
+            dialogs->answers = {true};
+            click("DeleteRow");
+            QVERIFY(!Window1::existing());
+            QVERIFY(!prefs->exists(LogFile::fileName(QStringLiteral("Ann Lee"))));
+            // The name is free again.
+            click("NewMember");
+            fill({"FirstName=ann", "LastName=lee", "Sex=F", "Feet=5", "Inch=4", "BDay=1970-03-09",
+                  "MyGoal=130"});
+            click("NewMember");
+            QVERIFY(!prefs->exists(LogFile::fileName(QStringLiteral("Ann Lee"))));
+        }
+
+        QCOMPARE(prefs->read(accounts), accountsAfter.isEmpty() ? before : accountsAfter);
+        QCOMPARE(prefs->read(LogFile::fileName(QStringLiteral("Bob Ray"))), QByteArray("1-1-26\t170\tprivate\n"));
+        QCOMPARE(button("NewMember")->text(), QStringLiteral("New"));
+        for (const char* b : {"SelectMember", "Edit", "ChangePassword", "DeleteRow"})
+            QVERIFY2(button(b)->isEnabled(), b);
+        QVERIFY(w->listBox()->isEnabled());
+        QVERIFY(!Module1::EditFlag && !Module1::ChangePasswordFlag && !Module1::NoPasswordFlag);
+        for (QLineEdit* e : w->findChildren<QLineEdit*>())
+            QVERIFY2(e->isHidden() && e->text().isEmpty(), qPrintable(e->objectName()));
+        click("NewMember"); // "New" works
+        QCOMPARE(button("NewMember")->text(), QStringLiteral("OK"));
+    }
+
+    // A row whose password cell is empty (a short line) has no password: it
+    // opens and is removed without a prompt, and is written back with the marker.
+    void emptyPasswordCellMeansNone()
+    {
+        start("Cy\tDay\tM\t5\t9\n" + annLine);
+        w->selectRow(0);
+        click("SelectMember");
+        QCOMPARE(Module1::MyName, QStringLiteral("Cy Day"));
+        Window1::existing()->close();
+        w->selectRow(0);
+        dialogs->answers = {true};
+        click("DeleteRow");
+        QCOMPARE(prefs->read(accounts), annLine); // no password prompt came up on the way
+        QCOMPARE(dialogs->shown.last(), QStringLiteral("Do you really want to remove member Cy Day?"));
+    }
+
+    // A log file that cannot be removed is reported; the member's row goes.
+    void failedLogRemovalIsReported()
+    {
+        start();
+        prefs->write(LogFile::fileName(QStringLiteral("Bob Lee")), "1-1-26\t180\t\n");
+        w->selectRow(1);
+        dialogs->answers = {true};
+        testing::setMode(prefs->path(), 0555);
+        {
+            testing::ObeyPermissions obey;
+            click("DeleteRow");
+        }
+        testing::setMode(prefs->path(), 0755);
+        QCOMPARE(dialogs->errors.size(), 2); // the log, and the accounts file
+        QVERIFY2(dialogs->errors.first().contains(QStringLiteral("could not delete")), qPrintable(dialogs->errors.first()));
+        QVERIFY(prefs->exists(LogFile::fileName(QStringLiteral("Bob Lee"))));
+        QCOMPARE(w->members()->rowCount(), 1);
     }
 
     void captionPositions()

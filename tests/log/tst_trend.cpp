@@ -1,5 +1,8 @@
 #include "log/trend.h"
+#include "log/logmodel.h"
 #include "support/testsupport.h"
+
+#include <QAbstractItemModelTester>
 
 Q_DECLARE_METATYPE(Trend)
 
@@ -60,6 +63,21 @@ private slots:
         QCOMPARE(t.lastRow, last);
         QCOMPARE(t.sevenRows, seven);
         QCOMPARE(t.thirtyRows, thirty);
+    }
+
+    void logModelKeepsQtsRules()
+    {
+        LogModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.setRows({LogRow(QStringLiteral("1-1-26"), QStringLiteral("150"), {})});
+        model.append(QList<LogRow>{LogRow(QStringLiteral("1-2-26"), QStringLiteral("149"), QStringLiteral("x")),
+                                   LogRow(QStringLiteral("1-3-26"), QStringLiteral("148"), {})});
+        QVERIFY(model.setData(model.index(1, LogRow::Comment), QStringLiteral("two\tcells")));
+        QCOMPARE(model.row(1).cell(LogRow::Comment), u"two cells");
+        model.remove(0);
+        QCOMPARE(model.rowCount(), 2);
+        QCOMPARE(model.weight(1), 148.0);
+        model.clear();
     }
 };
 

@@ -1,6 +1,9 @@
+
 #include "support/testsupport.h"
-#include "tables/weighttable.h"
 #include "tables/ui/weighttablewindow.h"
+#include "tables/weighttable.h"
+
+#include <QAbstractItemModelTester>
 
 using testing::PrefsFolder;
 using testing::RecordingDialogs;
@@ -96,6 +99,18 @@ private slots:
         QCOMPARE(prefs.read(QStringLiteral("tarnwell-table1.txt")),
                  WeightTables::format(WeightTables::defaults(TableKind::Adult)));
         QVERIFY(!WeightTable1::existing());
+    }
+
+    void modelKeepsQtsRules()
+    {
+        WeightTableModel model(TableKind::Youth);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.resetToDefaults();
+        QVERIFY(!model.setData(model.index(0, 1), QStringLiteral("7"))); // keys are fixed
+        QVERIFY(model.setData(model.index(0, 2), QStringLiteral("30 lbs")));
+        QCOMPARE(model.weight(0, 2), 30.0);
+        model.setRows({});
+        QCOMPARE(model.rowCount(), 0);
     }
 };
 

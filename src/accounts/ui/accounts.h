@@ -56,12 +56,18 @@ public:
     // first member selected.
     void comeBack();
 
+    // "Member Data": opens the selected member (after the password, if any).
     void SelectMember_Action();
+    // "Edit": the selected member's account in the form.
     void Edit_Action();
+    // "Change Password": the password row for the selected member.
     void ChangePassword_Action();
+    // "Delete": removes the selected member and the member's log.
     void DeleteRow_Action();
+    // "New" starts a new member; "OK" confirms what the form is doing.
     void NewMember_Action();
 
+    // The name under test while a new member is checked.
     QString ThisName;
 
 protected:
@@ -88,6 +94,7 @@ private:
     void changePassword();
     // After an edit or a password change found its member gone.
     void memberMissing();
+    // The window's opening steps: the accounts loaded, the first row selected.
     void Event_Open();
 
     AccountsLayout m_ui;

@@ -25,6 +25,7 @@ class selfTest : public SingleWindow<selfTest, QWidget> {
     Q_OBJECT
 public:
     selfTest();
+    // "Check for Updates": runs the update check in its own window.
     void PushButton1_Action();
 
 protected:

@@ -122,7 +122,6 @@ void Window1::buildLayout()
     m_list = new LogView(content);
     m_list->setObjectName(QStringLiteral("ListBox1"));
     m_list->setAccessibleName(tr("Weight log"));
-    m_list->setModel(log());
     m_list->setFont(ui::arial(12));
     m_list->setGeometry(20, 65, 760, 310);
     m_list->horizontalHeader()->hide();
@@ -138,6 +137,8 @@ void Window1::buildLayout()
     m_list->verticalHeader()->setDefaultSectionSize(QFontMetrics(m_list->font()).height() + 6);
     m_list->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_list->horizontalHeader()->setStretchLastSection(true);
+    // Set once the rows' look is settled: the log may already hold a million rows.
+    m_list->setModel(log());
     const int tableWidth = 760 - 2 * m_list->frameWidth() - m_list->verticalScrollBar()->sizeHint().width();
     m_list->setColumnWidth(LogRow::Date, tableWidth / 10);
     m_list->setColumnWidth(LogRow::Weight, tableWidth / 10);

@@ -22,8 +22,11 @@ public:
     static QUrl server();
     static void setServer(const QUrl& url);
 
+    // The update description document arrived: compare and answer.
     void hp_PageReceived(const QByteArray& content);
+    // The request failed with the client's error code.
     void hp_Error(int code);
+    // The upgrade prompt, and what its answer opens.
     void askUpgrade(const QString& newVersion, const QString& description, const QString& downloadAddress,
                     bool isFree);
 
