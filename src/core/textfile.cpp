@@ -80,12 +80,7 @@ QStringList splitFields(QByteArrayView line, int columns)
         qsizetype tab = line.indexOf('\t', start);
         if (tab < 0)
             tab = line.size();
-        qsizetype end = tab;
-        // The last field kept ends a line when it is written again.
-        if (c == columns - 1)
-            while (end > start && line[end - 1] == '\r')
-                --end;
-        fields.append(QString::fromUtf8(line.sliced(start, end - start)));
+        fields.append(QString::fromUtf8(line.sliced(start, tab - start)));
         start = tab + 1;
     }
     return fields;

@@ -27,23 +27,23 @@ FileRead readFile(const QString& path);
 // on failure, an empty text on success; on failure the old file is untouched.
 QString replaceFile(const QString& path, QByteArrayView content);
 
-// Calls f(line) for every non-empty line of data; line ends are LF or CRLF.
-// Carriage returns at the end of a line all belong to its line end: a cell
-// cannot end in one, since it would not read back.
+// Calls f(line) for every non-empty line of data. A line ends with LF, CRLF
+// or a lone CR (the line end of some older systems); files are written with
+// LF. A cell can therefore never hold a CR: it would not read back.
 template <class F> void forEachLine(QByteArrayView data, F&& f)
 {
-    qsizetype start = 0;
-    const qsizetype n = data.size();
-    while (start < n) {
-        qsizetype end = data.indexOf('\n', start);
-        if (end < 0)
-            end = n;
-        qsizetype stop = end;
-        while (stop > start && data[stop - 1] == '\r')
-            --stop;
+    const char* const begin = data.data();
+    const char* const end = begin + data.size();
+    const char* start = begin;
+    while (start < end) {
+        const char* stop = start;
+        while (stop < end && *stop != '\n' && *stop != '\r')
+            ++stop;
         if (stop > start)
-            f(data.sliced(start, stop - start));
-        start = end + 1;
+            f(QByteArrayView(start, stop - start));
+        start = stop + 1;
+        if (stop < end && *stop == '\r' && start < end && *start == '\n')
+            ++start;
     }
 }
 

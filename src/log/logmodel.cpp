@@ -14,13 +14,9 @@ LogRow LogRow::fromLine(QByteArrayView line)
     const qsizetype second = first < 0 ? -1 : line.indexOf('\t', first + 1);
     const qsizetype third = second < 0 ? -1 : line.indexOf('\t', second + 1);
     LogRow row;
-    if (third >= 0) {
-        // The comment ends the line when it is written again.
-        qsizetype end = third;
-        while (end > second + 1 && line[end - 1] == '\r')
-            --end;
-        row.m_line = QString::fromUtf8(line.first(end));
-    } else if (second >= 0)
+    if (third >= 0)
+        row.m_line = QString::fromUtf8(line.first(third));
+    else if (second >= 0)
         row.m_line = QString::fromUtf8(line);
     else if (first >= 0)
         row.m_line = QString::fromUtf8(line) + u'\t';

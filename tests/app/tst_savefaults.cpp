@@ -35,7 +35,11 @@ struct Subject {
 struct AccountsSubject : Subject {
     Accounts* w = nullptr;
     QString fileName() const override { return AccountsFile::fileName(); }
-    QByteArray oldContent() const override { return "Ann\tLee\tF\t5\t4\t1970-03-09\tFalse\t130\t90807\n"; }
+    QByteArray oldContent() const override
+    {
+        return "Ann\tLee\tF\t5\t4\t1970-03-09\tFalse\t130\t90807\n"
+               "Bob\tLee\tM\t6\t0\t1968-11-30\tFalse\t180\t90807\n";
+    }
     void open() override { w = Accounts::instance(); }
     void change(int n) override
     {
@@ -181,6 +185,32 @@ private slots:
         QCOMPARE(prefs.read(s->fileName()), s->memory());
         QVERIFY(s->memory().size() > held.size() || s->memory() != held);
         QVERIFY(s->memory().startsWith(held.left(held.indexOf('\n'))));
+    }
+
+    // Files from other systems: every line end is read, LF is written back.
+    void lineEnds_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("lineEnd");
+        for (const QString& f : files)
+            for (const char* end : {"\n", "\r\n", "\r"})
+                QTest::addRow("%s, %s", qPrintable(f), end[0] == '\r' ? (end[1] ? "CRLF" : "CR") : "LF")
+                    << f << QByteArray(end);
+    }
+    void lineEnds()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, lineEnd);
+        PrefsFolder prefs;
+        RecordingDialogs dialogs;
+        auto s = subject(file);
+        prefs.write(s->fileName(), QByteArray(s->oldContent()).replace("\n", lineEnd));
+        s->open();
+        QCOMPARE(s->memory(), s->oldContent());
+        s->change(1);
+        QCOMPARE(prefs.read(s->fileName()), s->memory());
+        QVERIFY(s->memory().count('\n') >= s->oldContent().count('\n')); // nothing dropped
+        QVERIFY(dialogs.errors.isEmpty());
     }
 
     void unreadableFileIsNeverWrittenOver_data()

@@ -267,6 +267,43 @@ private slots:
         QCOMPARE(dialogs->shown.size(), 2);
     }
 
+    // A review ends with Escape in the table, and a click the age message
+    // consumed leaves the boxes on the last row.
+    void reviewEndsOnTheLastRow()
+    {
+        const QColor red(255, 0, 0), grey(163, 163, 163);
+        prefs->write(LogFile::fileName(QStringLiteral("Cy Lee")), "1-1-26\t100\t\n1-2-26\t101\t\n1-3-26\t102\t\n");
+        open({"Cy Lee", "M", "", "", "True", "100", 241});
+        QCOMPARE(label("Label1"), QStringLiteral("Up"));
+        clickRow(0);
+        QCOMPARE(dialogs->shown.last(), QStringLiteral("Age must be between 2 and 20 years."));
+        QCOMPARE(w->selectedRow(), -1);
+        QCOMPARE(fill("LastRowTrend"), red);
+        QCOMPARE(label("Label1"), QStringLiteral("Up"));
+
+        open(bob);
+        add(QStringLiteral("150"));
+        add(QStringLiteral("149"));
+        clickRow(0);
+        QCOMPARE(fill("LastRowTrend"), grey);
+        QTest::keyClick(w->listBox(), Qt::Key_Escape);
+        QCOMPARE(w->selectedRow(), -1);
+        QCOMPARE(label("Label1"), QStringLiteral("Down"));
+    }
+
+    void longNamesShowWhole()
+    {
+        const QString name = QStringLiteral("Wwwwwwwwwwwwwwww Mmmmmmmmmmmmmmmm"); // 33 characters
+        open({name, "M", "5", "11", "False", "150", 500});
+        auto* shown = child<QLabel>("Name");
+        QCOMPARE(shown->text(), name);
+        QVERIFY(shown->width() >= shown->fontMetrics().horizontalAdvance(name));
+        QVERIFY(qAbs(shown->x() + shown->width() / 2 - 400) <= 1); // centred on the window
+        QVERIFY(shown->x() >= 0 && shown->geometry().right() < 800);
+        open(bob); // a short name: the layout's place
+        QCOMPARE(shown->geometry(), QRect(300, 20, 200, 20));
+    }
+
     void youthInRange()
     {
         open({"Cy Lee", "M", "", "", "True", "0", 30});

@@ -46,6 +46,12 @@ void LogView::mousePressEvent(QMouseEvent* event)
 void LogView::keyPressEvent(QKeyEvent* event)
 {
     const QModelIndex current = currentIndex();
+    // Escape ends a review: no row selected, the indicators of the last row.
+    if (event->key() == Qt::Key_Escape && state() != EditingState && selectionModel()->hasSelection()) {
+        clearSelection();
+        event->accept();
+        return;
+    }
     if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && current.isValid() &&
         state() != EditingState) {
         if (!(cellClick && cellClick(current.row(), current.column())))
@@ -290,7 +296,7 @@ void Window1::openMember()
     report(this, member()->opening().previous);
     report(this, LogFile::path(member()->name()), member()->opening().log);
     const MemberRecord& account = member()->account();
-    m_name->setText(member()->name());
+    showName(member()->name());
     setCategoryMarksVisible(!account.isYouth());
     m_goalLabel->setText(account[MemberRecord::Wt]);
     m_ageMessageShown = false;
@@ -300,6 +306,16 @@ void Window1::openMember()
     ui::bringToFront(this);
     if (log()->rowCount() > 0)
         m_list->scrollTo(log()->index(log()->rowCount() - 1, 0), QAbstractItemView::PositionAtTop);
+}
+
+void Window1::showName(const QString& name)
+{
+    // As wide as the name needs, centred on the window, within its margins.
+    m_name->setText(name);
+    const int needed = m_name->fontMetrics().horizontalAdvance(name) + 8;
+    const int width = qBound(200, needed, 800 - 2 * 20);
+    m_name->setGeometry(400 - width / 2, m_name->y(), width, m_name->height());
+    m_name->setToolTip(needed > width ? name : QString());
 }
 
 void Window1::getPlist()
@@ -326,12 +342,21 @@ void Window1::updateIndicators()
 bool Window1::ListBox1_CellClick(int row, int)
 {
     member()->setReviewing(true);
-    return showIndicators(row, true);
+    if (!showIndicators(row, true))
+        return false;
+    // The age message consumed the click: no row became selected, so the
+    // trend boxes go back to what is selected, or else to the last row.
+    const int selected = selectedRow();
+    if (selected < 0)
+        updateIndicators();
+    else
+        showTrendsOf(selected);
+    return true;
 }
 
 bool Window1::showIndicators(int r, bool review)
 {
-    showTrends(trendsAt([this](int i) { return log()->weight(i); }, r));
+    showTrendsOf(r);
     bool ageMessage = false;
     const std::optional<double> ideal = lookUpIdealWeight(review, &ageMessage);
     if (ideal)
@@ -359,6 +384,11 @@ void Window1::appendReadings(const QList<LogRow>& rows)
     report(this, member()->addReadings(rows));
     updateIndicators();
     m_list->scrollToBottom();
+}
+
+void Window1::showTrendsOf(int row)
+{
+    showTrends(trendsAt([this](int i) { return log()->weight(i); }, row));
 }
 
 void Window1::showTrends(const Trends& trends)

@@ -75,10 +75,13 @@ protected:
 
 private:
     OpenMember* member() const;
+    void showName(const QString& name);
     void buildLayout();
     void buildTrendBoxes(QWidget* content);
     void buildGauges(QWidget* content);
     void showTrends(const Trends& trends);
+    // The trend boxes for reference row `row`.
+    void showTrendsOf(int row);
     // The ideal weight of the open member, or nothing when the lookup stops.
     std::optional<double> lookUpIdealWeight(bool review, bool* ageMessageShown);
     void showGauges(int row, double idealWeight);
