@@ -67,4 +67,40 @@ QString errorMessage(int code)
            tr("again later. (Code: ") + QString::number(code) + tr(")");
 }
 
+bool isHttpStatusError(int code)
+{
+    return (code >= 201 && code <= 299) || (code >= 401 && code <= 499);
+}
+
+QString shownDescription(const QString& description)
+{
+    constexpr qsizetype maxChars = 2000;
+    constexpr int maxLines = 20;
+    constexpr qsizetype maxWord = 80;
+    QString out;
+    int lines = 1;
+    qsizetype word = 0;
+    bool cut = false;
+    for (qsizetype i = 0; i < description.size(); ++i) {
+        const QChar c = description[i];
+        if (i >= maxChars || (c == u'\n' && lines >= maxLines)) {
+            cut = true;
+            break;
+        }
+        if (c == u'\n') {
+            ++lines;
+            word = 0;
+        } else if (c.isSpace()) {
+            word = 0;
+        } else if (++word > maxWord) {
+            out += QChar(0x200B); // a place the line may break
+            word = 1;
+        }
+        out += c;
+    }
+    if (cut)
+        out += QChar(0x2026);
+    return out;
+}
+
 } // namespace UpdateDoc

@@ -23,7 +23,27 @@ bool isFree(const QString& value);
 // The upgrade prompt's message.
 QString upgradeMessage(const QString& newVersion, const QString& runningVersion, bool free);
 
-// The communication error message for an HTTP client error code.
+// The codes the communication error message shows are QNetworkReply's
+// error numbers (1 connection refused, 2 connection closed before the whole
+// page arrived, 3 host not found, 10 more than maxRedirects redirects,
+// 11 a redirect away from the update server, ...) and these of Tarnwell's own:
+enum OwnCode {
+    PageTooLarge = 299, // the page, unpacked, is larger than maxPageBytes
+    NoVersion = 1001,   // the page holds no CurrentVersion value
+};
+constexpr qsizetype maxPageBytes = 1024 * 1024;
+constexpr int maxRedirects = 5;
+
+// The communication error message for an error code.
 QString errorMessage(int code);
+
+// Whether a client error code only reports the HTTP status of a page the
+// server did send (content errors 201-299, server errors 401-499).
+bool isHttpStatusError(int code);
+
+// The description as the upgrade prompt shows it: at most the first 2,000
+// characters and 20 lines, an ellipsis where it was cut, overlong words
+// broken so that the prompt keeps to the screen.
+QString shownDescription(const QString& description);
 
 } // namespace UpdateDoc

@@ -2,12 +2,17 @@
 #include "support/testsupport.h"
 #include "update/ui/updatewindow.h"
 
+#include <QAbstractButton>
 #include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QScreen>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <functional>
 
 using testing::onNextModal;
 using testing::press;
@@ -16,38 +21,56 @@ using testing::RecordingDialogs;
 namespace {
 
 // A tiny HTTP server on 127.0.0.1 that answers every request with one page,
-// or holds the request open without answering.
+// or with whatever `respond` makes of the request, or holds the request open
+// without answering.
 class PageServer : public QObject {
 public:
     QByteArray body;
     bool hold = false;
     int requests = 0;
+    int disconnects = 0;
     QByteArray lastRequest;
+    // The raw answer to a request line ("GET /path HTTP/1.1"); none: `body`.
+    std::function<QByteArray(const QByteArray& requestLine)> respond;
 
     PageServer()
     {
         m_server.listen(QHostAddress::LocalHost);
         connect(&m_server, &QTcpServer::newConnection, this, [this] {
             QTcpSocket* socket = m_server.nextPendingConnection();
+            connect(socket, &QTcpSocket::disconnected, this, [this] { ++disconnects; });
             connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
                 lastRequest += socket->readAll();
                 if (!lastRequest.contains("\r\n\r\n"))
                     return;
                 ++requests;
+                const QByteArray line = lastRequest.left(lastRequest.indexOf("\r\n"));
+                lastRequest.clear();
                 if (hold)
                     return;
-                socket->write(
-                    "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nConnection: close\r\nContent-Length: " +
-                    QByteArray::number(body.size()) + "\r\n\r\n" + body);
+                socket->write(respond ? respond(line) : page(body));
                 socket->disconnectFromHost();
             });
         });
     }
+    static QByteArray page(const QByteArray& body, const QByteArray& status = "200 OK",
+                           const QByteArray& headers = {})
+    {
+        return "HTTP/1.1 " + status + "\r\nContent-Type: text/xml\r\nConnection: close\r\n" + headers +
+               "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    }
+    quint16 port() const { return m_server.serverPort(); }
     QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort())); }
 
 private:
     QTcpServer m_server;
 };
+
+QString errorMessage(int code)
+{
+    return QStringLiteral("There was a communication error with the website. Please try again later. (Code: %1)")
+        .arg(code);
+}
 
 QByteArray document(const QByteArray& version, const QByteArray& free)
 {
@@ -91,14 +114,16 @@ private slots:
     void currentVersion()
     {
         server->body = document("01.1.00", "");
+        server->hold = true;
         {
             updateWindow opening;
             QCOMPARE(opening.windowTitle(), QStringLiteral("Update"));
             QCOMPARE(opening.findChild<QLabel*>(QStringLiteral("StaticText1"))->text(),
                      QStringLiteral("Checking for updates..."));
             QCOMPARE(opening.findChild<QProgressBar*>()->maximum(), 0); // indeterminate
+            QTRY_COMPARE(server->requests, 1);
         }
-        QTest::qWait(50);
+        server->hold = false;
         server->requests = 0;
         server->lastRequest.clear();
         QString label;
@@ -106,10 +131,15 @@ private slots:
             label =
                 QApplication::activeModalWidget()->findChild<QLabel*>(QStringLiteral("StaticText1"))->text();
         };
+        QByteArray lastLine;
+        server->respond = [&](const QByteArray& line) {
+            lastLine = line;
+            return PageServer::page(server->body);
+        };
         runCheck();
         QCOMPARE(label, QStringLiteral("This version is current."));
         QCOMPARE(server->requests, 1);
-        QVERIFY(server->lastRequest.startsWith("GET /Updates/tarnwell.xml HTTP/1.1\r\n"));
+        QCOMPARE(lastLine, QByteArray("GET /Updates/tarnwell.xml HTTP/1.1"));
         QCOMPARE(dialogs->shown,
                  QStringList{QStringLiteral("You are using the current version. No update is available.")});
         QVERIFY(dialogs->alerts.isEmpty());
@@ -190,9 +220,126 @@ private slots:
         updateWindow::setServer(closed);
         updateWindow check;
         check.exec();
-        QCOMPARE(dialogs->shown, QStringList{QStringLiteral(
-                                     "There was a communication error with the website. Please try again "
-                                     "later. (Code: 1)")});
+        QCOMPARE(dialogs->shown, QStringList{errorMessage(1)});
+    }
+
+    // What comes back instead of an update document: a page is read whatever
+    // its status; anything cut short, without a version, too large unpacked
+    // or sent elsewhere is a communication error.
+    void answers_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("shown"); // empty: the upgrade prompt
+        const QByteArray newer = document("1.2.0", "");
+        QTest::newRow("error status with a document")
+            << PageServer::page(newer, "404 Not Found") << QString();
+        QTest::newRow("error status, an error page")
+            << PageServer::page("<html><body>Internal error</body></html>", "500 Internal Server Error")
+            << errorMessage(1001);
+        QTest::newRow("connection lost before the promised length")
+            << QByteArray(PageServer::page(newer)).replace("Content-Length: ", "Content-Length: 5") << errorMessage(2);
+        QTest::newRow("connection lost, nothing of the page came")
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 5000\r\n\r\n") << errorMessage(2);
+        QTest::newRow("no version tag") << PageServer::page("<Update><Free>Yes</Free></Update>") << errorMessage(1001);
+        QTest::newRow("version without its end tag")
+            << PageServer::page("<CurrentVersion>1.2.0") << errorMessage(1001);
+        QTest::newRow("empty version") << PageServer::page("<CurrentVersion></CurrentVersion>")
+                                       << errorMessage(1001);
+        // 300 MB of one byte, packed to a few hundred kilobytes.
+        QByteArray packed = qCompress(QByteArray(300 * 1024 * 1024, 'a'), 9).mid(4);
+        QTest::newRow("compressed bomb")
+            << PageServer::page(packed, "200 OK", "Content-Encoding: deflate\r\n") << errorMessage(299);
+    }
+    void answers()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, shown);
+        server->respond = [&](const QByteArray&) { return answer; };
+        QElapsedTimer timer;
+        timer.start();
+        updateWindow check;
+        check.exec();
+        QVERIFY2(timer.elapsed() < 20000, "the check must end promptly");
+        if (shown.isEmpty()) {
+            QVERIFY(dialogs->shown.isEmpty());
+            QCOMPARE(dialogs->alerts.size(), 1);
+        } else {
+            QCOMPARE(dialogs->shown, QStringList{shown});
+            QVERIFY(dialogs->alerts.isEmpty());
+        }
+    }
+
+    void redirects_data()
+    {
+        QTest::addColumn<int>("hops");
+        QTest::addColumn<QString>("elsewhere"); // where the first hop points; empty: the same server
+        QTest::addColumn<QString>("shown");     // empty: the document was read
+        QTest::newRow("five hops") << 5 << QString() << QString();
+        QTest::newRow("six hops") << 6 << QString() << errorMessage(10);
+        QTest::newRow("another port") << 1 << QStringLiteral("http://127.0.0.1:%1/x") << errorMessage(11);
+        QTest::newRow("another host") << 1 << QStringLiteral("http://localhost:%2/x") << errorMessage(11);
+        QTest::newRow("another scheme") << 1 << QStringLiteral("https://127.0.0.1:%2/x") << errorMessage(11);
+    }
+    void redirects()
+    {
+        QFETCH(int, hops);
+        QFETCH(QString, elsewhere);
+        QFETCH(QString, shown);
+        server->body = document("01.1.00", "");
+        const QString away = elsewhere.arg(server->port() + 1).arg(server->port());
+        server->respond = [&](const QByteArray& line) {
+            const int hop = line.contains("/hop") ? line.mid(line.indexOf("/hop") + 4).split(' ').first().toInt() : 0;
+            if (hop >= hops)
+                return PageServer::page(server->body);
+            const QByteArray to = !away.isEmpty() ? away.toUtf8() : "/hop" + QByteArray::number(hop + 1);
+            return PageServer::page({}, "302 Found", "Location: " + to + "\r\n");
+        };
+        updateWindow check;
+        check.exec();
+        QCOMPARE(dialogs->shown, QStringList{shown.isEmpty() ? QStringLiteral(
+                                                                   "You are using the current version. No update "
+                                                                   "is available.")
+                                                             : shown});
+    }
+
+    // A description of any size: the prompt keeps to the screen with its
+    // buttons, and the program does not stall over it.
+    void hugeDescriptionFitsTheScreen_data()
+    {
+        QTest::addColumn<QByteArray>("description");
+        QTest::newRow("40 KB of words") << QByteArray("New charts and faster imports. ").repeated(1300);
+        QTest::newRow("200,000 short lines") << QByteArray("fix\n").repeated(200000);
+        QTest::newRow("one long word") << QByteArray(50000, 'x');
+    }
+    void hugeDescriptionFitsTheScreen()
+    {
+        QFETCH(QByteArray, description);
+        dialogs.reset(); // the real prompt
+        server->body = "<CurrentVersion>1.2.0</CurrentVersion><Description>" + description + "</Description>";
+        QRect prompt, screen;
+        bool buttonsInside = false;
+        // The prompt may come up before the Update window is seen: each modal
+        // window is looked at until the prompt is there.
+        std::function<void(QDialog*)> answer = [&](QDialog* box) {
+            if (!qobject_cast<QMessageBox*>(box))
+                return onNextModal(answer);
+            prompt = box->frameGeometry();
+            screen = box->screen()->availableGeometry();
+            buttonsInside = true;
+            for (QAbstractButton* b : box->findChildren<QAbstractButton*>())
+                buttonsInside = buttonsInside && box->rect().contains(QRect(b->mapTo(box, QPoint()), b->size()));
+            box->reject();
+        };
+        onNextModal(answer);
+        QElapsedTimer timer;
+        timer.start();
+        updateWindow check;
+        check.exec();
+        QVERIFY(timer.elapsed() < 10000);
+        QVERIFY2(prompt.width() <= screen.width() && prompt.height() <= screen.height(),
+                 qPrintable(QStringLiteral("%1x%2").arg(prompt.width()).arg(prompt.height())));
+        QVERIFY(buttonsInside);
+        dialogs = std::make_unique<RecordingDialogs>();
     }
 
     void cancelWhileWaiting()
@@ -203,8 +350,10 @@ private slots:
             press(d, "PushButton1");
         });
         runCheck();
-        server.reset(); // the connection drops: nothing may come of it
-        QTest::qWait(100);
+        // The request is dropped with the window: the connection closes and
+        // nothing comes of it.
+        QTRY_COMPARE(server->disconnects, 1);
+        QCoreApplication::processEvents();
         QVERIFY(dialogs->shown.isEmpty());
         QVERIFY(dialogs->alerts.isEmpty());
     }

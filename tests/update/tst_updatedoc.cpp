@@ -109,6 +109,28 @@ private slots:
                  QStringLiteral("There was a communication error with the website. Please try again later. "
                                 "(Code: -3)"));
     }
+
+    void shownDescription_data()
+    {
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("shown");
+        const QString ellipsis(QChar(0x2026));
+        QTest::newRow("short, kept as it is") << QStringLiteral("Faster <b>charts</b>\n& fixes")
+                                              << QStringLiteral("Faster <b>charts</b>\n& fixes");
+        QTest::newRow("2,000 characters kept") << QStringLiteral("abcd ").repeated(400)
+                                               << QStringLiteral("abcd ").repeated(400);
+        QTest::newRow("2,001 cut") << QStringLiteral("ab ").repeated(667) << QStringLiteral("ab ").repeated(666) + QStringLiteral("ab") + ellipsis;
+        QTest::newRow("20 lines kept, the 21st cut")
+            << QStringLiteral("x\n").repeated(30) << QStringLiteral("x\n").repeated(19) + u'x' + ellipsis;
+        QTest::newRow("an overlong word may break")
+            << QString(100, u'w') << QString(80, u'w') + QChar(0x200B) + QString(20, u'w');
+    }
+    void shownDescription()
+    {
+        QFETCH(QString, description);
+        QFETCH(QString, shown);
+        QCOMPARE(UpdateDoc::shownDescription(description), shown);
+    }
 };
 
 TARNWELL_TEST_MAIN(TestUpdateDoc)

@@ -54,10 +54,15 @@ updateWindow::updateWindow(QWidget* parent)
     m_hp = new QNetworkAccessManager(this);
     QUrl url = server();
     url.setPath(QStringLiteral("/Updates/tarnwell.xml"));
-    m_reply = m_hp->get(QNetworkRequest(url));
-    // The reply holds little at a time; what arrives is collected here, up to
-    // the size no update document comes near.
-    m_reply->setReadBufferSize(64 * 1024);
+    QNetworkRequest request(url);
+    // Redirects are followed a few times, and only within the update server
+    // (same scheme, host and port).
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    request.setMaximumRedirectsAllowed(UpdateDoc::maxRedirects);
+    m_reply = m_hp->get(request);
+    // What arrives is collected as it comes, up to the size no update
+    // document comes near. (No read buffer limit: with a packed page Qt then
+    // stops delivering altogether.)
     connect(m_reply, &QNetworkReply::readyRead, this, &updateWindow::collect);
     connect(m_reply, &QNetworkReply::finished, this, &updateWindow::replyFinished);
 }
@@ -85,13 +90,17 @@ void updateWindow::done(int result)
 
 bool updateWindow::collect()
 {
-    constexpr qint64 limit = 1024 * 1024;
-    m_content += m_reply->readAll();
-    if (m_content.size() <= limit)
-        return true;
-    dropRequest();
-    hp_Error(int(QNetworkReply::UnknownContentError));
-    return false;
+    // Read in pieces, so that a page far larger than any update document
+    // (or one that unpacks to it) is stopped as soon as it passes the limit.
+    while (m_reply && m_reply->bytesAvailable() > 0) {
+        m_content += m_reply->read(64 * 1024);
+        if (m_content.size() > UpdateDoc::maxPageBytes) {
+            dropRequest();
+            hp_Error(UpdateDoc::PageTooLarge);
+            return false;
+        }
+    }
+    return true;
 }
 
 void updateWindow::replyFinished()
@@ -101,13 +110,23 @@ void updateWindow::replyFinished()
     QNetworkReply* reply = m_reply;
     m_reply = nullptr;
     reply->deleteLater();
-    // A page from the server is read whatever its HTTP status; only a request
-    // that got no answer at all is an error.
-    const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-    if (reply->error() != QNetworkReply::NoError && !answered)
-        hp_Error(int(reply->error()));
-    else
-        hp_PageReceived(m_content);
+    const int error = int(reply->error());
+    // A page the server sent is read whatever its HTTP status (Qt reports a
+    // 404 or a 500 as a content or server error); any other failure, a
+    // connection lost on the way or a page that unpacks to too much among
+    // them, is the error message.
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (error != QNetworkReply::NoError && !(status >= 400 && UpdateDoc::isHttpStatusError(error))) {
+        hp_Error(error);
+        return;
+    }
+    const QVariant promised = reply->header(QNetworkRequest::ContentLengthHeader);
+    const bool packed = reply->hasRawHeader("Content-Encoding");
+    if (promised.isValid() && !packed && m_content.size() < promised.toLongLong()) {
+        hp_Error(int(QNetworkReply::RemoteHostClosedError));
+        return;
+    }
+    hp_PageReceived(m_content);
 }
 
 void updateWindow::hp_PageReceived(const QByteArray& content)
@@ -120,6 +139,11 @@ void updateWindow::hp_PageReceived(const QByteArray& content)
     const QString version = UpdateDoc::returnValue(page, QStringLiteral("CurrentVersion"));
     const QString description = UpdateDoc::returnValue(page, QStringLiteral("Description"));
     const bool free = UpdateDoc::isFree(UpdateDoc::returnValue(page, QStringLiteral("Free")));
+    // No version at all (an error page, a cut document) is no offer.
+    if (version.isEmpty()) {
+        hp_Error(UpdateDoc::NoVersion);
+        return;
+    }
     m_progress->hide();
     if (UpdateDoc::isCurrent(version, BuildSettings::MajorVersion, BuildSettings::MinorVersion,
                              BuildSettings::BugVersion)) {
@@ -129,7 +153,7 @@ void updateWindow::hp_PageReceived(const QByteArray& content)
         close();
         return;
     }
-    askUpgrade(version, description, QString(), free);
+    askUpgrade(version, UpdateDoc::shownDescription(description), QString(), free);
 }
 
 void updateWindow::askUpgrade(const QString& newVersion, const QString& description,
