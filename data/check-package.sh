@@ -14,7 +14,8 @@ for want in ./usr/bin/tarnwell \
             ./usr/share/metainfo/org.tarnwell.Tarnwell.metainfo.xml \
             ./usr/share/icons/hicolor/scalable/apps/org.tarnwell.Tarnwell.svg \
             ./usr/share/icons/hicolor/48x48/apps/org.tarnwell.Tarnwell.png \
-            ./usr/share/icons/hicolor/256x256/apps/org.tarnwell.Tarnwell.png; do
+            ./usr/share/icons/hicolor/256x256/apps/org.tarnwell.Tarnwell.png \
+            ./usr/share/doc/tarnwell/copyright; do
   grep -qx "$want" <<<"$files" || { echo "missing from the package: $want"; status=1; }
 done
 if grep -E '/(tst_|savecrash|tarnwell_bench|fuzz_)' <<<"$files"; then
@@ -24,6 +25,12 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for want in libqt6widgets6 libqt6network6 libqt6printsupport6 libhunspell qt6-qpa-plugins fonts-liberation; do
   grep -q "$want" <<<"$depends" || { echo "not among the dependencies: $want ($depends)"; status=1; }
 done
+grep -q xdg-utils <<<"$(dpkg-deb -f "$deb" Recommends)" || { echo "xdg-utils is not recommended"; status=1; }
+dpkg-deb -x "$deb" "$out/root"
+if file "$out/root/usr/bin/tarnwell" | grep -q "not stripped"; then
+  echo "the program in the package is not stripped"; status=1
+fi
+grep -q "GPL-3.0-or-later" "$out/root/usr/share/doc/tarnwell/copyright" || { echo "no licence in the copyright file"; status=1; }
 [ "$(dpkg-deb -f "$deb" Package)" = tarnwell ] || { echo "wrong package name"; status=1; }
 [ "$(dpkg-deb -f "$deb" Version)" = 1.1.0 ] || { echo "wrong version"; status=1; }
 exit $status

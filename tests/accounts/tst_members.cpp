@@ -429,13 +429,21 @@ private slots:
             prefs->read(accounts).startsWith("Ann\tLee\tF\t5\t4.5\t1970-03-09\tFalse\t130\t" +
                                              QByteArray::number(Passwords::digest(QStringLiteral("xyz")))));
 
-        // An empty new password removes it, without any dialog.
+        // A member without a password is given one: no prompt for the current one.
         w->selectRow(1);
-        click("ChangePassword"); // Bob has none: no prompt
+        click("ChangePassword");
         fill({"Code=ab"});
         onNextModal([](QDialog* d) { typeAndPress(d, QStringLiteral("ab"), "OK"); });
         click("NewMember");
         QCOMPARE(cell(1, MemberRecord::PW), QString::number(Passwords::digest(QStringLiteral("ab"))));
+
+        // An empty new password removes it, without the retype dialog.
+        w->selectRow(0);
+        onNextModal([](QDialog* d) { typeAndPress(d, QStringLiteral("xyz"), "OK"); }); // the current one
+        click("ChangePassword");
+        click("NewMember");
+        QCOMPARE(cell(0, MemberRecord::PW), QStringLiteral("90807"));
+        QVERIFY(prefs->read(accounts).startsWith("Ann\tLee\tF\t5\t4.5\t1970-03-09\tFalse\t130\t90807\n"));
     }
 
     void cancelledCurrentPasswordChangesNothing()

@@ -3,6 +3,8 @@
 #include "log/logfile.h"
 #include "support/testsupport.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QThread>
@@ -28,9 +30,12 @@ private slots:
         QVERIFY(core::replaceFile(target, a).isEmpty());
 
         QRandomGenerator random(20261213);
-        int sawA = 0, sawB = 0;
-        const int kills = 200;
-        for (int k = 0; k < kills; ++k) {
+        int sawA = 0, sawB = 0, interrupted = 0;
+        const QStringList ours = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral(".tarnwell-Bob Lee.txt")};
+        // At least 200 kills, and more until one has landed in the middle of a save.
+        int kills = 0;
+        for (int k = 0; k < 200 || (interrupted == 0 && k < 3000); ++k) {
+            ++kills;
             QProcess saver;
             saver.start(QCoreApplication::applicationDirPath() + QStringLiteral("/savecrash"),
                         {target, fileA, fileB});
@@ -44,9 +49,20 @@ private slots:
             QVERIFY2(after.data == a || after.data == b,
                      qPrintable(QStringLiteral("kill %1: %2 bytes").arg(k).arg(after.data.size())));
             (after.data == a ? sawA : sawB)++;
+            // A temporary file left behind shows the kill landed while a new
+            // version was being written, before it replaced the old one.
+            QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+            for (const QString& f : ours)
+                left.removeOne(f);
+            if (!left.isEmpty())
+                ++interrupted;
+            for (const QString& f : left)
+                QFile::remove(dir.filePath(f));
         }
-        qInfo("%d kills survived: %d left the first content, %d the second", kills, sawA, sawB);
-        QVERIFY(sawB > 0); // the kills did land while saving
+        qInfo("%d kills survived: %d left the first content, %d the second, %d landed in the middle of a save",
+              kills, sawA, sawB, interrupted);
+        QVERIFY(sawA > 0 && sawB > 0); // both versions were seen after kills
+        QVERIFY(interrupted > 0);      // and kills interrupted saves under way
     }
 };
 

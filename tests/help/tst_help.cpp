@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
@@ -131,6 +132,23 @@ private slots:
         QCOMPARE(marks[0].format.underlineStyle(), QTextCharFormat::SpellCheckUnderline);
     }
 
+    // The shipped text carries no mark at all; numbers and ordinals never do.
+    void shippedTextIsSpelledRight()
+    {
+        app->action(QStringLiteral("HelpShow"))->trigger();
+        Help* help = Help::existing();
+        if (!help->spelling()->hasDictionary())
+            QSKIP("no en_US dictionary installed");
+        help->textArea()->setPlainText(help->textArea()->toPlainText() +
+                                       QStringLiteral("\n1st 2nd 3rd 50th 21st 2024 5'11\""));
+        help->spelling()->rehighlight();
+        QStringList marked;
+        for (QTextBlock b = help->textArea()->document()->begin(); b.isValid(); b = b.next())
+            for (const QTextLayout::FormatRange& r : b.layout()->formats())
+                marked << b.text().mid(r.start, r.length);
+        QVERIFY2(marked.isEmpty(), qPrintable(marked.join(u' ')));
+    }
+
     void printing_data()
     {
         QTest::addColumn<QString>("text");
@@ -189,6 +207,35 @@ private slots:
         QVERIFY(first.contains(QStringLiteral("page 1")));
         QVERIFY(pageCount() >= 2);
         QVERIFY(page(pageCount()).contains(QStringLiteral("Print Help from the Help")));
+    }
+
+    // Each printed line is on exactly one page: the text taken out of the PDF
+    // (as copying, searching or a screen reader does) is the help text once.
+    void everyLineIsPrintedOnce_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("the shipped help") << HelpText::text();
+        QStringList words;
+        for (int i = 1; i <= 1500; ++i)
+            words << QStringLiteral("w%1").arg(i);
+        QTest::newRow("a paragraph over three pages") << words.join(u' ');
+    }
+    void everyLineIsPrintedOnce()
+    {
+        QFETCH(QString, text);
+        printToPdf();
+        app->action(QStringLiteral("HelpShow"))->trigger();
+        Help::existing()->textArea()->setPlainText(text);
+        Help::existing()->findChild<QAction*>(QStringLiteral("FilePrintHelp"))->trigger();
+        QVERIFY(pageCount() >= 2);
+        QString printed;
+        for (int n = 1; n <= pageCount(); ++n)
+            for (const QString& line : page(n).split(u'\n'))
+                if (!line.trimmed().startsWith(QStringLiteral("page ")))
+                    printed += line + u' ';
+        // Lines break at spaces and at "/": compared without any white space.
+        const auto letters = [](QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); };
+        QCOMPARE(letters(printed), letters(text));
     }
 
     void sideWindows()

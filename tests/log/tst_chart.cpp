@@ -5,6 +5,7 @@
 #include "log/ui/chartwindow.h"
 #include "log/logfile.h"
 #include "log/ui/window1.h"
+#include "support/faults.h"
 #include "support/testsupport.h"
 #include "tables/ui/weighttablewindow.h"
 
@@ -144,6 +145,20 @@ private slots:
             QVERIFY2(page.contains(QStringLiteral("page %1").arg(p)), qPrintable(page.right(300)));
             QVERIFY(page.contains(QStringLiteral("9:30 AM, 12/13/26")));
         }
+
+        // A folder that cannot be written: told, with the reason, nothing left.
+        testing::setMode(dir.path(), 0555);
+        const QString blocked = dir.filePath(QStringLiteral("blocked.pdf"));
+        dialogs->fileNames = {blocked};
+        {
+            testing::ObeyPermissions obey;
+            chart->saveReportAsPdf();
+        }
+        testing::setMode(dir.path(), 0755);
+        QCOMPARE(dialogs->errors.size(), 1);
+        QVERIFY(dialogs->errors.first().contains(QDir::toNativeSeparators(blocked)));
+        QVERIFY2(dialogs->errors.first().contains(QStringLiteral("Permission denied")), qPrintable(dialogs->errors.first()));
+        QVERIFY(!QFileInfo::exists(blocked));
 
         // The print dialog, cancelled, prints nothing.
         bool asked = false;

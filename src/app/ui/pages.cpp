@@ -5,7 +5,10 @@
 #include <QAbstractTextDocumentLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 namespace Pages {
 
@@ -36,12 +39,39 @@ QString stamp()
     return core::Clock::shortTime() + QStringLiteral(", ") + core::Clock::shortDate();
 }
 
-void draw(QPagedPaintDevice* device, QTextDocument& text, const QString& stamp)
+namespace {
+// A paragraph that runs on over a page break becomes two paragraphs there.
+// The layout draws a paragraph whole wherever any of it shows, so without
+// this its lines before the break would also be in the next page's output,
+// out of sight but there for copying, searching and screen readers.
+void splitAtPageBreaks(QTextDocument& text)
+{
+    QAbstractTextDocumentLayout* layout = text.documentLayout();
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        const double top = layout->blockBoundingRect(block).top();
+        const QTextLayout* lines = block.layout();
+        for (int i = 1; i < lines->lineCount(); ++i) {
+            const int before = int((top + lines->lineAt(i - 1).y()) / blockHeight);
+            if (int((top + lines->lineAt(i).y()) / blockHeight) != before) {
+                QTextCursor at(block);
+                at.setPosition(block.position() + lines->lineAt(i).textStart());
+                at.insertBlock();
+                break;
+            }
+        }
+    }
+}
+} // namespace
+
+bool draw(QPagedPaintDevice* device, QTextDocument& text, const QString& stamp)
 {
     text.setDocumentMargin(0);
     text.setPageSize(QSizeF(columnWidth, blockHeight));
+    splitAtPageBreaks(text);
 
     QPainter painter(device);
+    if (!painter.isActive())
+        return false;
     painter.scale(device->logicalDpiX() / 72.0, device->logicalDpiY() / 72.0);
     const int pages = qMax(1, text.pageCount());
     for (int page = 0; page < pages; ++page) {
@@ -60,6 +90,7 @@ void draw(QPagedPaintDevice* device, QTextDocument& text, const QString& stamp)
         if (page + 1 < pages)
             device->newPage();
     }
+    return painter.end();
 }
 
 } // namespace Pages

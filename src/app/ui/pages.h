@@ -20,7 +20,8 @@ QFont font(const QString& family, int points, bool bold);
 // Short time, ", ", short date: taken once per printout.
 QString stamp();
 
-// Lays `text` out in the column (it is changed for that) and draws it.
-void draw(QPagedPaintDevice* device, QTextDocument& text, const QString& stamp);
+// Lays `text` out in the column (it is changed for that) and draws it; false
+// when nothing could be drawn on the device (a file that cannot be written).
+bool draw(QPagedPaintDevice* device, QTextDocument& text, const QString& stamp);
 
 } // namespace Pages

@@ -66,13 +66,18 @@ void SpellHighlighter::highlightBlock(const QString& text)
 {
     if (!m_dictionary)
         return;
-    static const QRegularExpression word(QStringLiteral("\\p{L}+(?:'\\p{L}+)*"));
+    // Words with their digits: "50th" is one word, and a word with a digit
+    // (a number, an ordinal, a height) is never checked.
+    static const QRegularExpression word(QStringLiteral("[\\p{L}\\p{N}]+(?:'[\\p{L}\\p{N}]+)*"));
     QTextCharFormat misspelled;
     misspelled.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
     misspelled.setUnderlineColor(Qt::red);
     for (auto it = word.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
-        if (!isKnown(m.captured()))
+        const QString w = m.captured();
+        if (std::any_of(w.begin(), w.end(), [](QChar c) { return c.isDigit(); }))
+            continue;
+        if (!isKnown(w))
             setFormat(int(m.capturedStart()), int(m.capturedLength()), misspelled);
     }
 }

@@ -16,6 +16,8 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineSeries>
@@ -319,7 +321,7 @@ void ChartWindow::showReading(const QPointF& point)
     m_reading->setText(text);
 }
 
-void ChartWindow::drawReport(QPagedPaintDevice* device)
+bool ChartWindow::drawReport(QPagedPaintDevice* device)
 {
     Report report;
     report.member = m_name;
@@ -337,7 +339,7 @@ void ChartWindow::drawReport(QPagedPaintDevice* device)
     report.weeklyRate = rate ? locale.toString(*rate, 'f', 1) + tr(" lb/week") : tr("not enough readings");
     report.projection = m_projection->text();
     report.rows = m_log ? m_log->rows() : QList<LogRow>();
-    report.draw(device, Pages::stamp());
+    return report.draw(device, Pages::stamp());
 }
 
 void ChartWindow::printReport()
@@ -352,10 +354,23 @@ void ChartWindow::saveReportAsPdf()
         Dialogs::get().saveFileName(this, tr("Save Report as PDF"), suggestion, tr("PDF (*.pdf)"));
     if (path.isEmpty())
         return;
+    // The printer says nothing of why it cannot write: the folder is asked
+    // first, so that a failure can be told with its reason.
+    const bool existed = QFileInfo::exists(path);
+    QFile probe(path);
+    if (!probe.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        reportSaveError(this, path, probe.errorString());
+        return;
+    }
+    probe.close();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
-    drawReport(&printer);
+    if (!drawReport(&printer)) {
+        if (!existed)
+            QFile::remove(path);
+        reportSaveError(this, path, tr("The PDF file could not be written."));
+    }
 }
 
 void ChartWindow::exportCsv()

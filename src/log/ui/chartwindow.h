@@ -57,7 +57,7 @@ signals:
 private:
     void rebuild();
     void fitAxes();
-    void drawReport(QPagedPaintDevice* device);
+    bool drawReport(QPagedPaintDevice* device);
 
     QPointer<LogModel> m_log;
     QString m_name;

@@ -25,7 +25,7 @@ void addRow(QTextTable* table, int row, const QStringList& cells, const QTextCha
 
 } // namespace
 
-void Report::draw(QPagedPaintDevice* device, const QString& stamp) const
+bool Report::draw(QPagedPaintDevice* device, const QString& stamp) const
 {
     const QLocale locale;
     QTextDocument doc;
@@ -92,5 +92,5 @@ void Report::draw(QPagedPaintDevice* device, const QString& stamp) const
                {rows[r].cell(LogRow::Date).toString(), rows[r].cell(LogRow::Weight).toString(),
                 rows[r].cell(LogRow::Comment).toString()},
                plain);
-    Pages::draw(device, doc, stamp);
+    return Pages::draw(device, doc, stamp);
 }

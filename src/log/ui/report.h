@@ -18,5 +18,6 @@ struct Report {
     QString projection;
     QList<LogRow> rows;
 
-    void draw(QPagedPaintDevice* device, const QString& stamp) const;
+    // False when the device could not be drawn on.
+    bool draw(QPagedPaintDevice* device, const QString& stamp) const;
 };
