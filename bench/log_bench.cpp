@@ -5,12 +5,14 @@
 //   make bench            (or ./build/bench/tarnwell_bench)
 #include "accounts/memberrecord.h"
 #include "app/household.h"
+#include "backup/snapshots.h"
 #include "core/textfile.h"
 #include "log/ui/chartwindow.h"
 #include "log/logfile.h"
 #include "log/ui/window1.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
@@ -160,8 +162,41 @@ void BM_OpenChart(benchmark::State& state)
     closeMember();
 }
 
+// A snapshot of a household of 6 members with 10,000 readings each: with
+// the newest snapshot holding the same files (hard links), or with none
+// (every file copied).
+void BM_Snapshot(benchmark::State& state)
+{
+    const bool linked = state.range(0) == 0;
+    // A preferences folder of its own, without the long logs of the other benchmarks.
+    QTemporaryDir household;
+    qputenv("XDG_CONFIG_HOME", household.path().toUtf8());
+    const QDir prefsDir(household.path());
+    for (int m = 0; m < 6; ++m) {
+        QList<LogRow> log;
+        for (int i = 0; i < 10000; ++i)
+            log.append(LogRow(QStringLiteral("%1-%2-%3").arg(1 + i % 12).arg(1 + i % 28).arg(10 + i / 336),
+                              QString::number(150 + i % 31), i % 3 ? QString() : QStringLiteral("walked")));
+        core::replaceFile(prefsDir.filePath(LogFile::fileName(QStringLiteral("Member %1").arg(m))),
+                          LogFile::format(log));
+    }
+    const QString backups = Snapshots::folder();
+    QDir(backups).removeRecursively();
+    if (linked)
+        Snapshots::take(QStringLiteral("the one before"), QDateTime::currentDateTime().addSecs(-60));
+    for (auto _ : state) {
+        const Snapshots::Taken taken = Snapshots::take(QStringLiteral("bench"), QDateTime::currentDateTime());
+        state.PauseTiming();
+        QDir(taken.path).removeRecursively();
+        state.ResumeTiming();
+    }
+    QDir(backups).removeRecursively();
+    qputenv("XDG_CONFIG_HOME", prefs->path().toUtf8());
+}
+
 } // namespace
 
+BENCHMARK(BM_Snapshot)->ArgName("copied")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 #define SIZES ->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_Floor_ReadAndSplitLines) SIZES;
 BENCHMARK(BM_LoadLogIntoModel) SIZES;
@@ -176,6 +211,8 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     prefs = &dir;
     qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
     QApplication app(argc, argv);
     for (int rows : {10000, 100000, 1000000})
         writeLog(rows);

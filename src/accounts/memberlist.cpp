@@ -1,6 +1,7 @@
 #include "accounts/memberlist.h"
 
 #include "accounts/accountsfile.h"
+#include "backup/changeguard.h"
 #include "log/logfile.h"
 
 #include <QFile>
@@ -35,6 +36,8 @@ core::FileResult MemberList::save()
 
 core::FileResult MemberList::add(const MemberRecord& member)
 {
+    if (m_guard && !m_guard->beforeChange())
+        return {AccountsFile::path(), {}, true};
     m_model->append(member);
     return save();
 }
@@ -44,6 +47,8 @@ std::optional<core::FileResult> MemberList::replace(const MemberRecord& member, 
     const int row = rowOf(member);
     if (row < 0)
         return std::nullopt;
+    if (m_guard && !m_guard->beforeChange())
+        return core::FileResult{AccountsFile::path(), {}, true};
     for (int c = 0; c < MemberRecord::ColumnCount; ++c)
         if (account[c] != member[c])
             m_model->setCell(row, c, account[c]);
@@ -56,6 +61,10 @@ std::optional<MemberList::Removal> MemberList::remove(const MemberRecord& member
     if (row < 0)
         return std::nullopt;
     Removal result;
+    if (m_guard && !m_guard->beforeLoss(tr("before deleting member %1").arg(member.name()))) {
+        result.accounts.refused = true;
+        return result;
+    }
     m_model->remove(row);
     // Two rows of one name (a file edited by hand) share one log: it stays
     // while either of them is listed.

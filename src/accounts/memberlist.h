@@ -3,6 +3,8 @@
 #include "accounts/memberlistmodel.h"
 #include "core/datafile.h"
 
+class ChangeGuard;
+
 #include <QObject>
 #include <optional>
 
@@ -14,6 +16,8 @@ class MemberList : public QObject {
     Q_OBJECT
 public:
     explicit MemberList(QObject* parent = nullptr);
+    // Asked before every change.
+    void setGuard(ChangeGuard* guard) { m_guard = guard; }
 
     MemberListModel* model() const { return m_model; }
     const QList<MemberRecord>& members() const { return m_model->members(); }
@@ -27,7 +31,7 @@ public:
     core::FileResult save();
 
     // Each change is saved at once; the result tells whether that worked.
-    // The lists keep the change either way.
+    // The lists keep the change either way, unless it was refused.
     core::FileResult add(const MemberRecord& member);
     // Replaces `member`'s account with `account`; false when the member is
     // no longer in the list.
@@ -47,5 +51,6 @@ signals:
 
 private:
     MemberListModel* m_model = nullptr;
+    ChangeGuard* m_guard = nullptr;
     core::DataFile m_file;
 };

@@ -15,11 +15,26 @@ Household::Household()
     , m_open(new OpenMember(this))
     , m_tables(new TableStore(this))
 {
+    m_members->setGuard(&m_guard);
+    m_open->setGuard(&m_guard);
+    m_tables->setGuard(&m_guard);
     // A removed member's log is closed without being written again.
     connect(m_members, &MemberList::removed, m_open, [this](const MemberRecord& gone) {
         if (m_open->name() == gone.name() && !m_members->hasName(gone.name()))
             m_open->discard();
     });
+}
+
+Household::Restoring Household::restore(const Snapshots::Snapshot& snapshot)
+{
+    const QString when = snapshot.when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!m_guard.beforeLoss(tr("before restoring the snapshot of %1").arg(when)))
+        return {{}, true};
+    m_open->discard();
+    Restoring result{Snapshots::restore(snapshot)};
+    m_members->load();
+    m_tables->reload();
+    return result;
 }
 
 Household& Household::get()

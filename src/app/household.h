@@ -1,6 +1,8 @@
 #pragma once
 
 #include "accounts/memberlist.h"
+#include "backup/changeguard.h"
+#include "backup/snapshots.h"
 #include "log/openmember.h"
 #include "tables/tablestore.h"
 
@@ -19,6 +21,16 @@ public:
     MemberList* members() const { return m_members; }
     OpenMember* openMember() const { return m_open; }
     TableStore* tables() const { return m_tables; }
+    // Snapshots before changes.
+    ChangeGuard* guard() { return &m_guard; }
+
+    struct Restoring {
+        QString error;
+        bool refused = false; // the user chose not to go on without a snapshot
+    };
+    // Puts a snapshot back: a snapshot of the present first, the open member
+    // closed without saving, the files replaced, members and tables read again.
+    Restoring restore(const Snapshots::Snapshot& snapshot);
 
 private:
     Household();
@@ -26,4 +38,5 @@ private:
     MemberList* m_members = nullptr;
     OpenMember* m_open = nullptr;
     TableStore* m_tables = nullptr;
+    ChangeGuard m_guard;
 };

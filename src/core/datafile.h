@@ -9,6 +9,8 @@ namespace core {
 struct FileResult {
     QString path;
     QString error;
+    // The user chose not to go on without a snapshot: nothing was changed.
+    bool refused = false;
     bool ok() const { return error.isEmpty(); }
 };
 

@@ -84,6 +84,8 @@ bool LogModel::setData(const QModelIndex& index, const QVariant& value, int role
 {
     if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
         return false;
+    if (beforeEdit && !beforeEdit())
+        return false;
     m_rows[index.row()].setCell(index.column(), value.toString());
     emit dataChanged(index, index);
     emit cellEdited(index.row(), index.column());

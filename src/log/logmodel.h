@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QList>
 #include <QString>
+#include <functional>
 
 // One reading of a weight log: date, weight in pounds and comment, each kept
 // exactly as typed. The row is held as its file line ("date\tweight\tcomment",
@@ -53,6 +54,9 @@ public:
     void append(const LogRow& row);
     void append(const QList<LogRow>& rows);
     void remove(int row);
+    // Asked before a cell is edited in place; false keeps the cell as it was.
+    std::function<bool()> beforeEdit;
+
     // v(i): the weight of row i, 0 for a row that does not exist.
     double weight(int row) const { return row >= 0 && row < m_rows.size() ? m_rows[row].weight() : 0.0; }
 

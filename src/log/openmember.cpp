@@ -1,7 +1,11 @@
 #include "log/openmember.h"
 
 #include "accounts/module1.h"
+#include "backup/changeguard.h"
+#include "core/clock.h"
 #include "core/numbers.h"
+#include "log/chartmath.h"
+#include "log/logmerge.h"
 #include "log/logfile.h"
 
 #include <QFile>
@@ -90,13 +94,26 @@ void OpenMember::setReviewing(bool reviewing)
     Module1::ReviewFlag = reviewing;
 }
 
-core::FileResult OpenMember::addReading(const LogRow& row)
+void OpenMember::setGuard(ChangeGuard* guard)
 {
-    return addReadings({row});
+    m_guard = guard;
+    m_log->beforeEdit = [this] { return !m_guard || m_guard->beforeChange(); };
 }
 
-core::FileResult OpenMember::addReadings(const QList<LogRow>& rows)
+core::FileResult OpenMember::addReading(const LogRow& row)
 {
+    if (m_guard && !m_guard->beforeChange())
+        return {LogFile::path(name()), {}, true};
+    m_log->append(row);
+    setReviewing(false);
+    return save();
+}
+
+core::FileResult OpenMember::importReadings(const QList<LogRow>& rows, const QString& source)
+{
+    if (m_guard && !m_guard->beforeLoss(tr("before importing %n readings from %1", nullptr, int(rows.size()))
+                                            .arg(source)))
+        return {LogFile::path(name()), {}, true};
     m_log->append(rows);
     setReviewing(false);
     return save();
@@ -104,7 +121,40 @@ core::FileResult OpenMember::addReadings(const QList<LogRow>& rows)
 
 core::FileResult OpenMember::removeRow(int row)
 {
+    const LogRow& gone = m_log->row(row);
+    if (m_guard && !m_guard->beforeLoss(tr("before deleting the reading %1 %2 of %3")
+                                            .arg(gone.cell(LogRow::Date), gone.cell(LogRow::Weight), name())))
+        return {LogFile::path(name()), {}, true};
     m_log->remove(row);
+    setReviewing(false);
+    return save();
+}
+
+core::FileResult OpenMember::moveRows(QList<int> rows, const MemberRecord& target)
+{
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    const QString targetPath = LogFile::path(target.name());
+    if (rows.isEmpty() || !m_open || target.name() == name())
+        return {targetPath, {}};
+    if (m_guard && !m_guard->beforeLoss(tr("before moving %n readings from %1 to %2", nullptr, int(rows.size()))
+                                            .arg(name(), target.name())))
+        return {targetPath, {}, true};
+    const core::FileRead theirs = core::readFile(targetPath);
+    if (theirs.status == core::FileRead::Failed)
+        return {targetPath, theirs.error};
+    QList<LogRow> moving;
+    for (int r : std::as_const(rows))
+        moving.append(m_log->row(r));
+    const QLocale locale;
+    const QDate today = core::Clock::today();
+    const QList<LogRow> merged = LogMerge::inDateOrder(LogFile::parse(theirs.data), moving, [&](const LogRow& row) {
+        return ChartMath::parseDate(row.cell(LogRow::Date).toString(), locale, today);
+    });
+    if (const QString error = core::replaceFile(targetPath, LogFile::format(merged)); !error.isEmpty())
+        return {targetPath, error};
+    for (auto it = rows.crbegin(); it != rows.crend(); ++it)
+        m_log->remove(*it);
     setReviewing(false);
     return save();
 }

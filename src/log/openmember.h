@@ -7,6 +7,8 @@
 #include <QDate>
 #include <QObject>
 
+class ChangeGuard;
+
 // The member whose log is open: a copy of the account as it was opened, the
 // age in months on that day, and the log itself. Module1's copies of the
 // profile are set here and nowhere else.
@@ -14,6 +16,8 @@ class OpenMember : public QObject {
     Q_OBJECT
 public:
     explicit OpenMember(QObject* parent = nullptr);
+    // Asked before every change of the log.
+    void setGuard(ChangeGuard* guard);
 
     bool isOpen() const { return m_open; }
     const MemberRecord& account() const { return m_account; }
@@ -44,10 +48,15 @@ public:
     bool isReviewing() const;
     void setReviewing(bool reviewing);
 
-    // The changes of the log, each saved at once.
+    // The changes of the log, each saved at once. A change the user chose
+    // not to make without a snapshot is refused and leaves the log as it was.
     core::FileResult addReading(const LogRow& row);
-    core::FileResult addReadings(const QList<LogRow>& rows);
+    // Readings from outside (`source`, e.g. a file's name) go after the last row.
+    core::FileResult importReadings(const QList<LogRow>& rows, const QString& source);
     core::FileResult removeRow(int row);
+    // The rows go into `target`'s log in date order and leave this one; the
+    // target's log is written first, so a failure never loses a reading.
+    core::FileResult moveRows(QList<int> rows, const MemberRecord& target);
     // After a cell was edited in place.
     core::FileResult cellEdited();
 
@@ -63,5 +72,6 @@ private:
     qint32 m_months = 0;
     Opening m_opening;
     LogModel* m_log = nullptr;
+    ChangeGuard* m_guard = nullptr;
     core::DataFile m_file;
 };

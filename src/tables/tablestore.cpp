@@ -1,5 +1,7 @@
 #include "tables/tablestore.h"
 
+#include "backup/changeguard.h"
+
 TableStore::TableStore(QObject* parent)
     : QObject(parent)
 {
@@ -32,8 +34,31 @@ core::FileResult TableStore::save(TableKind kind)
     return m_files[index(kind)].write(WeightTables::path(kind), WeightTables::format(table(kind)->rows()));
 }
 
-void TableStore::resetToDefaults(TableKind kind)
+void TableStore::setGuard(ChangeGuard* guard)
 {
+    m_guard = guard;
+    for (WeightTableModel* model : m_tables)
+        model->beforeEdit = [this] { return !m_guard || m_guard->beforeChange(); };
+}
+
+bool TableStore::resetToDefaults(TableKind kind)
+{
+    const QString purpose = kind == TableKind::Adult ? tr("before putting back the default adult table")
+                                                     : tr("before putting back the default youth table");
+    if (m_guard && !m_guard->beforeLoss(purpose))
+        return false;
     table(kind)->resetToDefaults();
     emit changed(kind);
+    return true;
+}
+
+void TableStore::reload()
+{
+    for (TableKind kind : {TableKind::Adult, TableKind::Youth}) {
+        if (!m_loaded[index(kind)])
+            continue;
+        m_loaded[index(kind)] = false;
+        table(kind);
+        emit changed(kind);
+    }
 }

@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+class ChangeGuard;
+
 // The two working weight tables. Each is loaded from its file the first time
 // anything reads it (the defaults when there is no file) and kept for the
 // rest of the run.
@@ -12,6 +14,8 @@ class TableStore : public QObject {
     Q_OBJECT
 public:
     explicit TableStore(QObject* parent = nullptr);
+    // Asked before every change of a table.
+    void setGuard(ChangeGuard* guard);
 
     // The working table, loaded first if need be; `loading` receives the
     // read of the file when this call loaded it.
@@ -19,8 +23,11 @@ public:
     bool isLoaded(TableKind kind) const { return m_loaded[index(kind)]; }
 
     core::FileResult save(TableKind kind);
-    // Back to the defaults in memory; written by the next save.
-    void resetToDefaults(TableKind kind);
+    // Back to the defaults in memory; written by the next save. False when
+    // the user chose not to do it without a snapshot.
+    bool resetToDefaults(TableKind kind);
+    // Reads both tables again from their files (after a restore).
+    void reload();
 
 signals:
     // A weight was edited or the defaults put back: ideal weights change.
@@ -33,5 +40,6 @@ private:
 
     WeightTableModel* m_tables[2] = {};
     bool m_loaded[2] = {false, false};
+    ChangeGuard* m_guard = nullptr;
     core::DataFile m_files[2];
 };

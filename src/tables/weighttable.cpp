@@ -123,6 +123,8 @@ bool WeightTableModel::setData(const QModelIndex& index, const QVariant& value, 
 {
     if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid) || index.column() < 2)
         return false;
+    if (beforeEdit && !beforeEdit())
+        return false;
     m_rows[index.row()][index.column()] = core::cleanCell(value.toString());
     emit dataChanged(index, index);
     emit weightEdited(index.row(), index.column());

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <array>
+#include <functional>
 
 // One row of a weight table: label, key (inches or months), the weight for
 // sex "F" and the weight for any other sex, all as text.
@@ -42,6 +43,9 @@ public:
     const QList<WeightRow>& rows() const { return m_rows; }
     void setRows(const QList<WeightRow>& rows);
     void resetToDefaults() { setRows(WeightTables::defaults(m_kind)); }
+
+    // Asked before a weight is edited in place; false keeps it as it was.
+    std::function<bool()> beforeEdit;
 
     // Column 1 and a weight column read with the leading-number rule.
     double key(int row) const;

@@ -80,6 +80,7 @@ private slots:
         const QMultiHash<QString, QString> opens = {
             {QStringLiteral("accounts"), QStringLiteral("passwords/ui/passworddialogs.h")},
             {QStringLiteral("accounts"), QStringLiteral("log/ui/window1.h")},
+            {QStringLiteral("log"), QStringLiteral("passwords/ui/passworddialogs.h")},
             {QStringLiteral("help"), QStringLiteral("update/ui/updatewindow.h")},
         };
         QStringList wrong;

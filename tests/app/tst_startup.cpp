@@ -80,7 +80,12 @@ private slots:
             QList<Item> items;
         };
         const QList<Menu> expected = {
-            {"FileMenu", "File", {{"FilePrintHelp", "Print Help", QKeySequence(Qt::CTRL | Qt::Key_P)}}},
+            {"FileMenu",
+             "File",
+             {{"FilePrintHelp", "Print Help", QKeySequence(Qt::CTRL | Qt::Key_P)},
+              {"UntitledMenu2", "", {}},
+              {"FileMoveReadings", "Move Readings to Another Member...", {}},
+              {"FileRestoreSnapshot", "Restore from Snapshot...", {}}}},
             {"EditMenu",
              "&Edit",
              {{"EditUndo", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z)},

@@ -128,6 +128,7 @@ void typeAndPress(QDialog* dialog, const QString& text, const char* button)
 PrefsFolder::PrefsFolder()
 {
     qputenv("XDG_CONFIG_HOME", m_dir.path().toUtf8());
+    qputenv("XDG_DATA_HOME", m_data.path().toUtf8());
     // Nothing read from another folder is carried over.
     Household::reset();
 }
@@ -141,7 +142,12 @@ void PrefsFolder::write(const QString& name, const QByteArray& content) const
 
 QByteArray PrefsFolder::read(const QString& name) const
 {
-    QFile f(file(name));
+    return readFile(file(name));
+}
+
+QByteArray PrefsFolder::readFile(const QString& path)
+{
+    QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 

@@ -96,18 +96,22 @@ struct Member {
 // household held.
 void deleteWindows();
 
-// A fresh, empty preferences folder for each test that asks for one.
+// A fresh, empty preferences folder for each test that asks for one, and a
+// fresh data folder beside it (where the snapshots go).
 class PrefsFolder {
 public:
     PrefsFolder();
     QString path() const { return m_dir.path(); }
+    QString dataPath() const { return m_data.path(); }
     QString file(const QString& name) const { return m_dir.filePath(name); }
     void write(const QString& name, const QByteArray& content) const;
     QByteArray read(const QString& name) const;
+    static QByteArray readFile(const QString& path);
     bool exists(const QString& name) const;
 
 private:
     QTemporaryDir m_dir;
+    QTemporaryDir m_data;
 };
 
 } // namespace testing
@@ -116,8 +120,9 @@ private:
 #define TARNWELL_TEST_MAIN(TestClass)                                                                        \
     int main(int argc, char** argv)                                                                          \
     {                                                                                                        \
-        QTemporaryDir home;                                                                                  \
+        QTemporaryDir home, data;                                                                            \
         qputenv("XDG_CONFIG_HOME", home.path().toUtf8());                                                    \
+        qputenv("XDG_DATA_HOME", data.path().toUtf8());                                                      \
         QApplication app(argc, argv);                                                                        \
         QApplication::setQuitOnLastWindowClosed(false);                                                      \
         TestClass tc;                                                                                        \

@@ -374,7 +374,8 @@ void Accounts::DeleteRow_Action()
         return;
     }
     if (Dialogs::get().confirm(this, tr("Do you really want to remove member %1?").arg(m->name()))) {
-        if (const std::optional<MemberList::Removal> removal = household()->remove(*m)) {
+        const std::optional<MemberList::Removal> removal = household()->remove(*m);
+        if (removal && !removal->accounts.refused) {
             if (!removal->log.ok())
                 reportRemoveError(this, removal->log.path, removal->log.error);
             report(this, removal->accounts);
@@ -484,6 +485,8 @@ void Accounts::createMember()
         return;
     }
     const core::FileResult saved = household()->add(form.toRecord());
+    if (saved.refused)
+        return; // the form stays as it is
     m_mode->finish();
     report(this, saved);
     updateTitlePosition();
@@ -507,6 +510,8 @@ void Accounts::saveEdit()
     const std::optional<core::FileResult> saved = household()->replace(member, account);
     if (!saved)
         return memberMissing();
+    if (saved->refused)
+        return;
     m_mode->finish();
     report(this, *saved);
     if (household()->count() > 0)
@@ -526,6 +531,8 @@ void Accounts::changePassword()
     const std::optional<core::FileResult> saved = household()->replace(member, account);
     if (!saved)
         return memberMissing();
+    if (saved->refused)
+        return;
     m_mode->finish();
     report(this, *saved);
 }

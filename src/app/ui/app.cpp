@@ -3,8 +3,10 @@
 #include "accounts/module1.h"
 #include "accounts/ui/accounts.h"
 #include "app/household.h"
+#include "app/ui/dialogs.h"
 #include "app/ui/editactions.h"
 #include "app/ui/windowevents.h"
+#include "backup/ui/restorewindow.h"
 #include "help/ui/help.h"
 #include "help/ui/sidewindows.h"
 #include "log/ui/window1.h"
@@ -58,6 +60,17 @@ App::App()
     buildMenus();
     connect(qApp, &QCoreApplication::aboutToQuit, this, &App::closeDataWindows);
     connect(&WindowEvents::get(), &WindowEvents::steppedBack, this, &App::steppedBack);
+    Household::get().guard()->askToGoOn = [](const QString& purpose, const QString& error) {
+        return Dialogs::get().confirm(QApplication::activeWindow(),
+                                      tr("Tarnwell could not keep a snapshot of your data %1.\n\n%2\n\n"
+                                         "Do you want to go on without it?")
+                                          .arg(purpose, error));
+    };
+    // Moving readings applies while a member's log is open.
+    QAction* move = action(QStringLiteral("FileMoveReadings"));
+    move->setEnabled(false);
+    connect(Household::get().openMember(), &OpenMember::opened, move, [move] { move->setEnabled(true); });
+    connect(Household::get().openMember(), &OpenMember::closed, move, [move] { move->setEnabled(false); });
     // A table read for the first time has its window, hidden until asked for.
     connect(Household::get().tables(), &TableStore::loaded, this, [](TableKind kind) {
         if (kind == TableKind::Adult)
@@ -93,6 +106,9 @@ void App::buildMenus()
 
     QMenu* file = makeMenu("FileMenu", tr("File"));
     makeItem(file, "FilePrintHelp", tr("Print Help"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    file->addSeparator()->setObjectName(QStringLiteral("UntitledMenu2"));
+    makeItem(file, "FileMoveReadings", tr("Move Readings to Another Member..."));
+    makeItem(file, "FileRestoreSnapshot", tr("Restore from Snapshot..."));
 
     QMenu* tables = makeMenu("WeightTableMenu", tr("Tables"));
     makeItem(tables, "WeightTableShowTableforAdults", tr("Show Weight Table for Adults"));
@@ -118,6 +134,8 @@ void App::buildMenus()
     bind(QStringLiteral("InternetReferencesShow"), &App::InternetReferencesShow);
     bind(QStringLiteral("WeightTableShowTableforAdults"), &App::WeightTableShowTableforAdults);
     bind(QStringLiteral("WeightTableShowTableforYouths"), &App::WeightTableShowTableforYouths);
+    bind(QStringLiteral("FileRestoreSnapshot"), &App::FileRestoreSnapshot);
+    bind(QStringLiteral("FileMoveReadings"), &App::FileMoveReadings);
 }
 
 void App::bind(const QString& itemName, void (App::*handler)())
@@ -205,6 +223,28 @@ void App::WeightTableShowTableforYouths()
     const Accounts* members = Accounts::existing();
     WeightTable2::instance()->showFor(members ? members->selectedMember() : std::nullopt,
                                       members && members->formYouthChecked());
+}
+
+void App::FileRestoreSnapshot()
+{
+    QWidget* parent = QApplication::activeWindow();
+    RestoreWindow choose(parent);
+    if (choose.exec() != QDialog::Accepted || !choose.chosen())
+        return;
+    const Household::Restoring restored = Household::get().restore(*choose.chosen());
+    if (restored.refused)
+        return;
+    if (!restored.error.isEmpty())
+        Dialogs::get().error(parent, tr("Tarnwell could not put the whole snapshot back.\n\n%1\n\nThe data as it "
+                                        "was before is in a new snapshot.")
+                                         .arg(restored.error));
+    Accounts::instance()->comeBack();
+}
+
+void App::FileMoveReadings()
+{
+    if (Window1* memberData = Window1::existing())
+        memberData->MoveReadings_Action();
 }
 
 void App::steppedBack(QWidget* window)

@@ -54,6 +54,10 @@ public:
     // Prints the help text of the open Help window, or of one made for the
     // purpose; no Help window is left open.
     void FilePrintHelp();
+    // Lists the snapshots and puts the chosen one back.
+    void FileRestoreSnapshot();
+    // Moves readings of the open member to another member.
+    void FileMoveReadings();
 
     // Which window comes forward when `window` has closed or stepped back.
     void steppedBack(QWidget* window);

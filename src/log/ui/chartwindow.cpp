@@ -428,5 +428,5 @@ void ChartWindow::importCsv()
     connect(buttons, &QDialogButtonBox::rejected, &preview, &QDialog::reject);
     layout->addWidget(buttons);
     if (preview.exec() == QDialog::Accepted)
-        emit readingsImported(import.rows);
+        emit readingsImported(import.rows, QFileInfo(path).fileName());
 }

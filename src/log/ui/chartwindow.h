@@ -52,7 +52,7 @@ public:
 
 signals:
     // The user chose to add these readings from a CSV file.
-    void readingsImported(const QList<LogRow>& rows);
+    void readingsImported(const QList<LogRow>& rows, const QString& source);
 
 private:
     void rebuild();

@@ -1,5 +1,6 @@
 #include "log/ui/window1.h"
 
+#include "accounts/module1.h"
 #include "app/household.h"
 #include "app/ui/app.h"
 #include "app/ui/dialogs.h"
@@ -12,8 +13,11 @@
 #include "log/logfile.h"
 #include "log/openmember.h"
 #include "log/ui/chartwindow.h"
+#include "log/ui/movedialog.h"
+#include "passwords/ui/passworddialogs.h"
 #include "tables/tablestore.h"
 
+#include <QAction>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -169,6 +173,13 @@ void Window1::buildLayout()
     connect(chart, &QPushButton::clicked, this, &Window1::Chart_Action);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this), &QShortcut::activated, this,
             &Window1::Chart_Action);
+    auto* move = new QAction(tr("Move Readings to Another Member..."), this);
+    move->setObjectName(QStringLiteral("MoveReadings"));
+    move->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
+    connect(move, &QAction::triggered, this, &Window1::MoveReadings_Action);
+    addAction(move);
+    m_list->addAction(move);
+    m_list->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(m_weight, &QLineEdit::textChanged, this, [this] { m_addData->setDefault(true); });
     connect(m_addData, &QPushButton::clicked, this, &Window1::AddData_Action);
     connect(m_deleteRow, &QPushButton::clicked, this, &Window1::DeleteRow_Action);
@@ -377,11 +388,38 @@ void Window1::Chart_Action()
     ui::bringToFront(chart);
 }
 
-void Window1::appendReadings(const QList<LogRow>& rows)
+void Window1::MoveReadings_Action()
+{
+    if (!member()->isOpen())
+        return;
+    QList<MemberRecord> targets;
+    for (const MemberRecord& m : Household::get().members()->members())
+        if (m.name() != member()->name() && !targets.contains(m))
+            targets << m;
+    if (targets.isEmpty()) {
+        Dialogs::get().message(this, tr("There is no other member to move readings to."));
+        return;
+    }
+    MoveDialog choose(this, log(), selectedRow(), targets);
+    if (choose.exec() != QDialog::Accepted || choose.rows().isEmpty())
+        return;
+    const MemberRecord target = choose.target();
+    if (target.hasPassword()) {
+        VerifyPassword password(this, target[MemberRecord::PW]);
+        password.setPrompt(tr("Enter %1's password").arg(target.name()));
+        if (password.exec() != QDialog::Accepted)
+            return;
+        Module1::PasswordTemp = 0;
+    }
+    report(this, member()->moveRows(choose.rows(), target));
+    updateIndicators();
+}
+
+void Window1::appendReadings(const QList<LogRow>& rows, const QString& source)
 {
     if (rows.isEmpty())
         return;
-    report(this, member()->addReadings(rows));
+    report(this, member()->importReadings(rows, source));
     updateIndicators();
     m_list->scrollToBottom();
 }
@@ -452,6 +490,8 @@ void Window1::AddData_Action()
         return;
     const core::FileResult saved = member()->addReading(
         LogRow(LogFile::dateText(core::Clock::shortDate()), m_weight->text(), m_comment->text()));
+    if (saved.refused)
+        return; // nothing added: what was typed stays in the fields
     m_addData->setDefault(false);
     m_weight->clear();
     m_comment->clear();

@@ -57,8 +57,10 @@ public:
     void DeleteRow_Action();
     // The Weight Chart window for this log (Ctrl+G).
     void Chart_Action();
-    // Readings from outside (an import) go after the last row and are saved.
-    void appendReadings(const QList<LogRow>& rows);
+    // Readings filed under this member that belong to another (Ctrl+Shift+M).
+    void MoveReadings_Action();
+    // Readings from outside (an import from `source`) are added and saved.
+    void appendReadings(const QList<LogRow>& rows, const QString& source);
     // The ideal weight last shown, when the lookup gave one.
     std::optional<double> idealWeight() const { return m_ideal; }
     // Review of a clicked row; true when the click is consumed.

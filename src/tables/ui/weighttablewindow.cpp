@@ -72,7 +72,8 @@ void WeightTableWindow::UseDefaultTable_Action()
 {
     // Written by the next edit, "Close Window" or the end of the run. The
     // Member Data window follows the table by itself.
-    Household::get().tables()->resetToDefaults(m_kind);
+    if (!Household::get().tables()->resetToDefaults(m_kind))
+        return;
     m_view->scrollToTop();
     show();
     m_view->setFocus();

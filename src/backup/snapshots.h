@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Snapshots: copies of every data file of the household, one folder each,
+// under tarnwell/backups in the user's data folder. A snapshot is never
+// changed once made; a file that has not changed since the newest snapshot
+// is a hard link to that snapshot's copy and costs no space.
+namespace Snapshots {
+
+QString folder();
+
+// The household's files in the preferences folder: the accounts file, the two
+// weight tables and every member log (regular files only).
+QStringList dataFiles();
+
+struct Member {
+    QString name;
+    int readings = 0;
+    bool operator==(const Member&) const = default;
+};
+
+struct Snapshot {
+    QString path; // the snapshot's folder
+    QDateTime when;
+    QString reason;
+    // The members of its accounts file, with the readings of each log.
+    QList<Member> members() const;
+};
+
+// Every snapshot, newest first.
+QList<Snapshot> list();
+
+struct Taken {
+    QString path;  // the new snapshot, when made
+    QString error; // why it could not be made
+};
+// Copies every data file into a new snapshot folder with a one-line
+// reason.txt, then prunes old snapshots. The folder appears whole or not at
+// all.
+Taken take(const QString& reason, const QDateTime& now);
+
+// Of the given snapshot times, those pruning removes at `now`: every
+// snapshot of the last 14 days stays, then the newest of each week for
+// 3 months, then the newest of each month for 2 years; nothing older.
+QList<QDateTime> pruned(const QList<QDateTime>& times, const QDateTime& now);
+void prune(const QDateTime& now);
+
+// What restoring a snapshot would change.
+struct Change {
+    QStringList comeBack; // members in the snapshot who are not listed now
+    QStringList go;       // members listed now who are not in the snapshot
+    struct Readings {
+        QString name;
+        int now = 0, then = 0;
+    };
+    QList<Readings> readings; // members whose number of readings differs
+    bool isEmpty() const { return comeBack.isEmpty() && go.isEmpty() && readings.isEmpty(); }
+};
+Change compare(const Snapshot& snapshot);
+
+// Puts the snapshot's files back in place of the present ones (each file
+// replaced atomically; data files the snapshot does not hold are removed).
+// The caller takes a snapshot of the present first. Empty, or the reason of
+// the first failure.
+QString restore(const Snapshot& snapshot);
+
+} // namespace Snapshots

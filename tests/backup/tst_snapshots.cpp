@@ -1,0 +1,334 @@
+// Every mistake can be undone: snapshots before changes, kept by a fixed
+// schedule, restored byte for byte; readings moved between members.
+#include "accounts/ui/accounts.h"
+#include "app/household.h"
+#include "app/ui/app.h"
+#include "backup/snapshots.h"
+#include "core/clock.h"
+#include "log/logfile.h"
+#include "log/ui/window1.h"
+#include "support/faults.h"
+#include "support/testsupport.h"
+#include "tables/ui/weighttablewindow.h"
+#include "tables/weighttable.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <sys/stat.h>
+
+using namespace testing;
+
+namespace {
+const QString accounts = QStringLiteral("tarnwell-accounts.txt");
+const QByteArray annLine = "Ann\tLee\tF\t5\t4\t1970-03-09\tFalse\t130\t6396\n"; // password "abc"
+const QByteArray bobLine = "Bob\tLee\tM\t5\t11\t1985-01-01\tFalse\t180\t90807\n";
+const QString annLog = LogFile::fileName(QStringLiteral("Ann Lee"));
+const QString bobLog = LogFile::fileName(QStringLiteral("Bob Lee"));
+
+QMap<QString, QByteArray> filesIn(const QString& folder)
+{
+    QMap<QString, QByteArray> out;
+    const QDir dir(folder);
+    for (const QString& f : dir.entryList(QDir::Files | QDir::Hidden))
+        if (f != u"reason.txt")
+            out[f] = PrefsFolder::readFile(dir.filePath(f));
+    return out;
+}
+} // namespace
+
+class TestSnapshots : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<PrefsFolder> prefs;
+    std::unique_ptr<RecordingDialogs> dialogs;
+    std::unique_ptr<App> app;
+
+    void start()
+    {
+        prefs->write(accounts, annLine + bobLine);
+        prefs->write(annLog, "12-01-26\t131\tfirst\n12-05-26\t130\t\n12-09-26\t129\tlast\n");
+        prefs->write(bobLog, "12-02-26\t180\t\n12-08-26\t178\tbob's\n");
+        prefs->write(WeightTables::fileName(TableKind::Adult),
+                     WeightTables::format(WeightTables::defaults(TableKind::Adult)).replace("157.5", "160 lbs"));
+        app->start();
+    }
+    QMap<QString, QByteArray> live() { return filesIn(prefs->path()); }
+    Snapshots::Snapshot newest()
+    {
+        const QList<Snapshots::Snapshot> all = Snapshots::list();
+        return all.isEmpty() ? Snapshots::Snapshot() : all.first();
+    }
+    Accounts* members() { return Accounts::existing(); }
+    void click(QWidget* w, const char* name)
+    {
+        QTest::mouseClick(w->findChild<QPushButton*>(QLatin1StringView(name)), Qt::LeftButton);
+    }
+    Window1* openBob()
+    {
+        members()->selectRow(1);
+        click(members(), "SelectMember");
+        return Window1::existing();
+    }
+
+private slots:
+    void init()
+    {
+        prefs = std::make_unique<PrefsFolder>();
+        dialogs = std::make_unique<RecordingDialogs>();
+        app = std::make_unique<App>();
+        core::Clock::setFixed(QDateTime(QDate(2026, 12, 13), QTime(9, 30)), QStringLiteral("12/13/26"));
+    }
+    void cleanup()
+    {
+        deleteWindows();
+        app.reset();
+        dialogs.reset();
+        prefs.reset();
+    }
+
+    // Each action that removes or replaces data first keeps every file as it
+    // was, byte for byte, with a reason saying why.
+    void destructiveActions_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("delete a member") << "delete member" << "before deleting member Bob Lee";
+        QTest::newRow("Delete Row") << "delete row" << "before deleting the reading 12-08-26 178 of Bob Lee";
+        QTest::newRow("Use Default Table") << "defaults" << "before putting back the default adult table";
+        QTest::newRow("CSV import") << "import" << "before importing 2 readings from bob.csv";
+        QTest::newRow("restore") << "restore" << "before restoring the snapshot of 2026-12-13 09:30:00";
+    }
+    void destructiveActions()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, reason);
+        start();
+        if (action == u"restore") {
+            QVERIFY(Snapshots::take(QStringLiteral("by hand"), core::Clock::now()).error.isEmpty());
+            prefs->write(bobLog, "12-02-26\t180\t\n");
+        }
+        const QMap<QString, QByteArray> before = live();
+        if (action == u"delete member") {
+            members()->selectRow(1);
+            dialogs->answers = {true};
+            click(members(), "DeleteRow");
+        } else if (action == u"delete row") {
+            Window1* w = openBob();
+            w->listBox()->selectRow(1);
+            dialogs->answers = {true};
+            click(w, "DeleteRow");
+        } else if (action == u"defaults") {
+            app->action(QStringLiteral("WeightTableShowTableforAdults"))->trigger();
+            click(WeightTable1::existing(), "UseDefaultTable");
+        } else if (action == u"import") {
+            openBob()->appendReadings({LogRow(QStringLiteral("12-10-26"), QStringLiteral("177"), {}),
+                                       LogRow(QStringLiteral("12-11-26"), QStringLiteral("176"), {})},
+                                      QStringLiteral("bob.csv"));
+        } else {
+            onNextModal([this](QDialog* d) {
+                d->findChild<QTableView*>(QStringLiteral("Snapshots"))->selectRow(0);
+                dialogs->answers = {true};
+                press(d, "Restore");
+            });
+            app->action(QStringLiteral("FileRestoreSnapshot"))->trigger();
+        }
+        const Snapshots::Snapshot made = newest();
+        QCOMPARE(made.reason, reason);
+        QCOMPARE(filesIn(made.path), before);
+        if (action == u"restore")
+            QCOMPARE(prefs->read(bobLog), QByteArray("12-02-26\t180\t\n12-08-26\t178\tbob's\n"));
+    }
+
+    // Hard links cost nothing and are safe: every save replaces its file, so
+    // a snapshot keeps its bytes when the live file is written again.
+    void snapshotsKeepTheirBytes()
+    {
+        start();
+        const Snapshots::Taken first = Snapshots::take(QStringLiteral("one"), core::Clock::now());
+        const Snapshots::Taken second = Snapshots::take(QStringLiteral("two"), core::Clock::now());
+        QVERIFY(first.error.isEmpty() && second.error.isEmpty());
+        const auto inode = [](const QString& path) {
+            struct stat s = {};
+            ::stat(QFile::encodeName(path).constData(), &s);
+            return s.st_ino;
+        };
+        QCOMPARE(inode(QDir(first.path).filePath(bobLog)), inode(QDir(second.path).filePath(bobLog)));
+        QVERIFY(inode(QDir(first.path).filePath(bobLog)) != inode(prefs->file(bobLog)));
+
+        const QMap<QString, QByteArray> kept = filesIn(first.path);
+        Window1* w = openBob();
+        w->weightField()->setText(QStringLiteral("177"));
+        w->AddData_Action();
+        QVERIFY(prefs->read(bobLog).endsWith("12-13-26\t177\t\n"));
+        QCOMPARE(filesIn(first.path), kept);
+        QCOMPARE(filesIn(second.path), kept);
+    }
+
+    // The first change of a run (and of each day) is preceded by a snapshot;
+    // the next changes of the day are not.
+    void firstChangeOfTheDay()
+    {
+        start();
+        Window1* w = openBob();
+        for (const char* weight : {"177", "176"}) {
+            w->weightField()->setText(QLatin1StringView(weight));
+            w->AddData_Action();
+        }
+        QCOMPARE(Snapshots::list().size(), 1);
+        QCOMPARE(newest().reason, QStringLiteral("before the first change of the day"));
+        QCOMPARE(PrefsFolder::readFile(QDir(newest().path).filePath(bobLog)),
+                 QByteArray("12-02-26\t180\t\n12-08-26\t178\tbob's\n"));
+        core::Clock::setFixed(QDateTime(QDate(2026, 12, 14), QTime(7, 0)), QStringLiteral("12/14/26"));
+        w->weightField()->setText(QStringLiteral("175"));
+        w->AddData_Action();
+        QCOMPARE(Snapshots::list().size(), 2);
+    }
+
+    // Without a place for snapshots, a Delete asks; told not to go on, it
+    // changes nothing.
+    void noSnapshotNoDelete()
+    {
+        start();
+        setMode(prefs->dataPath(), 0555);
+        const QMap<QString, QByteArray> before = live();
+        members()->selectRow(1);
+        dialogs->answers = {true, false}; // remove Bob: yes; without a snapshot: no
+        {
+            ObeyPermissions obey;
+            click(members(), "DeleteRow");
+        }
+        setMode(prefs->dataPath(), 0755);
+        QCOMPARE(dialogs->shown.size(), 2);
+        QVERIFY2(dialogs->shown.last().startsWith(QStringLiteral(
+                     "Tarnwell could not keep a snapshot of your data before deleting member Bob Lee.")),
+                 qPrintable(dialogs->shown.last()));
+        QVERIFY(dialogs->shown.last().endsWith(QStringLiteral("Do you want to go on without it?")));
+        QCOMPARE(live(), before);
+        QCOMPARE(members()->members()->rowCount(), 2);
+        QVERIFY(Snapshots::list().isEmpty());
+    }
+
+    // A member deleted and a bad import, each undone: every byte back.
+    void restoreBringsEveryByteBack_data()
+    {
+        QTest::addColumn<QString>("mistake");
+        QTest::newRow("member deleted") << "delete";
+        QTest::newRow("bad import") << "import";
+    }
+    void restoreBringsEveryByteBack()
+    {
+        QFETCH(QString, mistake);
+        start();
+        const QMap<QString, QByteArray> before = live();
+        if (mistake == u"delete") {
+            members()->selectRow(0);
+            dialogs->answers = {true};
+            onNextModal([](QDialog* d) { typeAndPress(d, QStringLiteral("abc"), "OK"); });
+            click(members(), "DeleteRow");
+            QVERIFY(!prefs->exists(annLog));
+        } else {
+            openBob()->appendReadings({LogRow(QStringLiteral("1-1-70"), QStringLiteral("999"), {})},
+                                      QStringLiteral("bad.csv"));
+        }
+        QVERIFY(live() != before);
+        QString change;
+        onNextModal([&](QDialog* d) {
+            d->findChild<QTableView*>(QStringLiteral("Snapshots"))->selectRow(0);
+            change = d->findChild<QPlainTextEdit*>(QStringLiteral("Change"))->toPlainText();
+            dialogs->answers = {true};
+            press(d, "Restore");
+        });
+        app->action(QStringLiteral("FileRestoreSnapshot"))->trigger();
+        QCOMPARE(change, mistake == u"delete" ? QStringLiteral("Ann Lee comes back.")
+                                              : QStringLiteral("Bob Lee: 3 readings now, 2 after restoring."));
+        QCOMPARE(live(), before);
+        // The open log closed without being saved over the restored one.
+        QVERIFY(!Window1::existing() || !Window1::existing()->isVisible());
+        QCOMPARE(members()->members()->rowCount(), 2);
+        QVERIFY(members()->isVisible());
+    }
+
+    void pruning()
+    {
+        // Every six hours for two years and a half, pruned at a fixed moment.
+        const QDateTime now(QDate(2026, 12, 13), QTime(12, 0), Qt::UTC);
+        QList<QDateTime> times;
+        for (QDateTime t = now.addMonths(-30); t <= now; t = t.addSecs(6 * 3600))
+            times << t;
+        const QList<QDateTime> gone = Snapshots::pruned(times, now);
+        const QSet<qint64> goneMs = [&] {
+            QSet<qint64> out;
+            for (const QDateTime& t : gone)
+                out << t.toMSecsSinceEpoch();
+            return out;
+        }();
+        QList<QDateTime> kept;
+        for (const QDateTime& t : times)
+            if (!goneMs.contains(t.toMSecsSinceEpoch()))
+                kept << t;
+        // What must stay, worked out another way: walking from the newest
+        // back, a snapshot stays when it is the first seen of its week (or
+        // month) in its band.
+        const auto band = [&](const QDateTime& t) {
+            return t >= now.addDays(-14) ? 0 : t >= now.addMonths(-3) ? 1 : t >= now.addYears(-2) ? 2 : 3;
+        };
+        QList<QDateTime> expected;
+        QSet<qint64> seen;
+        for (auto it = times.crbegin(); it != times.crend(); ++it) {
+            const QDate d = it->date();
+            const int b = band(*it);
+            const qint64 bucket = b == 1 ? d.addDays(1 - d.dayOfWeek()).toJulianDay() : -(d.year() * 12 + d.month());
+            if (b == 0 || (b < 3 && !seen.contains(bucket)))
+                expected.prepend(*it);
+            if (b > 0)
+                seen << bucket;
+        }
+        QCOMPARE(kept, expected);
+        const auto inBand = [&](int b) { return std::count_if(kept.begin(), kept.end(), [&](const QDateTime& t) { return band(t) == b; }); };
+        QCOMPARE(inBand(0), 14 * 4 + 1);     // every one of the last 14 days
+        QVERIFY(inBand(1) >= 10 && inBand(1) <= 12); // a week each
+        QVERIFY(inBand(2) >= 20 && inBand(2) <= 22); // a month each
+        QCOMPARE(inBand(3), 0);
+    }
+
+    // Readings filed under the wrong member go over in date order and each
+    // is then in exactly one log.
+    void movingReadings()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); // dates as "12-01-26"
+        start();
+        members()->selectRow(1);
+        click(members(), "SelectMember");
+        Window1* w = Window1::existing();
+        w->listBox()->selectRow(1);
+        onNextModal([](QDialog* d) {
+            auto* rows = qobject_cast<QStandardItemModel*>(d->findChild<QListView*>(QStringLiteral("Readings"))->model());
+            QCOMPARE(rows->item(1)->checkState(), Qt::Checked); // the selected row
+            rows->item(0)->setCheckState(Qt::Checked);
+            QCOMPARE(d->findChild<QComboBox*>(QStringLiteral("Target"))->currentText(), QStringLiteral("Ann Lee"));
+            press(d, "Move");
+        });
+        onNextModal([](QDialog* d) { typeAndPress(d, QStringLiteral("abc"), "OK"); }); // Ann's password
+        app->action(QStringLiteral("FileMoveReadings"))->trigger();
+        QCOMPARE(prefs->read(bobLog), QByteArray());
+        QCOMPARE(prefs->read(annLog), QByteArray("12-01-26\t131\tfirst\n12-02-26\t180\t\n12-05-26\t130\t\n"
+                                                 "12-08-26\t178\tbob's\n12-09-26\t129\tlast\n"));
+        QCOMPARE(w->log()->rowCount(), 0);
+        QCOMPARE(prefs->read(accounts), annLine + bobLine); // the members stay as they are
+        QCOMPARE(newest().reason, QStringLiteral("before moving 2 readings from Bob Lee to Ann Lee"));
+        QLocale::setDefault(QLocale::c());
+    }
+};
+
+TARNWELL_TEST_MAIN(TestSnapshots)
+#include "tst_snapshots.moc"
