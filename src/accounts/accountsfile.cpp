@@ -26,7 +26,9 @@ QList<MemberRecord> parse(QByteArrayView content)
 {
     QList<MemberRecord> members;
     core::forEachLine(content, [&](QByteArrayView line) {
-        MemberRecord m = MemberRecord::fromList(core::splitFields(line, MemberRecord::ColumnCount));
+        QString tail;
+        MemberRecord m = MemberRecord::fromList(core::splitFields(line, MemberRecord::ColumnCount, &tail));
+        m.tail = tail;
         // An empty password cell could never be matched by any entry, so the
         // member could never be opened or removed: it means no password.
         if (m[MemberRecord::PW].isEmpty())
@@ -39,10 +41,13 @@ QList<MemberRecord> parse(QByteArrayView content)
 QByteArray format(const QList<MemberRecord>& members)
 {
     QList<QStringList> rows;
+    QStringList tails;
     rows.reserve(members.size());
-    for (const MemberRecord& m : members)
+    for (const MemberRecord& m : members) {
         rows.append(m.toList());
-    return core::joinRows(rows);
+        tails.append(m.tail);
+    }
+    return core::joinRows(rows, tails);
 }
 
 } // namespace AccountsFile

@@ -31,7 +31,17 @@ core::FileRead MemberList::load()
 
 core::FileResult MemberList::save()
 {
-    return m_file.write(AccountsFile::path(), AccountsFile::format(members()));
+    const QByteArray text = AccountsFile::format(members());
+    if (!m_guard)
+        return m_file.write(AccountsFile::path(), text);
+    return m_guard->save(m_file, AccountsFile::path(), text, [this] { load(); });
+}
+
+void MemberList::setAsideUnsaved()
+{
+    if (m_guard && hasUnsaved())
+        m_guard->setAside(AccountsFile::path(), m_file.encoded(AccountsFile::format(members())),
+                          tr("changes to the members that could not be saved"));
 }
 
 core::FileResult MemberList::add(const MemberRecord& member)

@@ -11,6 +11,9 @@ struct MemberRecord {
     enum Column { First, Last, Sex, Ft, In, Birthday, Youth, Wt, PW, ColumnCount };
 
     std::array<QString, ColumnCount> cells;
+    // Fields after the ninth, as read (from the tab before them on): kept and
+    // written back unchanged.
+    QString tail;
 
     QString& operator[](int column) { return cells[column]; }
     const QString& operator[](int column) const { return cells[column]; }

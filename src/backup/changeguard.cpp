@@ -4,6 +4,7 @@
 #include "core/clock.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 bool ChangeGuard::beforeChange()
 {
@@ -25,4 +26,31 @@ bool ChangeGuard::snapshot(const QString& purpose)
         return false;
     m_covered = now.date();
     return true;
+}
+
+core::FileResult ChangeGuard::save(core::DataFile& file, const QString& path, const QByteArray& text,
+                                   const std::function<void()>& reload)
+{
+    core::FileResult result = file.write(path, text);
+    if (!result.conflict)
+        return result;
+    const QString name = QFileInfo(path).fileName();
+    const QDateTime now = core::Clock::now();
+    if (askWhichVersion && askWhichVersion(path) == Keep::Theirs) {
+        Snapshots::take(QCoreApplication::translate("Snapshots", "Tarnwell's version of %1, set aside for the one "
+                                                                  "another program wrote")
+                            .arg(name),
+                        now, {{name, file.encoded(text)}});
+        reload();
+        return {path, {}};
+    }
+    Snapshots::take(QCoreApplication::translate("Snapshots", "before writing over %1, changed by another program")
+                        .arg(name),
+                    now);
+    return file.write(path, text, true);
+}
+
+void ChangeGuard::setAside(const QString& path, const QByteArray& bytes, const QString& reason)
+{
+    Snapshots::take(reason, core::Clock::now(), {{QFileInfo(path).fileName(), bytes}});
 }

@@ -107,7 +107,7 @@ QList<Snapshot> list()
     return out;
 }
 
-Taken take(const QString& reason, const QDateTime& now)
+Taken take(const QString& reason, const QDateTime& now, const QHash<QString, QByteArray>& replacing)
 {
     const QDir base(folder());
     if (!QDir().mkpath(base.path()))
@@ -126,8 +126,16 @@ Taken take(const QString& reason, const QDateTime& now)
 
     const QList<Snapshot> earlier = list();
     const QDir prefs(core::preferencesFolder());
-    for (const QString& file : dataFiles()) {
-        const core::FileRead live = core::readFile(prefs.filePath(file));
+    QStringList files = dataFiles();
+    for (auto it = replacing.cbegin(); it != replacing.cend(); ++it)
+        if (!files.contains(it.key()))
+            files << it.key();
+    for (const QString& file : std::as_const(files)) {
+        core::FileRead live;
+        if (replacing.contains(file))
+            live = {core::FileRead::Read, replacing.value(file), {}};
+        else
+            live = core::readFile(prefs.filePath(file));
         if (live.status == core::FileRead::Missing)
             continue;
         if (live.status == core::FileRead::Failed)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -40,8 +41,9 @@ struct Taken {
 };
 // Copies every data file into a new snapshot folder with a one-line
 // reason.txt, then prunes old snapshots. The folder appears whole or not at
-// all.
-Taken take(const QString& reason, const QDateTime& now);
+// all. `replacing` gives the bytes some files take instead of what is on disk
+// (a version that cannot, or must not, be written there).
+Taken take(const QString& reason, const QDateTime& now, const QHash<QString, QByteArray>& replacing = {});
 
 // Of the given snapshot times, those pruning removes at `now`: every
 // snapshot of the last 14 days stays, then the newest of each week for

@@ -11,18 +11,45 @@ struct FileResult {
     QString error;
     // The user chose not to go on without a snapshot: nothing was changed.
     bool refused = false;
-    bool ok() const { return error.isEmpty(); }
+    // Another program changed the file since it was read: not written.
+    bool conflict = false;
+    bool ok() const { return error.isEmpty() && !conflict; }
 };
 
-// A file the program keeps its data in. A file that exists but could not be
-// read is never written over, so data that failed to load cannot replace
-// what is on disk.
+// A file the program keeps its data in. It remembers what it last read or
+// wrote, so that it writes only what changed, never over a file another
+// program changed meanwhile, and never over a file that could not be read.
+// The text it hands out and takes is UTF-8 without a byte-order mark; the
+// file keeps its own: a byte-order mark stays, and a file that is not valid
+// UTF-8 is read, and written back, as Windows-1252.
 class DataFile {
 public:
     FileRead read(const QString& path);
-    FileResult write(const QString& path, QByteArrayView content);
+    // Writes `text` unless the file already holds it. A file changed on disk
+    // since this object read or wrote it is left alone (the result says
+    // conflict) unless `overwrite`.
+    FileResult write(const QString& path, QByteArrayView text, bool overwrite = false);
+    // What is in memory could not be put on disk yet.
+    bool hasUnsaved() const { return m_unsaved; }
+    // `text` as the file would hold it.
+    QByteArray encoded(QByteArrayView text) const;
 
 private:
+    struct Disk {
+        bool known = false; // read or written here
+        bool exists = false;
+        qint64 size = 0, mtime = 0;
+        quint64 inode = 0;
+        size_t hash = 0; // of the bytes last read or written
+    };
+    static Disk look(const QString& path);
+    bool changedOnDisk(const QString& path);
+
+    QString m_path;
+    Disk m_disk;
+    bool m_bom = false;
+    bool m_windows1252 = false;
+    bool m_unsaved = false;
     QString m_unreadable;
     QString m_readError;
 };

@@ -3,8 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace core {
 
@@ -24,21 +29,32 @@ FileRead readFile(const QString& path)
     QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
         return result;
+    result.status = FileRead::Failed;
     if (info.isDir()) {
-        result.status = FileRead::Failed;
         result.error = QFile::tr("It is a folder, not a file.");
+        return result;
+    }
+    // A pipe would never end and a device could be endless: only files are read.
+    if (!info.isFile()) {
+        result.error = QFile::tr("It is not a regular file.");
+        return result;
+    }
+    const QString tooLarge = QFile::tr("It is larger than %1 MB, far more than any Tarnwell file.")
+                                 .arg(maxFileBytes / (1024 * 1024));
+    if (info.size() > maxFileBytes) {
+        result.error = tooLarge;
         return result;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        result.status = file.exists() ? FileRead::Failed : FileRead::Missing;
+        if (!file.exists())
+            result.status = FileRead::Missing;
         result.error = file.errorString();
         return result;
     }
-    result.data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.status = FileRead::Failed;
-        result.error = file.errorString();
+    result.data = file.read(maxFileBytes + 1);
+    if (file.error() != QFileDevice::NoError || result.data.size() > maxFileBytes) {
+        result.error = file.error() != QFileDevice::NoError ? file.errorString() : tooLarge;
         result.data.clear();
         return result;
     }
@@ -46,28 +62,110 @@ FileRead readFile(const QString& path)
     return result;
 }
 
+namespace {
+// 0x80 to 0x9F; everything else is ISO 8859-1. Unassigned codes stay themselves.
+const char16_t windows1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+} // namespace
+
+QString fromWindows1252(QByteArrayView bytes)
+{
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar* to = out.data();
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        *to++ = QChar(b >= 0x80 && b < 0xA0 ? windows1252High[b - 0x80] : char16_t(b));
+    }
+    return out;
+}
+
+QByteArray toWindows1252(QStringView text, bool* ok)
+{
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char* to = out.data();
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            *to++ = char(u);
+            continue;
+        }
+        const char16_t* found = std::find(std::begin(windows1252High), std::end(windows1252High), u);
+        if (found == std::end(windows1252High)) {
+            *ok = false;
+            return {};
+        }
+        *to++ = char(0x80 + (found - std::begin(windows1252High)));
+    }
+    *ok = true;
+    return out;
+}
+
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
 QString replaceFile(const QString& path, QByteArrayView content)
 {
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath()))
-        return QFile::tr("The folder %1 cannot be created.")
-            .arg(QDir::toNativeSeparators(info.absolutePath()));
+        return QFile::tr("The folder %1 cannot be created.").arg(QDir::toNativeSeparators(info.absolutePath()));
     if (info.isDir())
         return QFile::tr("A folder of that name is in the way.");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(content.data(), content.size()) != content.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
+    const QByteArray target = QFile::encodeName(info.absoluteFilePath());
+    QByteArray temporary = target + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0)
+        return systemReason(errno);
+    // The new file takes the permissions of the one it replaces, or the usual ones.
+    struct stat old = {};
+    mode_t mode = 0;
+    if (::stat(target.constData(), &old) == 0) {
+        mode = old.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
     }
-    if (!file.flush() || !file.commit())
-        return file.errorString();
+    const auto fail = [&](int error) {
+        ::close(fd);
+        ::unlink(temporary.constData());
+        return systemReason(error);
+    };
+    if (::fchmod(fd, mode) != 0)
+        return fail(errno);
+    const char* data = content.data();
+    qsizetype left = content.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, size_t(left));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return fail(errno);
+        }
+        data += n;
+        left -= n;
+    }
+    // On the disk before it takes the old file's place, so that a crash
+    // leaves one whole version or the other.
+    if (::fsync(fd) != 0)
+        return fail(errno);
+    if (::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(temporary.constData());
+        return systemReason(error);
+    }
+    if (::rename(temporary.constData(), target.constData()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.constData());
+        return systemReason(error);
+    }
     return {};
 }
 
-QStringList splitFields(QByteArrayView line, int columns)
+QStringList splitFields(QByteArrayView line, int columns, QString* tail)
 {
     QStringList fields;
     fields.reserve(columns);
@@ -83,14 +181,18 @@ QStringList splitFields(QByteArrayView line, int columns)
         fields.append(QString::fromUtf8(line.sliced(start, tab - start)));
         start = tab + 1;
     }
+    if (tail)
+        *tail = start - 1 < line.size() ? QString::fromUtf8(line.sliced(start - 1)) : QString();
     return fields;
 }
 
-QByteArray joinRows(const QList<QStringList>& rows)
+QByteArray joinRows(const QList<QStringList>& rows, const QStringList& tails)
 {
     QByteArray out;
-    for (const QStringList& row : rows) {
-        out += row.join(u'\t').toUtf8();
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        out += rows[i].join(u'\t').toUtf8();
+        if (i < tails.size())
+            out += tails[i].toUtf8();
         out += '\n';
     }
     return out;

@@ -18,13 +18,26 @@ struct FileRead {
     QString error; // why it could not be read, when Failed
 };
 
+// No data file comes near this size; a larger file is refused, not read.
+constexpr qint64 maxFileBytes = 256 * 1024 * 1024;
+
 // The whole content of a file, telling a missing file from an unreadable one.
+// Only regular files of at most maxFileBytes are read.
 FileRead readFile(const QString& path);
 
+// The operating system's words for an error number ("No space left on device").
+QString systemReason(int error);
+
+// Windows-1252, the usual encoding of text files that are not UTF-8.
+QString fromWindows1252(QByteArrayView bytes);
+// Empty (and `ok` false) when a character has no Windows-1252 code.
+QByteArray toWindows1252(QStringView text, bool* ok);
+
 // Replaces the file's whole content. The new content goes to a temporary file
-// that is renamed over the old one only once it is completely written, so a
-// crash or a full disk never leaves a half-written file. Returns the reason
-// on failure, an empty text on success; on failure the old file is untouched.
+// that is renamed over the old one only once it is completely written and on
+// the disk, so a crash or a full disk never leaves a half-written file.
+// Returns the operating system's reason on failure, an empty text on
+// success; on failure the old file is untouched.
 QString replaceFile(const QString& path, QByteArrayView content);
 
 // Calls f(line) for every non-empty line of data. A line ends with LF, CRLF
@@ -48,10 +61,13 @@ template <class F> void forEachLine(QByteArrayView data, F&& f)
 }
 
 // The first `columns` tab-separated fields of a line; missing ones are empty.
-QStringList splitFields(QByteArrayView line, int columns);
+// `tail` receives what follows them (from the next tab on), so that fields
+// a reader does not know are written back as they were.
+QStringList splitFields(QByteArrayView line, int columns, QString* tail = nullptr);
 
-// Rows of `columns` tab-separated fields, one line each, LF line ends.
-QByteArray joinRows(const QList<QStringList>& rows);
+// Rows of tab-separated fields, one line each, LF line ends; each row's tail
+// (if any) follows its fields.
+QByteArray joinRows(const QList<QStringList>& rows, const QStringList& tails = {});
 
 // A cell is stored between tabs on one line: tabs and line breaks in it
 // become spaces so that it reads back as the same single cell.

@@ -12,11 +12,8 @@ LogRow LogRow::fromLine(QByteArrayView line)
 {
     const qsizetype first = line.indexOf('\t');
     const qsizetype second = first < 0 ? -1 : line.indexOf('\t', first + 1);
-    const qsizetype third = second < 0 ? -1 : line.indexOf('\t', second + 1);
     LogRow row;
-    if (third >= 0)
-        row.m_line = QString::fromUtf8(line.first(third));
-    else if (second >= 0)
+    if (second >= 0)
         row.m_line = QString::fromUtf8(line);
     else if (first >= 0)
         row.m_line = QString::fromUtf8(line) + u'\t';
@@ -35,16 +32,25 @@ QStringView LogRow::cell(int cell) const
         return line.first(first);
     case Weight:
         return line.sliced(first + 1, second - first - 1);
-    default:
-        return line.sliced(second + 1);
+    default: {
+        const qsizetype third = line.indexOf(u'\t', second + 1);
+        return third < 0 ? line.sliced(second + 1) : line.sliced(second + 1, third - second - 1);
     }
+    }
+}
+
+QStringView LogRow::tail() const
+{
+    const QStringView line(m_line);
+    const qsizetype third = line.indexOf(u'\t', line.indexOf(u'\t', line.indexOf(u'\t') + 1) + 1);
+    return third < 0 ? QStringView() : line.sliced(third);
 }
 
 void LogRow::setCell(int which, const QString& text)
 {
     QString cells[CellCount] = {cell(Date).toString(), cell(Weight).toString(), cell(Comment).toString()};
     cells[which] = core::cleanCell(text);
-    m_line = cells[Date] + u'\t' + cells[Weight] + u'\t' + cells[Comment];
+    m_line = cells[Date] + u'\t' + cells[Weight] + u'\t' + cells[Comment] + tail().toString();
 }
 
 double LogRow::weight() const

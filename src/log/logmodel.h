@@ -7,8 +7,9 @@
 
 // One reading of a weight log: date, weight in pounds and comment, each kept
 // exactly as typed. The row is held as its file line ("date\tweight\tcomment",
-// always two tabs), so a log of a million readings stays small and loads and
-// saves without reshaping anything.
+// at least two tabs; fields after the comment are kept as they were read), so
+// a log of a million readings stays small and loads and saves without
+// reshaping anything.
 class LogRow {
 public:
     enum Cell { Date, Weight, Comment, CellCount };
@@ -19,10 +20,12 @@ public:
     }
     LogRow(const QString& date, const QString& weight, const QString& comment);
     // A line as read from the file: missing fields become empty cells,
-    // fields after the third are dropped.
+    // fields after the third are kept for writing back.
     static LogRow fromLine(QByteArrayView line);
 
     QStringView cell(int cell) const;
+    // Fields after the comment, from the tab before them on.
+    QStringView tail() const;
     void setCell(int cell, const QString& text);
     const QString& line() const { return m_line; }
     // The weight cell read with the leading-number rule.

@@ -48,11 +48,27 @@ core::FileRead OpenMember::reload()
     return read;
 }
 
-core::FileResult OpenMember::save()
+core::FileResult OpenMember::save(bool evenWhileReviewing)
 {
-    if (!m_open || isReviewing())
+    if (!m_open || (isReviewing() && !evenWhileReviewing))
         return {};
-    return m_file.write(LogFile::path(name()), LogFile::format(m_log->rows()));
+    const QByteArray text = LogFile::format(m_log->rows());
+    if (!m_guard)
+        return m_file.write(LogFile::path(name()), text);
+    return m_guard->save(m_file, LogFile::path(name()), text, [this] { reload(); });
+}
+
+bool OpenMember::hasUnsaved() const
+{
+    return m_open && m_file.hasUnsaved();
+}
+
+void OpenMember::discardUnsaved()
+{
+    if (m_guard && hasUnsaved())
+        m_guard->setAside(LogFile::path(name()), m_file.encoded(LogFile::format(m_log->rows())),
+                          tr("changes to the log of %1 that could not be saved").arg(name()));
+    discard();
 }
 
 core::FileResult OpenMember::close()

@@ -37,12 +37,17 @@ public:
 
     // Reads the log again from its file.
     core::FileRead reload();
-    // Writes the log, unless a row is being reviewed or no member is open.
-    core::FileResult save();
+    // Writes the log, unless a row is being reviewed (or `evenWhileReviewing`)
+    // or no member is open.
+    core::FileResult save(bool evenWhileReviewing = false);
     // Saves and closes; the stray log of an empty name is removed.
     core::FileResult close();
     // Closes without saving: the member is gone.
     void discard();
+    // A change of the log could not be saved yet.
+    bool hasUnsaved() const;
+    // Closes without saving, the unsaved log kept in a snapshot first.
+    void discardUnsaved();
 
     // While a row is reviewed the log is not saved.
     bool isReviewing() const;

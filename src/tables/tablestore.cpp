@@ -31,7 +31,28 @@ WeightTableModel* TableStore::table(TableKind kind, core::FileRead* loading)
 
 core::FileResult TableStore::save(TableKind kind)
 {
-    return m_files[index(kind)].write(WeightTables::path(kind), WeightTables::format(table(kind)->rows()));
+    const QByteArray text = WeightTables::format(table(kind)->rows());
+    core::DataFile& file = m_files[index(kind)];
+    if (!m_guard)
+        return file.write(WeightTables::path(kind), text);
+    return m_guard->save(file, WeightTables::path(kind), text, [this, kind] {
+        m_loaded[index(kind)] = false;
+        table(kind);
+        emit changed(kind);
+    });
+}
+
+bool TableStore::hasUnsaved(TableKind kind) const
+{
+    return m_files[index(kind)].hasUnsaved();
+}
+
+void TableStore::setAsideUnsaved(TableKind kind)
+{
+    if (m_guard && hasUnsaved(kind))
+        m_guard->setAside(WeightTables::path(kind),
+                          m_files[index(kind)].encoded(WeightTables::format(table(kind)->rows())),
+                          tr("changes to a weight table that could not be saved"));
 }
 
 void TableStore::setGuard(ChangeGuard* guard)

@@ -24,8 +24,9 @@ QList<WeightRow> adultDefaults()
     QList<WeightRow> rows;
     for (int i = 0; i < 48; ++i) {
         const int inches = 48 + i;
-        rows.append({QStringLiteral("%1' %2\"").arg(inches / 12).arg(inches % 12), QString::number(inches),
-                     QString::fromLatin1(weights[i][0]), QString::fromLatin1(weights[i][1])});
+        rows.append(WeightRow{{QStringLiteral("%1' %2\"").arg(inches / 12).arg(inches % 12), QString::number(inches),
+                               QString::fromLatin1(weights[i][0]), QString::fromLatin1(weights[i][1])},
+                              {}});
     }
     return rows;
 }
@@ -40,8 +41,9 @@ QList<WeightRow> youthDefaults()
     QList<WeightRow> rows;
     for (int i = 0; i < 19; ++i) {
         const int years = 2 + i;
-        rows.append({QString::number(years), QString::number(years * 12), QString::number(weights[i][0]),
-                     QString::number(weights[i][1])});
+        rows.append(WeightRow{{QString::number(years), QString::number(years * 12), QString::number(weights[i][0]),
+                               QString::number(weights[i][1])},
+                              {}});
     }
     return rows;
 }
@@ -75,8 +77,9 @@ QList<WeightRow> parse(QByteArrayView content)
 {
     QList<WeightRow> rows;
     core::forEachLine(content, [&](QByteArrayView line) {
-        const QStringList f = core::splitFields(line, 4);
-        rows.append({f[0], f[1], f[2], f[3]});
+        QString tail;
+        const QStringList f = core::splitFields(line, 4, &tail);
+        rows.append({{f[0], f[1], f[2], f[3]}, tail});
     });
     return rows;
 }
@@ -84,10 +87,13 @@ QList<WeightRow> parse(QByteArrayView content)
 QByteArray format(const QList<WeightRow>& rows)
 {
     QList<QStringList> lines;
+    QStringList tails;
     lines.reserve(rows.size());
-    for (const WeightRow& r : rows)
+    for (const WeightRow& r : rows) {
         lines.append(QStringList(r.begin(), r.end()));
-    return core::joinRows(lines);
+        tails.append(r.tail);
+    }
+    return core::joinRows(lines, tails);
 }
 
 } // namespace WeightTables

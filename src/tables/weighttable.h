@@ -8,7 +8,17 @@
 
 // One row of a weight table: label, key (inches or months), the weight for
 // sex "F" and the weight for any other sex, all as text.
-using WeightRow = std::array<QString, 4>;
+struct WeightRow {
+    std::array<QString, 4> cells;
+    // Fields after the fourth, as read: kept and written back unchanged.
+    QString tail;
+
+    QString& operator[](int column) { return cells[column]; }
+    const QString& operator[](int column) const { return cells[column]; }
+    auto begin() const { return cells.begin(); }
+    auto end() const { return cells.end(); }
+    bool operator==(const WeightRow&) const = default;
+};
 
 enum class TableKind { Adult, Youth };
 

@@ -73,7 +73,8 @@ private slots:
 
     void roundTripIsExact()
     {
-        const QByteArray content = ann + bob + cy;
+        // Fields another program added after the ninth stay as they were.
+        const QByteArray content = ann + bob.chopped(1) + "\tshoe size\t42\t\n" + cy;
         QCOMPARE(AccountsFile::format(AccountsFile::parse(content)), content);
     }
 

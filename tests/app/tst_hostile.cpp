@@ -4,6 +4,7 @@
 #include "accounts/module1.h"
 #include "log/logfile.h"
 #include "log/ui/window1.h"
+#include "core/datafile.h"
 #include "support/testsupport.h"
 #include "tables/ui/weighttablewindow.h"
 #include "update/ui/updatewindow.h"
@@ -117,7 +118,12 @@ private slots:
         QVERIFY(w->log()->row(1).cell(LogRow::Comment).contains(QChar(0)));
         w->weightField()->setText(QStringLiteral("148"));
         w->AddData_Action();
-        const QList<LogRow> back = LogFile::parse(prefs->read(LogFile::fileName(QStringLiteral("Bob Lee"))));
+        // Not UTF-8: read as Windows-1252 and written back byte for byte.
+        const QByteArray written = prefs->read(LogFile::fileName(QStringLiteral("Bob Lee")));
+        QVERIFY(written.startsWith(raw));
+        QCOMPARE(w->log()->row(0).cell(LogRow::Weight), QStringLiteral("15\u00ff0"));
+        core::DataFile reader;
+        const QList<LogRow> back = LogFile::parse(reader.read(prefs->file(LogFile::fileName(QStringLiteral("Bob Lee")))).data);
         QCOMPARE(cells(back), cells(w->log()->rows()));
     }
 

@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(w->log()->row(2).cell(LogRow::Comment), u"note");
         add(QStringLiteral("152"));
         QCOMPARE(logFile(),
-                 QByteArray("only a date\t\t\n1-2-26\t150\t\n1-3-26\t151\tnote\n12-13-26\t152\t\n"));
+                 QByteArray("only a date\t\t\n1-2-26\t150\t\n1-3-26\t151\tnote\textra\n12-13-26\t152\t\n"));
 
         // Another member without a log starts from an empty table.
         open({"Ann Lee", "F", "5", "4", "False", "130", 600});
@@ -157,6 +157,7 @@ private slots:
                  QStringList{QStringLiteral("Are you sure that you want to delete that row?")});
         QCOMPARE(w->log()->rowCount(), 1);
         QVERIFY(!prefs->exists(LogFile::fileName(bob.name)));
+        prefs->write(LogFile::fileName(bob.name), "1-2-26\t150\t\n"); // back as it was
 
         // Cancel keeps the row.
         clickRow(0);

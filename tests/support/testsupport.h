@@ -49,6 +49,12 @@ public:
     QList<Answer> alertAnswers;                    // what alert() answers next (Cancel when empty)
     std::function<void(const QString&)> whenShown; // runs while a message is up
     QStringList fileNames;                         // what the file dialogs answer next (cancel when empty)
+    QList<int> choices;                            // what choose() answers next (the last answer when empty)
+    int choose(QWidget*, const QString& text, const QStringList& answers) override
+    {
+        shown << text;
+        return choices.isEmpty() ? int(answers.size()) - 1 : choices.takeFirst();
+    }
     QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override
     {
         return fileNames.isEmpty() ? QString() : fileNames.takeFirst();

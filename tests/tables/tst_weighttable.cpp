@@ -77,6 +77,13 @@ private slots:
         delete adult;
     }
 
+    // Fields another program added after the fourth stay as they were.
+    void unknownFieldsAreKept()
+    {
+        const QByteArray content = "a\t60\t1\t2\t3\t4\nb\t61\t5\t6\t\n";
+        QCOMPARE(WeightTables::format(WeightTables::parse(content)), content);
+    }
+
     void editsKeepTextAndDefaultsWaitForTheNextSave()
     {
         PrefsFolder prefs;

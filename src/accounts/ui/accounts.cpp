@@ -95,8 +95,21 @@ void Accounts::Event_Open()
 
 void Accounts::closeEvent(QCloseEvent* event)
 {
+    // Closing the Members window ends the run; the application closes the
+    // other windows first and then this one.
+    if (App* app = App::instance(); app && !app->isQuitting()) {
+        event->ignore();
+        emit WindowEvents::get().quitRequested();
+        return;
+    }
+    MemberList* members = household();
+    if (members->hasUnsaved() && !report(this, members->save()) && members->hasUnsaved() &&
+        !settleUnsaved(this, tr("A change to the members"), [members] { return members->save(); },
+                       [members] { members->setAsideUnsaved(); })) {
+        event->ignore();
+        return;
+    }
     SingleWindow::closeEvent(event);
-    emit WindowEvents::get().steppedBack(this);
 }
 
 int Accounts::selectedRow() const

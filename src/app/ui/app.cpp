@@ -14,6 +14,7 @@
 #include "app/ui/ui.h"
 
 #include <QAction>
+#include <QDir>
 #include <QApplication>
 #include <QIcon>
 #include <QMainWindow>
@@ -60,6 +61,16 @@ App::App()
     buildMenus();
     connect(qApp, &QCoreApplication::aboutToQuit, this, &App::closeDataWindows);
     connect(&WindowEvents::get(), &WindowEvents::steppedBack, this, &App::steppedBack);
+    connect(&WindowEvents::get(), &WindowEvents::quitRequested, this, &App::quit);
+    Household::get().guard()->askWhichVersion = [](const QString& path) {
+        const int answer = Dialogs::get().choose(
+            QApplication::activeWindow(),
+            tr("Another program changed %1 since Tarnwell read it.\n\nKeep Tarnwell's version (the other one is "
+               "kept in a snapshot), or take the file's version (Tarnwell's change is kept in a snapshot)?")
+                .arg(QDir::toNativeSeparators(path)),
+            {tr("Keep Tarnwell's Version"), tr("Take the File's Version")});
+        return answer == 1 ? ChangeGuard::Keep::Theirs : ChangeGuard::Keep::Mine;
+    };
     Household::get().guard()->askToGoOn = [](const QString& purpose, const QString& error) {
         return Dialogs::get().confirm(QApplication::activeWindow(),
                                       tr("Tarnwell could not keep a snapshot of your data %1.\n\n%2\n\n"
@@ -249,10 +260,7 @@ void App::FileMoveReadings()
 
 void App::steppedBack(QWidget* window)
 {
-    if (qobject_cast<Accounts*>(window)) {
-        // Closing the Members window ends the run.
-        quit();
-    } else if (qobject_cast<Window1*>(window)) {
+    if (qobject_cast<Window1*>(window)) {
         if (!m_quitting)
             Accounts::instance()->comeBack();
     } else if (qobject_cast<WeightTableWindow*>(window)) {
@@ -262,11 +270,19 @@ void App::steppedBack(QWidget* window)
     }
 }
 
-void App::quit()
+bool App::quit()
 {
     if (m_quitting)
-        return;
+        return true;
     m_quitting = true;
-    closeDataWindows();
+    const QList<QPointer<QWidget>> windows = {Window1::existing(), WeightTable1::existing(), WeightTable2::existing(),
+                                              Accounts::existing()};
+    for (const QPointer<QWidget>& w : windows) {
+        if (w && !w->close()) {
+            m_quitting = false;
+            return false;
+        }
+    }
     QCoreApplication::quit();
+    return true;
 }

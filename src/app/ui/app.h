@@ -39,9 +39,10 @@ public:
     QAction* action(const QString& itemName) const;
     EditActions* editActions() const { return m_edit; }
 
-    // Closes the windows that keep data (each saves what it holds) and ends
-    // the event loop. Closing the Members window comes here.
-    void quit();
+    // Closes the windows that keep data (each saves what it holds, or asks
+    // about what it could not save) and ends the event loop; false when a
+    // window stayed open. Closing the Members window comes here.
+    bool quit();
     bool isQuitting() const { return m_quitting; }
 
     // Menu handlers.

@@ -35,6 +35,19 @@ public:
         box.exec();
     }
 
+    int choose(QWidget* parent, const QString& text, const QStringList& answers) override
+    {
+        QMessageBox box(QMessageBox::Warning, title(), text, QMessageBox::NoButton, parent);
+        box.setTextFormat(Qt::PlainText);
+        QList<QPushButton*> buttons;
+        for (const QString& answer : answers)
+            buttons << box.addButton(answer, QMessageBox::ActionRole);
+        box.setDefaultButton(buttons.first());
+        box.setEscapeButton(buttons.last());
+        box.exec();
+        return std::max<int>(0, int(buttons.indexOf(qobject_cast<QPushButton*>(box.clickedButton()))));
+    }
+
     QString saveFileName(QWidget* parent, const QString& caption, const QString& suggestion,
                          const QString& filter) override
     {
@@ -113,6 +126,29 @@ bool report(QWidget* parent, const core::FileResult& result)
         return true;
     reportSaveError(parent, result.path, result.error);
     return false;
+}
+
+bool settleUnsaved(QWidget* parent, const QString& what, const std::function<core::FileResult()>& saveAgain,
+                   const std::function<void()>& discard)
+{
+    const auto tr = [](const char* text) { return QCoreApplication::translate("Dialogs", text); };
+    for (;;) {
+        const int answer = Dialogs::get().choose(
+            parent,
+            tr("%1 could not be saved.\n\nTry to save it again, discard it (it is kept in a snapshot first when "
+               "one can be made), or cancel and keep the window open?")
+                .arg(what),
+            {tr("Try Again"), tr("Discard"), tr("Cancel")});
+        if (answer == 0) {
+            if (report(parent, saveAgain()))
+                return true;
+        } else if (answer == 1) {
+            discard();
+            return true;
+        } else {
+            return false;
+        }
+    }
 }
 
 bool report(QWidget* parent, const QString& path, const core::FileRead& read)

@@ -3,6 +3,8 @@
 #include "core/datafile.h"
 
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 class QWidget;
 
@@ -26,6 +28,10 @@ public:
     virtual Answer alert(QWidget* parent, const QString& title, const QString& message,
                          const QString& explanation, const QString& alternate) = 0;
 
+    // A question with one button per answer, the first the default and the
+    // last the one Escape presses. The index of the answer.
+    virtual int choose(QWidget* parent, const QString& text, const QStringList& answers) = 0;
+
     // The file dialogs: a file name, or empty when cancelled.
     virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& suggestion,
                                  const QString& filter) = 0;
@@ -43,4 +49,10 @@ void reportRemoveError(QWidget* parent, const QString& path, const QString& reas
 
 // Tells the user of a failed save or read; true when there was nothing to tell.
 bool report(QWidget* parent, const core::FileResult& result);
+
+// While `what` ("The last change to the log of Ann Lee") could not be saved,
+// a window that is closing asks: try again, discard the change (kept in a
+// snapshot first where one can be made) or stay open. True: it may close.
+bool settleUnsaved(QWidget* parent, const QString& what, const std::function<core::FileResult()>& saveAgain,
+                   const std::function<void()>& discard);
 bool report(QWidget* parent, const QString& path, const core::FileRead& read);

@@ -527,6 +527,12 @@ void Window1::keyPressEvent(QKeyEvent* event)
 
 void Window1::closeEvent(QCloseEvent* event)
 {
+    if (!m_closing && member()->hasUnsaved() &&
+        !settleUnsaved(this, tr("The last change to the log of %1").arg(member()->name()),
+                       [this] { return member()->save(true); }, [this] { member()->discardUnsaved(); })) {
+        event->ignore();
+        return;
+    }
     m_closing = true;
     if (ChartWindow* chart = ChartWindow::existing())
         chart->close();

@@ -132,7 +132,13 @@ void WeightTable2::showFor(const std::optional<MemberRecord>& member, bool)
 
 void WeightTableWindow::closeEvent(QCloseEvent* event)
 {
-    savePlist();
+    TableStore* tables = Household::get().tables();
+    if (!savePlist() && tables->hasUnsaved(m_kind) &&
+        !settleUnsaved(this, tr("A change to the %1").arg(windowTitle()), [this, tables] { return tables->save(m_kind); },
+                       [this, tables] { tables->setAsideUnsaved(m_kind); })) {
+        event->ignore();
+        return;
+    }
     QWidget::closeEvent(event);
 }
 
