@@ -16,10 +16,8 @@ template <class W, class Base> class SingleWindow : public Base {
 public:
     static W* instance()
     {
-        if (!current()) {
-            W* window = new W();
-            current() = window;
-        }
+        if (!current())
+            new W(); // the window is its own single instance from its first step on
         return existing();
     }
 
@@ -33,6 +31,9 @@ protected:
         : Base(std::forward<Args>(args)...)
     {
         this->setAttribute(Qt::WA_DeleteOnClose);
+        // Set before the window's own steps run, so that a reference made by
+        // one of them finds this window instead of making a second.
+        current() = static_cast<QObject*>(this);
     }
     ~SingleWindow() override { release(); }
 
