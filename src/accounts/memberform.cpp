@@ -1,6 +1,7 @@
 #include "accounts/memberform.h"
 
 #include "core/numbers.h"
+#include "log/logfile.h"
 #include "passwords/digest.h"
 
 #include <QCoreApplication>
@@ -154,12 +155,7 @@ std::optional<FormProblem> checkName(const MemberForm& form, const std::function
 
 bool isUsableName(const QString& name)
 {
-    for (QChar c : name)
-        if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control ||
-            c.category() == QChar::Other_Format || c == QChar::LineSeparator ||
-            c == QChar::ParagraphSeparator)
-            return false;
-    return true;
+    return LogFile::isUsableName(name);
 }
 
 std::optional<FormProblem> checkNew(MemberForm& form, QDate today, qint32* months)
@@ -185,6 +181,18 @@ std::optional<FormProblem> checkNew(MemberForm& form, QDate today, qint32* month
         return FormProblem{tr("Wt Goal must not be more than 500 lbs."), F::MyGoal, F::MyGoal};
     if (form.lastName.isEmpty() || form.sex.isEmpty() || form.bday.isEmpty() || form.goal.isEmpty())
         return FormProblem{tr("Please fill in all fields."), F::None, F::None};
+    return std::nullopt;
+}
+
+std::optional<FormProblem> checkPassword(const QString& password)
+{
+    const bool letters = std::all_of(password.begin(), password.end(), [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+    });
+    if (!letters || password.size() > 5 || (!password.isEmpty() && Passwords::passwordCell(password) ==
+                                                                          Passwords::noPasswordMarker()))
+        return FormProblem{tr("Please choose another password: one to five of the letters a to z."), F::Code,
+                           F::Code};
     return std::nullopt;
 }
 

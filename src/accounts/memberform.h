@@ -53,6 +53,10 @@ std::optional<FormProblem> checkName(const MemberForm& form, const std::function
 
 std::optional<FormProblem> checkNew(MemberForm& form, QDate today, qint32* months);
 
+// A new password: letters a to z only, and never one whose digest is the
+// no-password marker (the member would open without a prompt).
+std::optional<FormProblem> checkPassword(const QString& password);
+
 // The checks of an edited member, in their own order and wording.
 std::optional<FormProblem> checkEdit(MemberForm& form, QDate today, qint32* months);
 

@@ -71,7 +71,7 @@ std::optional<MemberList::Removal> MemberList::remove(const MemberRecord& member
     if (row < 0)
         return std::nullopt;
     Removal result;
-    if (m_guard && !m_guard->beforeLoss(tr("before deleting member %1").arg(member.name()))) {
+    if (m_guard && !m_guard->beforeLoss(tr("before deleting member %1").arg(core::shortened(member.name())))) {
         result.accounts.refused = true;
         return result;
     }
@@ -80,7 +80,7 @@ std::optional<MemberList::Removal> MemberList::remove(const MemberRecord& member
     // while either of them is listed.
     const QString log = LogFile::path(member.name());
     result.log.path = log;
-    if (!hasName(member.name()) && QFile::exists(log)) {
+    if (!log.isEmpty() && !hasName(member.name()) && QFile::exists(log)) {
         QFile file(log);
         if (!file.remove())
             result.log.error = file.errorString();

@@ -1,5 +1,7 @@
 #include "accounts/memberlistmodel.h"
 
+#include "core/textfile.h"
+
 int MemberListModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(m_members.size());
@@ -14,7 +16,10 @@ QVariant MemberListModel::data(const QModelIndex& index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
-    if (role == Qt::DisplayRole || role == Qt::EditRole)
+    // A list draws the start of a huge cell only, so that it stays responsive.
+    if (role == Qt::DisplayRole)
+        return core::shortened(m_members.at(index.row())[index.column()]);
+    if (role == Qt::EditRole)
         return m_members.at(index.row())[index.column()];
     if (role == Qt::TextAlignmentRole && index.column() <= MemberRecord::In)
         return int(Qt::AlignCenter);

@@ -1,5 +1,7 @@
 #include "backup/snapshotlistmodel.h"
 
+#include "core/textfile.h"
+
 #include <QLocale>
 
 SnapshotListModel::SnapshotListModel(QObject* parent)
@@ -44,7 +46,7 @@ QVariant SnapshotListModel::data(const QModelIndex& index, int role) const
         if (cached == m_members.constEnd()) {
             QStringList members;
             for (const Snapshots::Member& m : s.members())
-                members << tr("%1 (%n readings)", nullptr, m.readings).arg(m.name);
+                members << tr("%1 (%n readings)", nullptr, m.readings).arg(core::shortened(m.name, 60));
             cached = m_members.insert(s.path, members.join(QStringLiteral(", ")));
         }
         return *cached;

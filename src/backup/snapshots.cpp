@@ -59,9 +59,12 @@ QList<Member> membersIn(const QString& folder)
 {
     QList<Member> out;
     const QDir dir(folder);
-    for (const MemberRecord& m : AccountsFile::parse(core::readFile(dir.filePath(AccountsFile::fileName())).data))
-        out.append({m.name(), int(LogFile::parse(core::readFile(dir.filePath(LogFile::fileName(m.name()))).data)
-                                      .size())});
+    for (const MemberRecord& m : AccountsFile::parse(core::readFile(dir.filePath(AccountsFile::fileName())).data)) {
+        const QString log = dir.filePath(LogFile::fileName(m.name()));
+        const int readings =
+            LogFile::isUsableName(m.name()) ? int(LogFile::parse(core::readFile(log).data).size()) : 0;
+        out.append({m.name(), readings});
+    }
     return out;
 }
 

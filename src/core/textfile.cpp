@@ -208,6 +208,11 @@ bool needsCleaning(QStringView text)
 }
 } // namespace
 
+QString shortened(const QString& text, qsizetype max)
+{
+    return text.size() <= max ? text : text.left(max) + QChar(0x2026);
+}
+
 QString cleanCell(const QString& text)
 {
     if (!needsCleaning(text))

@@ -69,6 +69,9 @@ QStringList splitFields(QByteArrayView line, int columns, QString* tail = nullpt
 // (if any) follows its fields.
 QByteArray joinRows(const QList<QStringList>& rows, const QStringList& tails = {});
 
+// As much of a text as a window shows of it: long ones end in "…".
+QString shortened(const QString& text, qsizetype max = 200);
+
 // A cell is stored between tabs on one line: tabs and line breaks in it
 // become spaces so that it reads back as the same single cell.
 QString cleanCell(const QString& text);

@@ -36,9 +36,21 @@ QString shortDateOf(const QString& dateCell)
     return replaceFirstTwo(dateCell, u'-', u'/');
 }
 
+bool isUsableName(const QString& memberName)
+{
+    for (const QString& part : {memberName, memberName.section(u' ', 0, 0), memberName.section(u' ', 1)})
+        if (part == u"." || part == u"..")
+            return false;
+    for (const QChar c : memberName)
+        if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control || c.category() == QChar::Other_Format ||
+            c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            return false;
+    return true;
+}
+
 QString path(const QString& memberName)
 {
-    return core::preferencesFile(fileName(memberName));
+    return isUsableName(memberName) ? core::preferencesFile(fileName(memberName)) : QString();
 }
 
 QList<LogRow> parse(QByteArrayView content)

@@ -7,11 +7,17 @@
 namespace LogFile {
 
 QString fileName(const QString& memberName);
+// Whether a member's name can become a file name: no "/", "\\" or control
+// characters, and neither "." nor "..". A name read from an accounts file
+// may be anything.
+bool isUsableName(const QString& memberName);
 // The date cell of a new reading: the short date with its first two "/"
 // turned into "-".
 QString dateText(const QString& shortDate);
 // The other way: the short date a date cell was made from.
 QString shortDateOf(const QString& dateCell);
+// The log file of a member; empty for a name that cannot be a file name, so
+// that no such name ever reaches a file outside the preferences folder.
 QString path(const QString& memberName);
 
 QList<LogRow> parse(QByteArrayView content);

@@ -41,6 +41,10 @@ OpenMember::Opening OpenMember::open(const MemberRecord& account, QDate today)
 
 core::FileRead OpenMember::reload()
 {
+    if (!LogFile::isUsableName(name())) {
+        m_log->clear();
+        return {core::FileRead::Failed, {}, tr("The name cannot be used for a log file.")};
+    }
     // Always from an empty table: a member without a log has no rows.
     core::FileRead read = m_file.read(LogFile::path(name()));
     m_log->setRows(LogFile::parse(read.data));

@@ -339,7 +339,16 @@ void Accounts::SelectMember_Action()
 {
     const QDate today = core::Clock::today();
     const std::optional<MemberRecord> m = memberToActOn();
-    if (!m || !askPassword(*m, tr("Enter member's password")))
+    if (!m)
+        return;
+    if (!LogFile::isUsableName(m->name())) {
+        Dialogs::get().message(this, tr("The name %1 cannot be used for a log file, so this member cannot be "
+                                        "opened.  Please create the member again with a name of letters, "
+                                        "spaces and hyphens.")
+                                         .arg(core::shortened(m->name())));
+        return;
+    }
+    if (!askPassword(*m, tr("Enter member's password")))
         return;
     m_mode->finish();
     Household::get().openMember()->open(*m, today);
@@ -386,7 +395,7 @@ void Accounts::DeleteRow_Action()
         m_mode->finish();
         return;
     }
-    if (Dialogs::get().confirm(this, tr("Do you really want to remove member %1?").arg(m->name()))) {
+    if (Dialogs::get().confirm(this, tr("Do you really want to remove member %1?").arg(core::shortened(m->name())))) {
         const std::optional<MemberList::Removal> removal = household()->remove(*m);
         if (removal && !removal->accounts.refused) {
             if (!removal->log.ok())
@@ -492,6 +501,8 @@ void Accounts::createMember()
     if (problem)
         return showProblem(*problem);
 
+    if (const std::optional<FormProblem> bad = MemberChecks::checkPassword(form.code))
+        return showProblem(*bad);
     const QString code = form.code.toLower();
     if (!code.isEmpty() && !confirmNewPassword(code, tr("Retype password"))) {
         m_mode->finish();
@@ -533,6 +544,8 @@ void Accounts::saveEdit()
 
 void Accounts::changePassword()
 {
+    if (const std::optional<FormProblem> bad = MemberChecks::checkPassword(m_ui.code->text()))
+        return showProblem(*bad);
     const QString code = m_ui.code->text().toLower();
     if (!code.isEmpty() && !confirmNewPassword(code, tr("Retype new password"))) {
         m_mode->finish();

@@ -108,7 +108,9 @@ bool fits(QChar placeholder, QChar c)
     case u'#':
         return c.isDigit() && c.unicode() < 128;
     case u'?':
-        return c.isLetter();
+        // The letters a to z, either case: a password's digest is defined
+        // for them, and a sex is M or F.
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
     case u'&':
         return c.isPrint();
     default:

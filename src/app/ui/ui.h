@@ -40,7 +40,7 @@ void bringToFront(QWidget* window);
 // dialogs. True when the key was used.
 bool pressDefaultButton(QWidget* window, QKeyEvent* event);
 
-// Input masks as the layouts write them: "#" a digit, "?" a letter, "&" any
+// Input masks as the layouts write them: "#" a digit, "?" a letter a-z or A-Z, "&" any
 // printable character, anything else itself. Every position is optional, a
 // literal is put in by itself when the next placeholder is typed.
 class MaskValidator : public QValidator {

@@ -1,5 +1,6 @@
 #include "log/ui/movedialog.h"
 
+#include "core/textfile.h"
 #include "log/logmodel.h"
 
 #include <QComboBox>
@@ -44,7 +45,7 @@ MoveDialog::MoveDialog(QWidget* parent, const LogModel* log, int selectedRow, co
     m_target->setObjectName(QStringLiteral("Target"));
     m_target->setAccessibleName(tr("Member to move them to"));
     for (const MemberRecord& m : targets)
-        m_target->addItem(m.name());
+        m_target->addItem(core::shortened(m.name(), 80));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
     QPushButton* move = buttons->addButton(tr("Move"), QDialogButtonBox::AcceptRole);

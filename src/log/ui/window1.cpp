@@ -319,9 +319,10 @@ void Window1::openMember()
         m_list->scrollTo(log()->index(log()->rowCount() - 1, 0), QAbstractItemView::PositionAtTop);
 }
 
-void Window1::showName(const QString& name)
+void Window1::showName(const QString& full)
 {
     // As wide as the name needs, centred on the window, within its margins.
+    const QString name = core::shortened(full, 100);
     m_name->setText(name);
     const int needed = m_name->fontMetrics().horizontalAdvance(name) + 8;
     const int width = qBound(200, needed, 800 - 2 * 20);
@@ -383,7 +384,7 @@ bool Window1::showIndicators(int r, bool review)
 void Window1::Chart_Action()
 {
     ChartWindow* chart = ChartWindow::instance();
-    chart->setLog(log(), member()->name(), core::leadingNumber(member()->account()[MemberRecord::Wt]), m_ideal);
+    chart->setLog(log(), core::shortened(member()->name()), core::leadingNumber(member()->account()[MemberRecord::Wt]), m_ideal);
     connect(chart, &ChartWindow::readingsImported, this, &Window1::appendReadings, Qt::UniqueConnection);
     ui::bringToFront(chart);
 }
@@ -406,7 +407,7 @@ void Window1::MoveReadings_Action()
     const MemberRecord target = choose.target();
     if (target.hasPassword()) {
         VerifyPassword password(this, target[MemberRecord::PW]);
-        password.setPrompt(tr("Enter %1's password").arg(target.name()));
+        password.setPrompt(tr("Enter %1's password").arg(core::shortened(target.name(), 40)));
         if (password.exec() != QDialog::Accepted)
             return;
         Module1::PasswordTemp = 0;

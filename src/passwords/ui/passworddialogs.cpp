@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 PasswordDialog::PasswordDialog(QWidget* parent, const Layout& layout)
     : QDialog(parent)
@@ -24,7 +25,7 @@ PasswordDialog::PasswordDialog(QWidget* parent, const Layout& layout)
     m_code = ui::field(this, "MyCode", layout.code, tr("Password"), {}, Qt::AlignCenter);
     m_code->setMaxLength(5);
     m_code->setEchoMode(QLineEdit::Password);
-    auto* ok = ui::button(this, "OK", tr("OK"), layout.ok, system);
+    auto* ok = m_ok = ui::button(this, "OK", tr("OK"), layout.ok, system);
     auto* cancel = ui::button(this, "Cancel", tr("Cancel"), layout.cancel, system);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &PasswordDialog::OK_Action);
@@ -34,8 +35,22 @@ PasswordDialog::PasswordDialog(QWidget* parent, const Layout& layout)
     m_code->setFocus();
 }
 
+namespace {
+int& second()
+{
+    static int ms = 1000;
+    return ms;
+}
+} // namespace
+
+void PasswordDialog::setSecond(int milliseconds)
+{
+    second() = milliseconds;
+}
+
 void PasswordDialog::setPrompt(const QString& text)
 {
+    m_promptText = text;
     m_prompt->setText(text);
 }
 
@@ -44,10 +59,38 @@ void PasswordDialog::reportWrongEntry()
     Dialogs::get().message(this, tr("Incorrect - Try Again"));
     m_code->clear();
     m_code->setFocus();
+    if (!m_slowDown || ++m_wrong < 3)
+        return;
+    m_waiting = qMin(m_wrong - 2, 10);
+    if (m_promptText.isEmpty())
+        m_promptText = m_prompt->text();
+    m_code->setEnabled(false);
+    m_ok->setEnabled(false);
+    if (!m_timer) {
+        m_timer = new QTimer(this);
+        connect(m_timer, &QTimer::timeout, this, &PasswordDialog::tick);
+    }
+    m_timer->start(second());
+    m_prompt->setText(tr("Try again in %n seconds.", nullptr, m_waiting));
+}
+
+void PasswordDialog::tick()
+{
+    if (--m_waiting > 0) {
+        m_prompt->setText(tr("Try again in %n seconds.", nullptr, m_waiting));
+        return;
+    }
+    m_timer->stop();
+    m_prompt->setText(m_promptText);
+    m_code->setEnabled(true);
+    m_ok->setEnabled(true);
+    m_code->setFocus();
 }
 
 void PasswordDialog::OK_Action()
 {
+    if (m_waiting > 0)
+        return;
     if (check(m_code->text().toLower()))
         accept();
 }
@@ -58,6 +101,7 @@ VerifyPassword::VerifyPassword(QWidget* parent, const QString& storedPassword)
     , m_stored(storedPassword)
 {
     setObjectName(QStringLiteral("VerifyPassword"));
+    slowDownWrongTries();
 }
 
 bool VerifyPassword::check(const QString& lowered)

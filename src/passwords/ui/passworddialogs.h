@@ -4,6 +4,8 @@
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
+class QTimer;
 
 // The two small modal password dialogs. They only answer: exec() returns
 // Accepted after a right entry, Rejected after Cancel or the close box; what
@@ -14,6 +16,8 @@ class PasswordDialog : public QDialog {
 public:
     void setPrompt(const QString& text);
     QLineEdit* entry() const { return m_code; }
+    // The length of a second while wrong tries are slowed down (tests).
+    static void setSecond(int milliseconds);
 
 protected:
     struct Layout {
@@ -24,12 +28,22 @@ protected:
     // True when the entry is right; a wrong entry is reported here.
     virtual bool check(const QString& lowered) = 0;
     void reportWrongEntry();
+    // After the third wrong entry, each further try waits a second longer
+    // than the one before, up to ten seconds.
+    void slowDownWrongTries() { m_slowDown = true; }
 
 private:
     void OK_Action();
+    void tick();
 
     QLabel* m_prompt = nullptr;
     QLineEdit* m_code = nullptr;
+    QPushButton* m_ok = nullptr;
+    QString m_promptText;
+    bool m_slowDown = false;
+    int m_wrong = 0;
+    int m_waiting = 0; // seconds left before the next try
+    QTimer* m_timer = nullptr;
 };
 
 // Asks for the current password of a member, whose PW cell it is given.
