@@ -1,7 +1,10 @@
 #include "app/ui/app.h"
+#include "app/ui/dialogs.h"
+#include "app/ui/runningcopy.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
@@ -10,7 +13,24 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("org.tarnwell.Tarnwell"));
     QApplication::setWindowIcon(App::icon());
     QApplication::setQuitOnLastWindowClosed(false);
+
+    RunningCopy copy;
+    switch (copy.start()) {
+    case RunningCopy::First:
+        break;
+    case RunningCopy::HandedOver:
+        return 0;
+    case RunningCopy::Unreachable: {
+        const QString text = QApplication::translate("App", "Tarnwell is already running, but it does not answer.  "
+                                                             "If none of its windows can be seen, end it and start "
+                                                             "Tarnwell again.");
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+        Dialogs::get().message(nullptr, text);
+        return 0;
+    }
+    }
     App app;
+    QObject::connect(&copy, &RunningCopy::comeForward, &app, &App::comeForward);
     app.start();
     return QApplication::exec();
 }

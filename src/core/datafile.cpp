@@ -107,14 +107,14 @@ FileResult DataFile::write(const QString& path, QByteArrayView text, bool overwr
     }
     const QByteArray bytes = encoded(text);
     const size_t hash = qHash(bytes);
-    const bool changed = changedOnDisk(path);
-    if (changed && !overwrite) {
-        m_unsaved = true;
-        return {path, {}, false, true};
-    }
-    if (!changed && path == m_path && m_disk.known && m_disk.exists && m_disk.hash == hash) {
+    // Nothing of ours to write: what another program did stays as it is.
+    if (path == m_path && m_disk.known && m_disk.hash == hash && (m_disk.exists || bytes.isEmpty())) {
         m_unsaved = false;
         return {path, {}};
+    }
+    if (!overwrite && changedOnDisk(path)) {
+        m_unsaved = true;
+        return {path, {}, false, true};
     }
     if (const QString error = replaceFile(path, bytes); !error.isEmpty()) {
         m_unsaved = true;

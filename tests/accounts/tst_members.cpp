@@ -5,6 +5,7 @@
 #include "log/logfile.h"
 #include "log/ui/window1.h"
 #include "passwords/digest.h"
+#include "passwords/ui/passworddialogs.h"
 #include "app/ui/app.h"
 #include "support/faults.h"
 #include "support/testsupport.h"
@@ -613,6 +614,55 @@ private slots:
         QVERIFY2(dialogs->errors.first().contains(QStringLiteral("could not delete")), qPrintable(dialogs->errors.first()));
         QVERIFY(prefs->exists(LogFile::fileName(QStringLiteral("Bob Lee"))));
         QCOMPARE(w->members()->rowCount(), 1);
+    }
+
+    // Passwords are one to five of the letters a to z; anything else could
+    // digest to the no-password marker and open the member without a prompt.
+    void passwordsAreLettersAToZ()
+    {
+        start(bobLine);
+        click("NewMember");
+        fill({"FirstName=cy", "LastName=day", "Sex=M", "Feet=5", "Inch=9", "BDay=1990-01-01", "MyGoal=150"});
+        QLineEdit* code = field(QStringLiteral("Code"));
+        QTest::keyClicks(code, QStringLiteral("j"));
+        QTest::sendKeyEvent(QTest::Click, code, Qt::Key_unknown, QString(QChar(0x1499)), Qt::NoModifier);
+        QTest::keyClicks(code, QStringLiteral("k"));
+        QCOMPARE(field(QStringLiteral("Code"))->text(), QStringLiteral("jk")); // the sign is not taken
+        field(QStringLiteral("Code"))->setText(QString::fromUtf8("j\u1499")); // pasted past the mask
+        QCOMPARE(Passwords::passwordCell(QString::fromUtf8("j\u1499")), QStringLiteral("90807"));
+        click("NewMember");
+        QCOMPARE(dialogs->shown, QStringList{QStringLiteral("Please choose another password: one to five of the letters a to z.")});
+        QCOMPARE(w->members()->rowCount(), 1);
+    }
+
+    // After the third wrong entry each further try waits a second longer.
+    void wrongTriesAreSlowedDown()
+    {
+        PasswordDialog::setSecond(20);
+        start();
+        w->selectRow(0);
+        QStringList prompts;
+        bool blocked = false;
+        onNextModal([&](QDialog* d) {
+            auto* prompt = d->findChild<QLabel*>(QStringLiteral("Prompt"));
+            auto* ok = d->findChild<QPushButton*>(QStringLiteral("OK"));
+            for (int i = 0; i < 5; ++i) {
+                QTRY_VERIFY(ok->isEnabled());
+                typeAndPress(d, QStringLiteral("wrong"), "OK");
+                prompts << prompt->text();
+            }
+            blocked = !ok->isEnabled() && !d->findChild<QLineEdit*>()->isEnabled();
+            QTRY_VERIFY(ok->isEnabled());
+            QCOMPARE(prompt->text(), QStringLiteral("Enter member's password"));
+            typeAndPress(d, QStringLiteral("abc"), "OK");
+        });
+        click("SelectMember");
+        PasswordDialog::setSecond(1000);
+        QCOMPARE(prompts, (QStringList{"Enter member's password", "Enter member's password",
+                                       "Try again in 1 seconds.", "Try again in 2 seconds.",
+                                       "Try again in 3 seconds."}));
+        QVERIFY(blocked);
+        QCOMPARE(Module1::MyName, QStringLiteral("Ann Lee"));
     }
 
     void captionPositions()

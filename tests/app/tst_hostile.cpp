@@ -1,19 +1,22 @@
 // Bad and hostile input never hangs the program, and whatever is stored
 // reads back as it was.
-#include "accounts/ui/accounts.h"
 #include "accounts/module1.h"
+#include "accounts/ui/accounts.h"
+#include "app/ui/app.h"
+#include "core/datafile.h"
 #include "log/logfile.h"
 #include "log/ui/window1.h"
-#include "core/datafile.h"
 #include "support/testsupport.h"
 #include "tables/ui/weighttablewindow.h"
 #include "update/ui/updatewindow.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <sys/stat.h>
 
 using testing::PrefsFolder;
 using testing::RecordingDialogs;
@@ -125,6 +128,80 @@ private slots:
         core::DataFile reader;
         const QList<LogRow> back = LogFile::parse(reader.read(prefs->file(LogFile::fileName(QStringLiteral("Bob Lee")))).data);
         QCOMPARE(cells(back), cells(w->log()->rows()));
+    }
+
+    // Names and files made to harm: nothing outside the preferences folder is
+    // touched, nothing hangs, and the user is told what cannot be used.
+    void hostileNamesAndFiles_data()
+    {
+        QTest::addColumn<QByteArray>("first");     // the first name in the accounts file
+        QTest::addColumn<QString>("logKind");      // what the member's log file is
+        QTest::addColumn<QString>("toldOnOpening"); // part of the message; empty: opens
+        const QString badName = QStringLiteral("cannot be used for a log file");
+        QTest::newRow("a path in the name") << QByteArray("x/../../canary") << "" << badName;
+        QTest::newRow("a backslash") << QByteArray("x\\y") << "" << badName;
+        QTest::newRow("a control character") << QByteArray("x\x01y") << "" << badName;
+        QTest::newRow("a dot") << QByteArray(".") << "" << badName;
+        QTest::newRow("two dots") << QByteArray("..") << "" << badName;
+        QTest::newRow("a log that is a pipe") << QByteArray("Bob") << "pipe" << "not a regular file";
+        QTest::newRow("a log linked to /dev/zero") << QByteArray("Bob") << "zero" << "not a regular file";
+        QTest::newRow("a log of 257 MB") << QByteArray("Bob") << "huge" << "larger than 256 MB";
+    }
+    void hostileNamesAndFiles()
+    {
+        QFETCH(QByteArray, first);
+        QFETCH(QString, logKind);
+        QFETCH(QString, toldOnOpening);
+        App app;
+        // A file beside the preferences folder that a name could reach.
+        const QString canary = QDir(prefs->path()).filePath(QStringLiteral("../canary doc.txt"));
+        QFile(canary).remove();
+        prefs->write(QStringLiteral("../canary doc.txt"), "keep me");
+        prefs->write(QStringLiteral("tarnwell-accounts.txt"),
+                     first + "\tdoc\tM\t5\t11\t1985-01-01\tFalse\t180\t90807\n");
+        const QString log = prefs->file(LogFile::fileName(QString::fromUtf8(first) + QStringLiteral(" doc")));
+        if (logKind == u"pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(log).constData(), 0644), 0);
+        else if (logKind == u"zero")
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), log));
+        else if (logKind == u"huge") {
+            QFile f(log);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(257LL * 1024 * 1024)); // sparse
+        }
+        app.start();
+        Accounts* w = Accounts::existing();
+        w->selectRow(0);
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("SelectMember")), Qt::LeftButton);
+        const QStringList told = dialogs->shown + dialogs->errors;
+        QVERIFY2(told.join(u' ').contains(toldOnOpening), qPrintable(told.join(u'\n')));
+        if (Window1* data = Window1::existing())
+            data->close();
+        // Removing the member removes its row only, never the file the name points at.
+        w->selectRow(0);
+        dialogs->answers = {true, true};
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("DeleteRow")), Qt::LeftButton);
+        QCOMPARE(w->members()->rowCount(), 0);
+        QCOMPARE(PrefsFolder::readFile(canary), QByteArray("keep me"));
+        QFile(canary).remove();
+    }
+
+    // A name of 10 MB in the accounts file: the Members window still opens
+    // and answers at once.
+    void hugeNameStaysResponsive()
+    {
+        App app;
+        prefs->write(QStringLiteral("tarnwell-accounts.txt"),
+                     QByteArray(10 * 1024 * 1024, 'n') + "\tLee\tM\t5\t11\t1985-01-01\tFalse\t180\t90807\n");
+        QElapsedTimer timer;
+        timer.start();
+        app.start();
+        Accounts* w = Accounts::existing();
+        w->listBox()->viewport()->repaint();
+        w->selectRow(0);
+        dialogs->answers = {true};
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("DeleteRow")), Qt::LeftButton);
+        QCOMPARE(w->members()->rowCount(), 0);
+        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
     }
 
     void hugeLineStaysResponsive()

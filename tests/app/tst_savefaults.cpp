@@ -168,7 +168,11 @@ private slots:
         QCOMPARE(dialogs.errors.size(), 1);
         const QString message = dialogs.errors.first();
         QVERIFY2(message.contains(QDir::toNativeSeparators(prefs.file(s->fileName()))), qPrintable(message));
-        QVERIFY2(!message.section(QStringLiteral("\n\n"), 1, 1).trimmed().isEmpty(), qPrintable(message));
+        // The operating system's own reason, never "Unknown error".
+        const QString reason = fault == u"read-only folder"  ? QStringLiteral("Permission denied")
+                               : fault == u"file size limit" ? QStringLiteral("File too large")
+                                                             : QStringLiteral("A folder of that name is in the way.");
+        QCOMPARE(message.section(QStringLiteral("\n\n"), 1, 1).trimmed(), reason);
         if (folderInTheWay)
             QVERIFY(QFileInfo(prefs.file(s->fileName())).isDir());
         else
@@ -210,6 +214,44 @@ private slots:
         s->change(1);
         QCOMPARE(prefs.read(s->fileName()), s->memory());
         QVERIFY(s->memory().count('\n') >= s->oldContent().count('\n')); // nothing dropped
+        QVERIFY(dialogs.errors.isEmpty());
+    }
+
+    // A byte-order mark at the start stays, and a file that is not UTF-8 is
+    // read and written back as Windows-1252, byte for byte where unchanged.
+    void encodingsAreKept_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const QString& f : files)
+            QTest::addRow("%s", qPrintable(f)) << f;
+    }
+    void encodingsAreKept()
+    {
+        QFETCH(QString, file);
+        PrefsFolder prefs;
+        RecordingDialogs dialogs;
+        {
+            auto s = subject(file);
+            const QByteArray bom = "\xEF\xBB\xBF";
+            prefs.write(s->fileName(), bom + s->oldContent());
+            s->open();
+            QCOMPARE(s->memory(), s->oldContent());
+            s->change(1);
+            QCOMPARE(prefs.read(s->fileName()), bom + s->memory());
+        }
+
+        // Windows-1252: "é" is the byte E9, and stays it.
+        PrefsFolder again;
+        auto t = subject(file);
+        QByteArray old = t->oldContent();
+        old.insert(old.indexOf('\n'), "\tcaf\xe9");
+        again.write(t->fileName(), old);
+        t->open();
+        QVERIFY2(QString::fromUtf8(t->memory()).contains(QStringLiteral("caf\u00e9")) || file != u"log",
+                 t->memory().constData());
+        t->change(1);
+        QVERIFY2(again.read(t->fileName()).contains("\tcaf\xe9"), again.read(t->fileName()).toHex(' ').constData());
+        QVERIFY(!again.read(t->fileName()).contains("\xef\xbf\xbd")); // no replacement mark
         QVERIFY(dialogs.errors.isEmpty());
     }
 

@@ -258,6 +258,18 @@ void App::FileMoveReadings()
         memberData->MoveReadings_Action();
 }
 
+void App::comeForward()
+{
+    QWidget* front = QApplication::activeModalWidget();
+    if (!front)
+        front = QApplication::activeWindow();
+    if (!front) {
+        Window1* memberData = Window1::existing();
+        front = memberData && memberData->isVisible() ? static_cast<QWidget*>(memberData) : Accounts::instance();
+    }
+    ui::bringToFront(front);
+}
+
 void App::steppedBack(QWidget* window)
 {
     if (qobject_cast<Window1*>(window)) {

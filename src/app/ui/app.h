@@ -62,6 +62,9 @@ public:
 
     // Which window comes forward when `window` has closed or stepped back.
     void steppedBack(QWidget* window);
+    // Another start of the program asked this one to come to the front: the
+    // window in front, the Member Data window or else the Members window.
+    void comeForward();
 
 private:
     void buildMenus();

@@ -75,6 +75,8 @@ int selectedRow(const QAbstractItemView* view)
 
 void bringToFront(QWidget* window)
 {
+    if (window->isMinimized())
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
     window->activateWindow();

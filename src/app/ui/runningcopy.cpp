@@ -1,0 +1,60 @@
+#include "app/ui/runningcopy.h"
+
+#include "core/textfile.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QLocalSocket>
+
+#include <unistd.h>
+
+namespace {
+const QByteArray comeForwardMessage = "come forward\n";
+}
+
+RunningCopy::RunningCopy() = default;
+
+RunningCopy::~RunningCopy()
+{
+    m_server.close();
+}
+
+QString RunningCopy::serverName() const
+{
+    // One name per user and preferences folder.
+    const QByteArray folder = QDir(core::preferencesFolder()).absolutePath().toUtf8();
+    return QStringLiteral("tarnwell-%1-%2")
+        .arg(::getuid())
+        .arg(QString::fromLatin1(QCryptographicHash::hash(folder, QCryptographicHash::Sha1).toHex().left(16)));
+}
+
+RunningCopy::Start RunningCopy::start()
+{
+    const QString folder = core::preferencesFolder();
+    QDir().mkpath(folder);
+    m_lock = std::make_unique<QLockFile>(QDir(folder).filePath(QStringLiteral("tarnwell.lock")));
+    // Stale only when the process that wrote it is gone, however long ago.
+    m_lock->setStaleLockTime(0);
+    if (m_lock->tryLock(0)) {
+        QLocalServer::removeServer(serverName());
+        m_server.listen(serverName());
+        connect(&m_server, &QLocalServer::newConnection, this, [this] {
+            while (QLocalSocket* peer = m_server.nextPendingConnection()) {
+                connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
+                connect(peer, &QLocalSocket::readyRead, this, [this, peer] {
+                    if (peer->readAll().contains(comeForwardMessage))
+                        emit comeForward();
+                });
+            }
+        });
+        return First;
+    }
+    QLocalSocket socket;
+    socket.connectToServer(serverName());
+    if (!socket.waitForConnected(1000))
+        return Unreachable;
+    socket.write(comeForwardMessage);
+    socket.waitForBytesWritten(1000);
+    socket.disconnectFromServer();
+    return HandedOver;
+}

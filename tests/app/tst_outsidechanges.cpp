@@ -1,0 +1,220 @@
+// Another program's changes and changes that could not be saved: whatever
+// the moment of the next save, no version of a file is lost silently.
+#include "accounts/ui/accounts.h"
+#include "app/household.h"
+#include "app/ui/app.h"
+#include "backup/snapshots.h"
+#include "core/clock.h"
+#include "log/logfile.h"
+#include "log/ui/window1.h"
+#include "support/faults.h"
+#include "support/testsupport.h"
+#include "tables/ui/weighttablewindow.h"
+#include "tables/weighttable.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+using namespace testing;
+
+namespace {
+const QString accounts = QStringLiteral("tarnwell-accounts.txt");
+const QString bobLog = LogFile::fileName(QStringLiteral("Bob Lee"));
+const QString adultTable = WeightTables::fileName(TableKind::Adult);
+const QByteArray annLine = "Ann\tLee\tF\t5\t4\t1970-03-09\tFalse\t130\t90807\n";
+const QByteArray bobLine = "Bob\tLee\tM\t5\t11\t1985-01-01\tFalse\t180\t90807\n";
+const QByteArray bobReadings = "12-02-26\t180\t\n";
+} // namespace
+
+class TestOutsideChanges : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<PrefsFolder> prefs;
+    std::unique_ptr<RecordingDialogs> dialogs;
+    std::unique_ptr<App> app;
+
+    // Every version of `file` that can still be had: the file and its copies in snapshots.
+    QList<QByteArray> versions(const QString& file)
+    {
+        QList<QByteArray> out{prefs->read(file)};
+        for (const Snapshots::Snapshot& s : Snapshots::list())
+            out << PrefsFolder::readFile(QDir(s.path).filePath(file));
+        return out;
+    }
+    void click(QWidget* w, const char* name)
+    {
+        QTest::mouseClick(w->findChild<QPushButton*>(QLatin1StringView(name)), Qt::LeftButton);
+    }
+    Window1* openBob()
+    {
+        Accounts::existing()->selectRow(1);
+        click(Accounts::existing(), "SelectMember");
+        return Window1::existing();
+    }
+
+private slots:
+    void init()
+    {
+        prefs = std::make_unique<PrefsFolder>();
+        dialogs = std::make_unique<RecordingDialogs>();
+        app = std::make_unique<App>();
+        core::Clock::setFixed(QDateTime(QDate(2026, 12, 13), QTime(9, 30)), QStringLiteral("12/13/26"));
+        prefs->write(accounts, annLine + bobLine);
+        prefs->write(bobLog, bobReadings);
+        prefs->write(adultTable, WeightTables::format(WeightTables::defaults(TableKind::Adult)));
+        prefs->write(WeightTables::fileName(TableKind::Youth), WeightTables::format(WeightTables::defaults(TableKind::Youth)));
+        app->start();
+    }
+    void cleanup()
+    {
+        deleteWindows();
+        app.reset();
+        dialogs.reset();
+        prefs.reset();
+    }
+
+    void outsideChanges_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("moment");
+        QTest::addColumn<int>("keep"); // 0: Tarnwell's version, 1: the file's; -1: no question expected
+        for (const char* file : {"accounts", "log", "table"}) {
+            QTest::addRow("%s, next change, keep Tarnwell's", file) << file << "change" << 0;
+            QTest::addRow("%s, next change, take the file's", file) << file << "change" << 1;
+            QTest::addRow("%s, closing without a change", file) << file << "close" << -1;
+        }
+        QTest::addRow("accounts, a password check") << "accounts" << "password" << -1;
+    }
+    void outsideChanges()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, moment);
+        QFETCH(int, keep);
+        const QString name = file == u"accounts" ? accounts : file == u"log" ? bobLog : adultTable;
+        Window1* memberData = file == u"log" ? openBob() : nullptr;
+        if (file == u"table")
+            app->action(QStringLiteral("WeightTableShowTableforAdults"))->trigger();
+
+        // Another program adds to the file meanwhile.
+        const QByteArray theirs = prefs->read(name) + (file == u"accounts" ? QByteArray("Cy\tDay\tM\t6\t0\t1990-01-01\tFalse\t170\t90807\n")
+                                                        : file == u"log"   ? QByteArray("12-03-26\t179\tfrom the scale\n")
+                                                                            : QByteArray("8' 0\"\t96\t290.0\t290.0\n"));
+        prefs->write(name, theirs);
+        dialogs->choices = {keep < 0 ? 0 : keep};
+
+        if (moment == u"change") {
+            if (file == u"accounts") {
+                Accounts* w = Accounts::existing();
+                w->selectRow(0);
+                click(w, "Edit");
+                w->findChild<QLineEdit*>(QStringLiteral("MyGoal"))->setText(QStringLiteral("125"));
+                click(w, "NewMember");
+            } else if (file == u"log") {
+                memberData->weightField()->setText(QStringLiteral("178"));
+                memberData->AddData_Action();
+            } else {
+                WeightTableModel* t = WeightTable1::existing()->table();
+                t->setData(t->index(0, 2), QStringLiteral("73.0"));
+            }
+        } else if (moment == u"close") {
+            if (memberData)
+                memberData->close();
+            app->quit();
+        } else {
+            prefs->write(accounts, theirs.left(annLine.size()) + bobLine.left(bobLine.size() - 6) + "6396\n" +
+                                       theirs.mid(annLine.size() + bobLine.size()));
+            // Bob now has the password "abc": the check reads, it writes nothing.
+            onNextModal([](QDialog* d) { typeAndPress(d, QStringLiteral("abc"), "OK"); });
+            Accounts::existing()->selectRow(1);
+        }
+
+        if (keep < 0) {
+            QVERIFY2(dialogs->shown.filter(QStringLiteral("Another program")).isEmpty(), qPrintable(dialogs->shown.join(u'\n')));
+            if (moment != u"password")
+                QCOMPARE(prefs->read(name), theirs); // nothing was written over it
+            return;
+        }
+        QCOMPARE(dialogs->shown.filter(QStringLiteral("Another program changed")).size(), 1);
+        QVERIFY(dialogs->shown.last().contains(name));
+        // Both versions are still there: one in the file, the other in a snapshot.
+        const QList<QByteArray> kept = versions(name);
+        QVERIFY(kept.contains(theirs));
+        QVERIFY(std::any_of(kept.begin(), kept.end(), [&](const QByteArray& v) { return v != theirs && !v.isEmpty(); }));
+        if (keep == 0)
+            QVERIFY(prefs->read(name) != theirs);
+        else
+            QCOMPARE(prefs->read(name), theirs);
+        if (keep == 1 && file == u"accounts")
+            QCOMPARE(Accounts::existing()->members()->rowCount(), 3); // the file's version is what shows
+    }
+
+    // A reading that could not be saved: closing Member Data asks; Cancel
+    // keeps the window, Discard keeps the reading in a snapshot first, and
+    // Try Again saves it once the disk has room.
+    void unsavedReadingOnClose_data()
+    {
+        QTest::addColumn<int>("answer"); // Try Again, Discard, Cancel
+        QTest::newRow("try again") << 0;
+        QTest::newRow("discard") << 1;
+        QTest::newRow("cancel") << 2;
+    }
+    void unsavedReadingOnClose()
+    {
+        QFETCH(int, answer);
+        Window1* w = openBob();
+        w->weightField()->setText(QStringLiteral("178")); // the day's first change, and its snapshot
+        w->AddData_Action();
+        {
+            FileSizeLimit full(8);
+            w->weightField()->setText(QStringLiteral("177"));
+            w->AddData_Action();
+        }
+        QCOMPARE(dialogs->errors.size(), 1);
+        QVERIFY2(dialogs->errors.first().contains(QStringLiteral("File too large")), qPrintable(dialogs->errors.first()));
+        dialogs->choices = {answer};
+        w->close();
+        QVERIFY(dialogs->shown.last().startsWith(QStringLiteral("The last change to the log of Bob Lee could not be saved.")));
+        const QByteArray withReading = bobReadings + "12-13-26\t178\t\n12-13-26\t177\t\n";
+        if (answer == 2) {
+            QVERIFY(Window1::existing() && Window1::existing()->isVisible());
+            QCOMPARE(w->log()->rowCount(), 3);
+            return;
+        }
+        QTRY_VERIFY(!Window1::existing() || !Window1::existing()->isVisible());
+        if (answer == 0)
+            QCOMPARE(prefs->read(bobLog), withReading);
+        else
+            QVERIFY(versions(bobLog).contains(withReading) && prefs->read(bobLog) == bobReadings + "12-13-26\t178\t\n");
+    }
+
+    // A new member that could not be saved: quitting asks instead of losing it.
+    void unsavedMemberOnQuit()
+    {
+        Accounts* w = Accounts::existing();
+        setMode(prefs->path(), 0555);
+        {
+            ObeyPermissions obey;
+            click(w, "NewMember");
+            for (const auto& [field, text] : {std::pair{"FirstName", "cy"}, {"LastName", "day"}, {"Sex", "M"},
+                                              {"Feet", "6"}, {"Inch", "0"}, {"BDay", "1990-01-01"}, {"MyGoal", "170"}})
+                w->findChild<QLineEdit*>(QLatin1StringView(field))->setText(QLatin1StringView(text));
+            click(w, "NewMember");
+            QVERIFY2(dialogs->errors.size() == 1 && dialogs->errors.first().contains(QStringLiteral("Permission denied")),
+                     qPrintable(dialogs->errors.join(u'\n')));
+            dialogs->choices = {2}; // Cancel: stay
+            QVERIFY(!app->quit());
+        }
+        setMode(prefs->path(), 0755);
+        QVERIFY(Accounts::existing()->isVisible());
+        QVERIFY(dialogs->shown.last().startsWith(QStringLiteral("A change to the members could not be saved.")));
+        dialogs->choices = {0}; // Try Again, now that the folder can be written
+        QVERIFY(app->quit());
+        QVERIFY(prefs->read(accounts).endsWith("Cy\tDay\tM\t6\t0\t1990-01-01\tFalse\t170\t90807\n"));
+    }
+};
+
+TARNWELL_TEST_MAIN(TestOutsideChanges)
+#include "tst_outsidechanges.moc"
