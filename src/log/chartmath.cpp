@@ -1,21 +1,36 @@
 #include "log/chartmath.h"
 
+#include "core/numbers.h"
 #include "log/logfile.h"
 
 #include <QCoreApplication>
+#include <QHash>
+#include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace ChartMath {
 
 namespace {
 const QDate epoch(1970, 1, 1);
 constexpr double steadyRate = 0.05; // lb/week
-constexpr int projectionDays = 14;
+constexpr qint64 rateWindow = 28;   // days
+constexpr int rateReadings = 3;
+constexpr qint64 rateSpan = 10; // days
+constexpr double smoothing = 0.1;
+
+qint64 whole(double day)
+{
+    return qint64(std::floor(day));
+}
 } // namespace
 
 QDate dateOfDay(double day)
 {
-    return epoch.addDays(qint64(std::floor(day)));
+    // Far beyond any calendar (or not a number): no date.
+    if (!std::isfinite(day) || std::abs(day) > 1e8)
+        return {};
+    return epoch.addDays(whole(day));
 }
 
 double dayOf(QDate date)
@@ -47,18 +62,23 @@ std::optional<QDate> parseDate(const QString& cell, const QLocale& locale, QDate
 QList<Reading> readings(const QList<LogRow>& rows, const QLocale& locale, QDate today)
 {
     QList<Reading> out;
+    // Long logs repeat their dates: each text is parsed once.
+    QHash<QStringView, std::optional<QDate>> dates;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const double weight = rows[i].weight();
-        if (!(weight > 0))
+        if (!isPlausible(weight))
             continue;
         Reading r;
         r.row = int(i);
         r.weight = weight;
-        if (const auto date = parseDate(rows[i].cell(LogRow::Date).toString(), locale, today)) {
+        const QStringView cell = rows[i].cell(LogRow::Date);
+        auto known = dates.constFind(cell);
+        if (known == dates.constEnd())
+            known = dates.insert(cell, parseDate(cell.toString(), locale, today));
+        if (*known) {
             r.dated = true;
-            r.day = dayOf(*date);
+            r.day = dayOf(**known);
         }
-        r.trend = out.isEmpty() ? weight : out.last().trend + 0.1 * (weight - out.last().trend);
         out.append(r);
     }
     // Undated readings between their dated neighbours, spread evenly.
@@ -79,27 +99,68 @@ QList<Reading> readings(const QList<LogRow>& rows, const QLocale& locale, QDate 
             out[k].day = start + step * double(k - i + 1);
         i = end;
     }
+    const DailyTrend trend = dailyTrend(out);
+    for (Reading& r : out)
+        r.trend = trend.at(whole(r.day));
     return out;
+}
+
+DailyTrend dailyTrend(const QList<Reading>& readings)
+{
+    DailyTrend trend;
+    if (readings.isEmpty())
+        return trend;
+    std::map<qint64, std::pair<double, int>> days; // day: sum, count
+    for (const Reading& r : readings) {
+        auto& d = days[whole(r.day)];
+        d.first += r.weight;
+        d.second += 1;
+    }
+    trend.firstDay = days.begin()->first;
+    const qint64 last = days.rbegin()->first;
+    trend.values.reserve(last - trend.firstDay + 1);
+    auto next = days.begin();
+    qint64 previousDay = next->first;
+    double previousMean = next->second.first / next->second.second;
+    double value = previousMean;
+    for (qint64 day = trend.firstDay; day <= last; ++day) {
+        double weight;
+        if (next != days.end() && next->first == day) {
+            weight = next->second.first / next->second.second;
+            previousDay = day;
+            previousMean = weight;
+            ++next;
+        } else {
+            // A day without a reading: on the line between the readings around it.
+            const double nextMean = next->second.first / next->second.second;
+            weight = previousMean + (nextMean - previousMean) * double(day - previousDay) /
+                                        double(next->first - previousDay);
+        }
+        value = day == trend.firstDay ? weight : value + smoothing * (weight - value);
+        trend.values.append(value);
+    }
+    return trend;
 }
 
 std::optional<double> weeklyRate(const QList<Reading>& readings)
 {
-    if (readings.size() < 4)
+    const DailyTrend trend = dailyTrend(readings);
+    if (trend.isEmpty())
         return std::nullopt;
-    const double lastDay = readings.last().day;
-    double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
-    for (auto it = readings.crbegin(); it != readings.crend() && it->day >= lastDay - projectionDays; ++it) {
-        const double x = it->day - lastDay;
-        n += 1;
-        sx += x;
-        sy += it->trend;
-        sxx += x * x;
-        sxy += x * it->trend;
+    const qint64 last = trend.lastDay();
+    const qint64 from = std::max(trend.firstDay, last - rateWindow);
+    int count = 0;
+    qint64 earliest = last;
+    for (const Reading& r : readings) {
+        const qint64 day = whole(r.day);
+        if (day >= from && day <= last) {
+            ++count;
+            earliest = std::min(earliest, day);
+        }
     }
-    const double spread = n * sxx - sx * sx;
-    if (n < 4 || spread <= 0)
+    if (count < rateReadings || last - earliest < rateSpan)
         return std::nullopt;
-    return 7 * (n * sxy - sx * sy) / spread;
+    return (trend.at(last) - trend.at(from)) / double(last - from) * 7;
 }
 
 Projection project(const QList<Reading>& readings, double goal)
@@ -109,7 +170,8 @@ Projection project(const QList<Reading>& readings, double goal)
     if (!rate)
         return p;
     p.rate = *rate;
-    const double trend = readings.last().trend;
+    const DailyTrend daily = dailyTrend(readings);
+    const double trend = daily.at(daily.lastDay());
     if (!(goal > 0)) {
         p.kind = Projection::NoGoal;
     } else if (std::abs(trend - goal) < 0.5) {
@@ -120,8 +182,9 @@ Projection project(const QList<Reading>& readings, double goal)
         p.kind = Projection::AwayFromGoal;
     } else {
         p.kind = Projection::Reached;
-        const double days = (goal - trend) / (*rate / 7);
-        p.date = dateOfDay(readings.last().day + std::ceil(days));
+        p.date = dateOfDay(double(daily.lastDay()) + std::ceil((goal - trend) / (*rate / 7)));
+        if (!p.date.isValid())
+            p.kind = Projection::Steady;
     }
     return p;
 }
@@ -131,7 +194,8 @@ QString describe(const Projection& p, const QLocale& locale)
     auto tr = [](const char* text) { return QCoreApplication::translate("ChartWindow", text); };
     switch (p.kind) {
     case Projection::TooFewReadings:
-        return tr("Too few readings in the last 14 days for a projection.");
+        return tr("Too few readings for a projection: it needs three across at least ten days of the last "
+                  "four weeks.");
     case Projection::NoGoal:
         return tr("No weight goal is set.");
     case Projection::AtGoal:
@@ -139,8 +203,7 @@ QString describe(const Projection& p, const QLocale& locale)
     case Projection::Steady:
         return tr("The trend is steady; no goal date can be projected.");
     case Projection::AwayFromGoal:
-        return tr("The trend is not moving toward the goal (%1 lb/week).")
-            .arg(locale.toString(p.rate, 'f', 1));
+        return tr("The trend is not moving toward the goal (%1 lb/week).").arg(locale.toString(p.rate, 'f', 1));
     case Projection::Reached:
         break;
     }
@@ -170,6 +233,74 @@ Statistics statistics(const QList<Reading>& readings)
     }
     s.change = s.last - s.first;
     return s;
+}
+
+QList<WeekMean> weeklyMeans(const QList<Reading>& readings)
+{
+    std::map<qint64, std::pair<double, int>> weeks;
+    for (const Reading& r : readings) {
+        const QDate d = dateOfDay(r.day);
+        if (!d.isValid())
+            continue;
+        auto& w = weeks[whole(dayOf(d.addDays(1 - d.dayOfWeek())))];
+        w.first += r.weight;
+        w.second += 1;
+    }
+    QList<WeekMean> out;
+    for (const auto& [monday, sum] : weeks)
+        out.append({monday, sum.first / sum.second, sum.second});
+    return out;
+}
+
+Scale roundScale(double low, double high, int ticks)
+{
+    if (!(high > low)) {
+        low -= 1;
+        high += 1;
+    }
+    const double rough = (high - low) / std::max(1, ticks);
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    double step = power;
+    for (double m : {1.0, 2.0, 5.0, 10.0}) {
+        step = m * power;
+        if (step >= rough)
+            break;
+    }
+    return {std::floor(low / step) * step, std::ceil(high / step) * step, step};
+}
+
+TimeTicks timeTicks(qint64 firstDay, qint64 lastDay)
+{
+    TimeTicks t;
+    const qint64 span = std::max<qint64>(1, lastDay - firstDay);
+    const QDate first = dateOfDay(double(firstDay)), last = dateOfDay(double(lastDay));
+    if (!first.isValid() || !last.isValid())
+        return t;
+    if (span <= 14) {
+        t.unit = TimeTicks::Days;
+        for (qint64 d = firstDay; d <= lastDay; ++d)
+            t.days << d;
+    } else if (span <= 91) {
+        t.unit = TimeTicks::Weeks;
+        const int every = span <= 56 ? 1 : 2;
+        for (QDate d = first.addDays((8 - first.dayOfWeek()) % 7); d <= last; d = d.addDays(7 * every))
+            t.days << qint64(dayOf(d));
+    } else if (span <= 3 * 366) {
+        t.unit = TimeTicks::Months;
+        const int every = span <= 366 ? 1 : 3;
+        QDate d(first.year(), first.month(), 1);
+        if (d < first)
+            d = d.addMonths(1);
+        for (; d <= last; d = d.addMonths(every))
+            t.days << qint64(dayOf(d));
+    } else {
+        t.unit = TimeTicks::Years;
+        const int years = last.year() - first.year();
+        const int every = std::max(1, years / 10);
+        for (QDate d(first.year() + 1, 1, 1); d <= last; d = d.addYears(every))
+            t.days << qint64(dayOf(d));
+    }
+    return t;
 }
 
 } // namespace ChartMath

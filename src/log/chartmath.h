@@ -11,6 +11,15 @@
 // What the chart, the projection and the report compute from a log.
 namespace ChartMath {
 
+// Readings outside this range (pounds) are taken for typing errors: they stay
+// in the log but play no part in the chart, the trend or the projection.
+constexpr double lowestWeight = 1;
+constexpr double highestWeight = 1500;
+inline bool isPlausible(double pounds)
+{
+    return pounds >= lowestWeight && pounds <= highestWeight;
+}
+
 // A date cell as the log writes it: the locale's short date with "-" for
 // "/" (two-digit years fall within 80 years before and 20 after `today`),
 // or else ISO "YYYY-MM-DD".
@@ -21,16 +30,30 @@ struct Reading {
     double day = 0;     // days since 1970-01-01; estimated when dated = false
     bool dated = false; // the date cell parsed
     double weight = 0;
-    double trend = 0; // exponentially smoothed weight
+    double trend = 0; // the daily trend on the reading's day
 };
 
-// Every row with a weight (the weight cell reads above 0), in row order.
-// Rows whose date does not parse are placed by their order between their
-// dated neighbours, a day apart where there is no neighbour on one side.
+// Every row with a plausible weight, in row order. Rows whose date does not
+// parse are placed by their order between their dated neighbours, a day
+// apart where there is no neighbour on one side. The trend is smoothed per
+// day, not per reading: each day it moves 10% of the way to that day's
+// weight (the mean of the day's readings; a day without one takes the
+// straight line between the readings around it).
 QList<Reading> readings(const QList<LogRow>& rows, const QLocale& locale, QDate today);
 
-// The weekly rate: seven times the least-squares slope of the trend over the
-// readings of the last 14 days. Nothing from fewer than 4 readings.
+// The daily trend from the first reading's day to the last one's.
+struct DailyTrend {
+    qint64 firstDay = 0;
+    QList<double> values; // one per day
+    bool isEmpty() const { return values.isEmpty(); }
+    qint64 lastDay() const { return firstDay + values.size() - 1; }
+    double at(qint64 day) const { return values.at(qBound<qint64>(0, day - firstDay, values.size() - 1)); }
+};
+DailyTrend dailyTrend(const QList<Reading>& readings);
+
+// The rate of the trend in pounds a week, over the last 28 days (or the
+// whole log when it is shorter): nothing unless that span holds at least 3
+// readings across at least 10 days.
 std::optional<double> weeklyRate(const QList<Reading>& readings);
 
 struct Projection {
@@ -49,6 +72,31 @@ struct Statistics {
 };
 Statistics statistics(const QList<Reading>& readings);
 
+// The mean of the readings of each calendar week (Monday to Sunday).
+struct WeekMean {
+    qint64 monday = 0; // day number
+    double mean = 0;
+    int count = 0;
+};
+QList<WeekMean> weeklyMeans(const QList<Reading>& readings);
+
+// A scale of round steps (1, 2 or 5 times a power of ten) that holds
+// [low, high] with about `ticks` steps.
+struct Scale {
+    double low = 0, high = 0, step = 1;
+};
+Scale roundScale(double low, double high, int ticks = 6);
+
+// Tick marks on whole days, weeks (Mondays) or months (the 1st) from the
+// first day to the last, at most about a dozen.
+struct TimeTicks {
+    enum Unit { Days, Weeks, Months, Years };
+    Unit unit = Days;
+    QList<qint64> days;
+};
+TimeTicks timeTicks(qint64 firstDay, qint64 lastDay);
+
+// The date of a day number; an invalid date for days no calendar holds.
 QDate dateOfDay(double day);
 double dayOf(QDate date);
 

@@ -1,5 +1,7 @@
 #include "log/logmerge.h"
 
+#include <QSet>
+
 namespace LogMerge {
 
 QList<LogRow> inDateOrder(QList<LogRow> log, const QList<LogRow>& incoming, const DateOf& dateOf)
@@ -35,6 +37,32 @@ QList<LogRow> inDateOrder(QList<LogRow> log, const QList<LogRow>& incoming, cons
         days.insert(at, d ? d->toJulianDay() : -1);
     }
     return log;
+}
+
+Merged mergeNew(const QList<LogRow>& log, const QList<LogRow>& incoming, const DateOf& dateOf)
+{
+    const auto key = [&](const LogRow& row) {
+        const std::optional<QDate> d = dateOf(row);
+        return (d ? QString::number(d->toJulianDay()) : row.cell(LogRow::Date).toString()) + u'\t' +
+               QString::number(row.weight(), 'g', 12);
+    };
+    QSet<QString> there;
+    for (const LogRow& row : log)
+        there.insert(key(row));
+    Merged merged;
+    QList<LogRow> fresh;
+    for (const LogRow& row : incoming) {
+        const QString k = key(row);
+        if (there.contains(k)) {
+            ++merged.duplicates;
+            continue;
+        }
+        there.insert(k);
+        fresh.append(row);
+    }
+    merged.added = int(fresh.size());
+    merged.rows = inDateOrder(log, fresh, dateOf);
+    return merged;
 }
 
 } // namespace LogMerge

@@ -16,4 +16,14 @@ using DateOf = std::function<std::optional<QDate>(const LogRow&)>;
 // order stays in date order.
 QList<LogRow> inDateOrder(QList<LogRow> log, const QList<LogRow>& incoming, const DateOf& dateOf);
 
+// The same for readings from outside, leaving out every one that is already
+// there (the same date and the same weight), so that importing a file twice
+// adds nothing the second time.
+struct Merged {
+    QList<LogRow> rows;
+    int added = 0;
+    int duplicates = 0;
+};
+Merged mergeNew(const QList<LogRow>& log, const QList<LogRow>& incoming, const DateOf& dateOf);
+
 } // namespace LogMerge

@@ -134,9 +134,14 @@ core::FileResult OpenMember::importReadings(const QList<LogRow>& rows, const QSt
     if (m_guard && !m_guard->beforeLoss(tr("before importing %n readings from %1", nullptr, int(rows.size()))
                                             .arg(source)))
         return {LogFile::path(name()), {}, true};
-    m_log->append(rows);
+    m_log->setRows(LogMerge::mergeNew(m_log->rows(), rows, &OpenMember::dateOf).rows);
     setReviewing(false);
     return save();
+}
+
+std::optional<QDate> OpenMember::dateOf(const LogRow& row)
+{
+    return ChartMath::parseDate(row.cell(LogRow::Date).toString(), QLocale(), core::Clock::today());
 }
 
 core::FileResult OpenMember::removeRow(int row)
@@ -166,11 +171,7 @@ core::FileResult OpenMember::moveRows(QList<int> rows, const MemberRecord& targe
     QList<LogRow> moving;
     for (int r : std::as_const(rows))
         moving.append(m_log->row(r));
-    const QLocale locale;
-    const QDate today = core::Clock::today();
-    const QList<LogRow> merged = LogMerge::inDateOrder(LogFile::parse(theirs.data), moving, [&](const LogRow& row) {
-        return ChartMath::parseDate(row.cell(LogRow::Date).toString(), locale, today);
-    });
+    const QList<LogRow> merged = LogMerge::inDateOrder(LogFile::parse(theirs.data), moving, &OpenMember::dateOf);
     if (const QString error = core::replaceFile(targetPath, LogFile::format(merged)); !error.isEmpty())
         return {targetPath, error};
     for (auto it = rows.crbegin(); it != rows.crend(); ++it)

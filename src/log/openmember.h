@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QObject>
+#include <optional>
 
 class ChangeGuard;
 
@@ -56,8 +57,11 @@ public:
     // The changes of the log, each saved at once. A change the user chose
     // not to make without a snapshot is refused and leaves the log as it was.
     core::FileResult addReading(const LogRow& row);
-    // Readings from outside (`source`, e.g. a file's name) go after the last row.
+    // Readings from outside (`source`, e.g. a file's name) go into the log in
+    // date order; those already there are left out.
     core::FileResult importReadings(const QList<LogRow>& rows, const QString& source);
+    // How the log reads the date of a row.
+    static std::optional<QDate> dateOf(const LogRow& row);
     core::FileResult removeRow(int row);
     // The rows go into `target`'s log in date order and leave this one; the
     // target's log is written first, so a failure never loses a reading.

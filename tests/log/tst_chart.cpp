@@ -184,7 +184,7 @@ private slots:
         const QString incoming = dir.filePath(QStringLiteral("in.csv"));
         QFile in(incoming);
         QVERIFY(in.open(QIODevice::WriteOnly));
-        in.write("Date;Weight_lb;Comment\n2026-12-14;149,5;\"a; b\"\n2026-12-15;x;bad\n");
+        in.write("Date;Weight_lb;Comment\n2026-12-13;149,5;\"a; b\"\n2026-12-12;x;bad\n");
         in.close();
 
         // Cancelled: nothing added.
@@ -196,11 +196,11 @@ private slots:
         });
         QTest::mouseClick(chart->findChild<QPushButton*>(QStringLiteral("ImportCsv")), Qt::LeftButton);
         QVERIFY2(preview.contains(QStringLiteral("1 readings will be added")), qPrintable(preview));
-        QVERIFY(preview.contains(QStringLiteral("line 3: the weight is not a number above 0")));
+        QVERIFY(preview.contains(QStringLiteral("line 3: the weight cannot be read")));
         QCOMPARE(logFile(), before);
         QCOMPARE(w->log()->rowCount(), 60);
 
-        // Confirmed: appended after the last row, existing rows untouched.
+        // Confirmed: in its place by date (after the last row, of the same day), existing rows untouched.
         dialogs->fileNames = {incoming};
         onNextModal([&](QDialog* d) { press(d, "AddRows"); });
         QTest::mouseClick(chart->findChild<QPushButton*>(QStringLiteral("ImportCsv")), Qt::LeftButton);

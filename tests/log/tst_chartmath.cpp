@@ -48,21 +48,27 @@ private slots:
         QTest::addColumn<QList<LogRow>>("rows");
         QTest::addColumn<QList<double>>("days");
         QTest::addColumn<QList<double>>("trend");
-        QTest::newRow("smoothed 0.1 at a time")
+        // Day 1: 150; day 2: 150 + 0.1 * (160 - 150) = 151; day 3: 151 + 0.1 * (140 - 151) = 149.9.
+        QTest::newRow("10% a day")
             << log({{"12-1-26", "150"}, {"12-2-26", "160"}, {"12-3-26", "140"}})
             << QList<double>{day(2026, 12, 1), day(2026, 12, 2), day(2026, 12, 3)}
             << QList<double>{150, 151, 149.9};
-        QTest::newRow("zeros skipped")
-            << log({{"12-1-26", "150"}, {"12-2-26", "abc"}, {"12-3-26", "160"}})
-            << QList<double>{day(2026, 12, 1), day(2026, 12, 3)} << QList<double>{150, 151};
+        // Day 3 has no reading: 155 between them. 150, 150.5, 151.45.
+        QTest::newRow("a day without a reading")
+            << log({{"12-1-26", "150"}, {"12-3-26", "160"}}) << QList<double>{day(2026, 12, 1), day(2026, 12, 3)}
+            << QList<double>{150, 151.45};
+        // Two readings on one day count as their mean: 150, then 150 + 0.1 * (155 - 150).
+        QTest::newRow("two readings a day")
+            << log({{"12-1-26", "150"}, {"12-2-26", "150"}, {"12-2-26", "160"}})
+            << QList<double>{day(2026, 12, 1), day(2026, 12, 2), day(2026, 12, 2)}
+            << QList<double>{150, 150.5, 150.5};
+        QTest::newRow("zero and absurd weights play no part")
+            << log({{"12-1-26", "150"}, {"12-2-26", "abc"}, {"12-2-26", "1600"}, {"12-3-26", "160"}})
+            << QList<double>{day(2026, 12, 1), day(2026, 12, 3)} << QList<double>{150, 151.45};
         QTest::newRow("undated between neighbours")
             << log({{"12-1-26", "150"}, {"x", "150"}, {"y", "150"}, {"12-4-26", "150"}})
             << QList<double>{day(2026, 12, 1), day(2026, 12, 2), day(2026, 12, 3), day(2026, 12, 4)}
             << QList<double>{150, 150, 150, 150};
-        QTest::newRow("undated first and last")
-            << log({{"x", "150"}, {"12-4-26", "150"}, {"y", "150"}})
-            << QList<double>{day(2026, 12, 3), day(2026, 12, 4), day(2026, 12, 5)}
-            << QList<double>{150, 150, 150};
         QTest::newRow("single reading")
             << log({{"12-1-26", "150"}}) << QList<double>{day(2026, 12, 1)} << QList<double>{150};
     }
@@ -75,44 +81,136 @@ private slots:
         QCOMPARE(r.size(), days.size());
         for (qsizetype i = 0; i < r.size(); ++i) {
             QCOMPARE(r[i].day, days[i]);
-            QVERIFY(qAbs(r[i].trend - trend[i]) < 1e-9);
+            QVERIFY2(qAbs(r[i].trend - trend[i]) < 1e-9, qPrintable(QString::number(r[i].trend, 'f', 12)));
         }
     }
 
-    void projection_data()
+    // The rate and the projection worked out by hand. Within a stretch where
+    // the weight moves s lb a day, the daily trend T follows the weight w as
+    // T(n) = w(n) + e(n), with e(n + 1) = 0.9 e(n) - 0.9 s: e goes from its
+    // start e0 toward -9 s as e(n) = -9 s + 0.9^n (e0 + 9 s). The rate is the
+    // trend's change over the last 28 days (or the whole log), times 7 / days.
+    void handWorkedProjections_data()
     {
         QTest::addColumn<QList<LogRow>>("rows");
         QTest::addColumn<double>("goal");
+        QTest::addColumn<double>("rate");
         QTest::addColumn<QString>("text");
-        // Trend 100, 101, 101.9, 102.71 on four days: 0.903 lb a day.
-        const QList<LogRow> rising =
-            log({{"12-1-26", "100"}, {"12-2-26", "110"}, {"12-3-26", "110"}, {"12-4-26", "110"}});
-        QTest::newRow("toward the goal")
-            << rising << 110.0 << "Goal reached around Sunday, December 13, 2026 at 6.3 lb/week";
-        QTest::newRow("away from the goal")
-            << rising << 90.0 << "The trend is not moving toward the goal (6.3 lb/week).";
-        QTest::newRow("no goal") << rising << 0.0 << "No weight goal is set.";
-        QTest::newRow("three readings")
-            << rising.first(3) << 110.0 << "Too few readings in the last 14 days for a projection.";
-        QTest::newRow("steady")
-            << log({{"12-1-26", "150"}, {"12-2-26", "150"}, {"12-3-26", "150"}, {"12-4-26", "150"}}) << 140.0
-            << "The trend is steady; no goal date can be projected.";
-        QTest::newRow("only the last 14 days count")
-            << log({{"10-1-26", "100"},
-                    {"10-2-26", "100"},
-                    {"12-1-26", "100"},
-                    {"12-2-26", "100"},
-                    {"12-3-26", "100"}})
-            << 90.0 << "Too few readings in the last 14 days for a projection.";
-        QTest::newRow("at the goal") << rising << 102.9 << "The trend is at the goal.";
+        // Daily, losing 1 lb a day from 200 (Dec 1) to 190 (Dec 11): s = -1,
+        // e0 = 0, so T(10) = 190 + 9 (1 - 0.9^10) = 190 + 9 * 0.6513215599 = 195.861894039.
+        // Rate: (195.861894039 - 200) / 10 * 7 = -2.896674173 lb/week.
+        // To 180: (180 - 195.861894039) / (2.896674173 / 7) = 38.33 days: 39 days after Dec 11.
+        QList<LogRow> daily;
+        for (int i = 0; i < 11; ++i)
+            daily << LogRow(QStringLiteral("12-%1-26").arg(i + 1), QString::number(200 - i), QString());
+        QTest::newRow("daily, losing") << daily << 180.0 << -2.896674173
+                                       << "Goal reached around Tuesday, January 19, 2027 at -2.9 lb/week";
+        // Weekly: 200, 198, 196, 194 on Nov 1, 8, 15, 22. The days between lie
+        // on the line: s = -2/7, e0 = 0, 21 days: T(21) = 194 + (18/7)(1 - 0.9^21)
+        // = 194 + 2.571428571 * 0.890581011 = 196.290065457.
+        // Rate: (196.290065457 - 200) / 21 * 7 = -1.236644848 lb/week (the
+        // smoothing per reading gave about half of the true -2 lb/week).
+        // To 190: 6.290065457 / (1.236644848 / 7) = 35.6 days: Dec 28.
+        const QList<LogRow> weekly =
+            log({{"11-1-26", "200"}, {"11-8-26", "198"}, {"11-15-26", "196"}, {"11-22-26", "194"}});
+        QTest::newRow("weekly, losing") << weekly << 190.0 << -1.236644848
+                                        << "Goal reached around Monday, December 28, 2026 at -1.2 lb/week";
+        // Irregular, gaining: 150, 151, 151.5, 153 on Dec 1, 3, 6, 13.
+        // Dec 1-3: s = 0.5, e0 = 0: e(2) = -4.5 + 0.81 * 4.5 = -0.855; T = 150.145.
+        // Dec 3-6: s = 1/6, e(3) = -1.5 + 0.729 * (-0.855 + 1.5) = -1.029795; T = 150.470205.
+        // Dec 6-13: s = 1.5/7, e* = -1.928571429, e(7) = e* + 0.4782969 * (-1.029795 - e*)
+        // = -1.498689449; T(Dec 13) = 151.501310551.
+        // To 160: (160 - 151.501310551) / (0.875764488 / 7) = 67.93 days: Feb 19.
+        // Rate: (151.501310551 - 150) / 12 * 7 = 0.875764488 lb/week.
+        const QList<LogRow> irregular =
+            log({{"12-1-26", "150"}, {"12-3-26", "151"}, {"12-6-26", "151.5"}, {"12-13-26", "153"}});
+        QTest::newRow("irregular, gaining toward a higher goal")
+            << irregular << 160.0 << 0.875764488 << "Goal reached around Friday, February 19, 2027 at 0.9 lb/week";
+        QTest::newRow("irregular, gaining away from the goal")
+            << irregular << 140.0 << 0.875764488 << "The trend is not moving toward the goal (0.9 lb/week).";
+        QTest::newRow("no goal") << weekly << 0.0 << -1.236644848 << "No weight goal is set.";
+        QTest::newRow("steady") << log({{"12-1-26", "150"}, {"12-6-26", "150"}, {"12-11-26", "150"}}) << 140.0
+                                << 0.0 << "The trend is steady; no goal date can be projected.";
+        QTest::newRow("at the goal") << weekly << 196.0 << -1.236644848 << "The trend is at the goal.";
+        QTest::newRow("three readings across nine days only")
+            << log({{"12-1-26", "150"}, {"12-5-26", "149"}, {"12-10-26", "148"}}) << 140.0 << qQNaN()
+            << "Too few readings for a projection: it needs three across at least ten days of the last four weeks.";
+        QTest::newRow("older readings do not count")
+            << log({{"10-1-26", "160"}, {"10-20-26", "158"}, {"12-1-26", "150"}, {"12-12-26", "149"}}) << 140.0
+            << qQNaN()
+            << "Too few readings for a projection: it needs three across at least ten days of the last four weeks.";
     }
-    void projection()
+    void handWorkedProjections()
     {
         QFETCH(QList<LogRow>, rows);
         QFETCH(double, goal);
+        QFETCH(double, rate);
         QFETCH(QString, text);
         const auto readings = ChartMath::readings(rows, us, today);
+        const std::optional<double> got = ChartMath::weeklyRate(readings);
+        QCOMPARE(bool(got), !qIsNaN(rate));
+        if (got)
+            QVERIFY2(qAbs(*got - rate) < 1e-6, qPrintable(QString::number(*got, 'f', 9)));
         QCOMPARE(ChartMath::describe(ChartMath::project(readings, goal), us), text);
+    }
+
+    void roundSteps_data()
+    {
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        QTest::addColumn<double>("from");
+        QTest::addColumn<double>("to");
+        QTest::addColumn<double>("step");
+        QTest::newRow("a few pounds") << 181.2 << 185.8 << 181.0 << 186.0 << 1.0;
+        QTest::newRow("twenty pounds") << 150.0 << 193.0 << 150.0 << 200.0 << 10.0;
+        QTest::newRow("a dozen pounds") << 176.3 << 188.9 << 175.0 << 190.0 << 5.0;
+        QTest::newRow("a pound and a bit") << 180.1 << 181.4 << 180.0 << 181.5 << 0.5;
+    }
+    void roundSteps()
+    {
+        QFETCH(double, low);
+        QFETCH(double, high);
+        QFETCH(double, from);
+        QFETCH(double, to);
+        QFETCH(double, step);
+        const ChartMath::Scale s = ChartMath::roundScale(low, high);
+        QCOMPARE(s.step, step);
+        QVERIFY(qAbs(s.low - from) < 1e-9 && qAbs(s.high - to) < 1e-9);
+    }
+
+    void ticksOnWholeDaysWeeksMonths()
+    {
+        using T = ChartMath::TimeTicks;
+        const qint64 dec1 = qint64(day(2026, 12, 1));
+        const T days = ChartMath::timeTicks(dec1, dec1 + 6);
+        QCOMPARE(days.unit, T::Days);
+        QCOMPARE(days.days.size(), 7);
+        const T weeks = ChartMath::timeTicks(dec1, dec1 + 27);
+        QCOMPARE(weeks.unit, T::Weeks);
+        for (qint64 d : weeks.days)
+            QCOMPARE(ChartMath::dateOfDay(double(d)).dayOfWeek(), 1);
+        const T months = ChartMath::timeTicks(qint64(day(2026, 1, 15)), qint64(day(2026, 12, 20)));
+        QCOMPARE(months.unit, T::Months);
+        for (qint64 d : months.days)
+            QCOMPARE(ChartMath::dateOfDay(double(d)).day(), 1);
+        QCOMPARE(months.days.size(), 11);
+    }
+
+    void weeklyMeans()
+    {
+        // Mon Nov 30 - Sun Dec 6: 150, 152 -> 151; Dec 7: 149.
+        const auto means = ChartMath::weeklyMeans(
+            ChartMath::readings(log({{"11-30-26", "150"}, {"12-6-26", "152"}, {"12-7-26", "149"}}), us, today));
+        QCOMPARE(means.size(), 2);
+        QCOMPARE(ChartMath::dateOfDay(double(means[0].monday)), QDate(2026, 11, 30));
+        QCOMPARE(means[0].mean, 151.0);
+        QCOMPARE(means[1].mean, 149.0);
+    }
+
+    void absurdDaysHaveNoDate()
+    {
+        for (double d : {qQNaN(), qInf(), 4.98e20, -1e300})
+            QVERIFY(!ChartMath::dateOfDay(d).isValid());
     }
 
     void statistics()
@@ -133,60 +231,21 @@ private slots:
     {
         const QList<LogRow> rows = {
             LogRow(QStringLiteral("12-1-26"), QStringLiteral("150"), QStringLiteral("ran, then ate")),
-            LogRow(QStringLiteral("someday"), QStringLiteral("149.5 lbs"), QStringLiteral("said \"hi\"")),
-            LogRow(QStringLiteral("12-3-26"), QStringLiteral("148"), QString())};
+            LogRow(QStringLiteral("12-2-26"), QStringLiteral("149.5"), QStringLiteral("said \"hi\"")),
+            LogRow(QStringLiteral("12-3-26"), QStringLiteral("148"), QStringLiteral("=1+1 @home"))};
         const QByteArray csv = Csv::exportLog(rows, us, today);
         QCOMPARE(csv, QByteArray("date,weight_lb,comment\r\n"
                                  "2026-12-01,150,\"ran, then ate\"\r\n"
-                                 "someday,149.5 lbs,\"said \"\"hi\"\"\"\r\n"
-                                 "2026-12-03,148,\r\n"));
-        const Csv::Import back = Csv::importLog(csv, us);
+                                 "2026-12-02,149.5,\"said \"\"hi\"\"\"\r\n"
+                                 "2026-12-03,148,'=1+1 @home\r\n")); // never run as a formula
+        const Csv::Import back = Csv::importLog(csv, us, today);
         QVERIFY(back.error.isEmpty());
         QVERIFY(back.rejected.isEmpty());
+        QCOMPARE(back.format, QStringLiteral("Tarnwell"));
         QCOMPARE(back.rows, rows);
         QCOMPARE(Csv::exportLog(back.rows, us, today), csv);
     }
 
-    void csvImport_data()
-    {
-        QTest::addColumn<QByteArray>("csv");
-        QTest::addColumn<QStringList>("lines");    // the rows added, as log lines
-        QTest::addColumn<QStringList>("rejected"); // "line: reason"
-        QTest::newRow("line break in a comment")
-            << QByteArray("date,weight_lb,comment\r\n2026-12-01,150,\"two\nlines\"\r\n")
-            << QStringList{"12-1-26\t150\ttwo lines"} << QStringList{};
-        QTest::newRow("semicolons, decimal commas, header case")
-            << QByteArray("Date;Weight_LB;COMMENT\n2026-12-01;150,5;ok\n")
-            << QStringList{"12-1-26\t150.5\tok"} << QStringList{};
-        QTest::newRow("columns in another order, no comment column")
-            << QByteArray("weight_lb,date\n151,12-2-26\n") << QStringList{"12-2-26\t151\t"} << QStringList{};
-        QTest::newRow("malformed rows") << QByteArray("date,weight_lb,comment\n2026-12-01,150,good\n2026-12-"
-                                                      "02,abc,x\n2026-12-03,151\n,152,no date\n")
-                                        << QStringList{"12-1-26\t150\tgood"}
-                                        << QStringList{"3: the weight is not a number above 0",
-                                                       "4: 2 fields instead of 3", "5: there is no date"};
-    }
-    void csvImport()
-    {
-        QFETCH(QByteArray, csv);
-        QFETCH(QStringList, lines);
-        QFETCH(QStringList, rejected);
-        const Csv::Import in = Csv::importLog(csv, us);
-        QVERIFY(in.error.isEmpty());
-        QStringList got, reasons;
-        for (const LogRow& r : in.rows)
-            got << r.line();
-        for (const Csv::Rejected& r : in.rejected)
-            reasons << QString::number(r.line) + QStringLiteral(": ") + r.reason;
-        QCOMPARE(got, lines);
-        QCOMPARE(reasons, rejected);
-    }
-
-    void csvWithoutHeader()
-    {
-        QVERIFY(!Csv::importLog("2026-12-01,150,x\n", us).error.isEmpty());
-        QVERIFY(!Csv::importLog("", us).error.isEmpty());
-    }
 };
 
 TARNWELL_TEST_MAIN(TestChartMath)

@@ -6,13 +6,15 @@
 #include "core/clock.h"
 #include "core/numbers.h"
 #include "log/csv.h"
+#include "log/logmerge.h"
+#include "log/openmember.h"
 #include "log/logmodel.h"
 #include "log/ui/report.h"
 
 #include <QButtonGroup>
 #include <QChart>
 #include <QChartView>
-#include <QDateTimeAxis>
+#include <QCategoryAxis>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -25,6 +27,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QVBoxLayout>
@@ -44,8 +47,9 @@ double toMs(double day)
 
 } // namespace
 
-// The chart, and each reading joined to its trend value by a thin line:
-// green under the trend, red over it.
+// The chart, each reading joined to its trend value by a thin line (green
+// under the trend, red over it), and arrows at the edge for a goal or an
+// ideal weight beyond the weights shown.
 class TrendChartView : public QChartView {
 public:
     TrendChartView(QChart* chart, QWidget* parent, const ChartWindow* window)
@@ -54,12 +58,18 @@ public:
     {
     }
     QList<int> connectors;
+    struct Beyond {
+        QString text;
+        bool above = false;
+        QColor colour;
+    };
+    QList<Beyond> beyond;
 
 protected:
     void drawForeground(QPainter* painter, const QRectF& rect) override
     {
         QChartView::drawForeground(painter, rect);
-        if (connectors.isEmpty() || chart()->series().isEmpty())
+        if (chart()->series().isEmpty())
             return;
         QAbstractSeries* series = chart()->series().first();
         const QRectF area = chart()->plotArea();
@@ -71,6 +81,20 @@ protected:
             const QPointF b = chart()->mapToPosition(QPointF(toMs(r.day), r.trend), series);
             painter->setPen(QPen(r.weight < r.trend ? QColor(31, 160, 0) : QColor(220, 0, 0), 1));
             painter->drawLine(a, b);
+        }
+        painter->setClipping(false);
+        // A weight beyond the scale: a labelled arrow at the top or bottom edge.
+        int above = 0, below = 0;
+        for (const Beyond& b : std::as_const(beyond)) {
+            const double y = b.above ? area.top() + 4 + 16 * above++ : area.bottom() - 4 - 16 * below++;
+            const double x = area.right() - 8;
+            const double tip = b.above ? -6 : 6;
+            QPolygonF arrow({QPointF(x - 5, y), QPointF(x + 5, y), QPointF(x, y + tip)});
+            painter->setPen(b.colour);
+            painter->setBrush(b.colour);
+            painter->drawPolygon(arrow);
+            const QRectF label(area.right() - 260, y - 8, 240, 16);
+            painter->drawText(label, Qt::AlignRight | Qt::AlignVCenter, b.text);
         }
         painter->restore();
     }
@@ -90,28 +114,32 @@ ChartWindow::ChartWindow()
     m_chart->legend()->setAlignment(Qt::AlignBottom);
     m_points = new QScatterSeries;
     m_points->setName(tr("Readings"));
-    m_points->setMarkerSize(7);
-    m_points->setColor(QColor(40, 70, 160));
-    m_points->setBorderColor(QColor(40, 70, 160));
+    m_points->setMarkerSize(6);
+    m_points->setColor(QColor(120, 150, 210));
+    m_points->setBorderColor(QColor(70, 100, 170));
     m_trend = new QLineSeries;
     m_trend->setName(tr("Trend"));
-    m_trend->setPen(QPen(QColor(120, 60, 160), 2));
+    // The trend is what matters: the strongest line of the chart.
+    m_trend->setPen(QPen(QColor(215, 95, 0), 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    m_weekly = new QLineSeries;
+    m_weekly->setName(tr("Weekly average"));
+    m_weekly->setPen(QPen(QColor(110, 110, 110), 1.5));
     m_goal = new QLineSeries;
     m_goal->setName(tr("Goal"));
     m_goal->setPen(QPen(QColor(0, 140, 60), 1.5, Qt::DashLine));
     m_idealLine = new QLineSeries;
     m_idealLine->setName(tr("Ideal weight"));
-    m_idealLine->setPen(QPen(QColor(200, 140, 0), 1.5, Qt::DotLine));
-    m_x = new QDateTimeAxis;
-    m_x->setFormat(QStringLiteral("MMM d, yy"));
-    m_x->setTickCount(7);
+    m_idealLine->setPen(QPen(QColor(170, 110, 0), 1.5, Qt::DotLine));
+    m_x = new QCategoryAxis;
+    m_x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     m_y = new QValueAxis;
-    m_y->setLabelFormat(QStringLiteral("%.0f"));
+    m_y->setTickType(QValueAxis::TicksDynamic);
     m_y->setTitleText(tr("lb"));
     m_chart->addAxis(m_x, Qt::AlignBottom);
     m_chart->addAxis(m_y, Qt::AlignLeft);
-    for (QXYSeries* s : {static_cast<QXYSeries*>(m_points), static_cast<QXYSeries*>(m_trend),
-                         static_cast<QXYSeries*>(m_goal), static_cast<QXYSeries*>(m_idealLine)}) {
+    for (QXYSeries* s : {static_cast<QXYSeries*>(m_weekly), static_cast<QXYSeries*>(m_goal),
+                         static_cast<QXYSeries*>(m_idealLine), static_cast<QXYSeries*>(m_points),
+                         static_cast<QXYSeries*>(m_trend)}) {
         m_chart->addSeries(s);
         s->attachAxis(m_x);
         s->attachAxis(m_y);
@@ -164,6 +192,7 @@ ChartWindow::ChartWindow()
     m_projection->setObjectName(QStringLiteral("Projection"));
     m_projection->setFont(QFont(QStringLiteral("Arial"), -1, QFont::Bold));
     m_projection->setTextFormat(Qt::PlainText);
+    m_projection->setWordWrap(true);
     m_reading = new QLabel(tr("Point at a reading to see its date, weight and comment."), this);
     m_reading->setObjectName(QStringLiteral("Reading"));
     m_reading->setTextFormat(Qt::PlainText);
@@ -210,6 +239,11 @@ int ChartWindow::pointsDrawn() const
     return int(m_points->count());
 }
 
+QStringList ChartWindow::timeLabels() const
+{
+    return m_x->categoriesLabels();
+}
+
 QString ChartWindow::projectionText() const
 {
     return m_projection->text();
@@ -223,78 +257,122 @@ QString ChartWindow::readingText() const
 void ChartWindow::rebuild()
 {
     const QLocale locale;
-    m_readings = m_log ? ChartMath::readings(m_log->rows(), locale, core::Clock::today())
-                       : QList<ChartMath::Reading>();
-    const double goal = m_goalWeight;
-    m_projection->setText(ChartMath::describe(ChartMath::project(m_readings, goal), locale));
+    const QDate today = core::Clock::today();
+    m_readings = m_log ? ChartMath::readings(m_log->rows(), locale, today) : QList<ChartMath::Reading>();
+    m_projection->setText(ChartMath::describe(ChartMath::project(m_readings, m_goalWeight), locale));
 
-    // The readings in range, thinned out to the lowest and highest of each
-    // stretch when there are too many to draw one by one.
-    qsizetype first = 0;
-    if (!m_readings.isEmpty() && m_range != All) {
-        const double days = m_range == FourWeeks ? 28 : m_range == ThreeMonths ? 91 : 365;
-        const double from = m_readings.last().day - days;
-        while (first < m_readings.size() && m_readings[first].day < from)
-            ++first;
-    }
-    const qsizetype count = m_readings.size() - first;
+    // The readings of the range, by day.
+    QList<int> shown;
+    double lastDay = m_readings.isEmpty() ? ChartMath::dayOf(today) : m_readings.first().day;
+    for (const ChartMath::Reading& r : std::as_const(m_readings))
+        lastDay = std::max(lastDay, r.day);
+    const double from = m_range == All ? -1e300 : lastDay - (m_range == FourWeeks ? 28 : m_range == ThreeMonths ? 91 : 365);
+    for (int i = 0; i < m_readings.size(); ++i)
+        if (m_readings[i].day >= from)
+            shown << i;
+    std::stable_sort(shown.begin(), shown.end(), [this](int a, int b) { return m_readings[a].day < m_readings[b].day; });
+
+    // Thinned out to the lowest and highest of each stretch when there are
+    // too many to draw one by one.
+    const qsizetype count = shown.size();
     const qsizetype stretch = qMax<qsizetype>(1, (count + maxPoints / 2 - 1) / (maxPoints / 2));
-    QList<QPointF> points, trend;
+    QList<QPointF> points;
     m_drawn.clear();
-    for (qsizetype start = first; start < m_readings.size(); start += stretch) {
-        const qsizetype end = qMin(start + stretch, m_readings.size());
-        qsizetype low = start, high = start;
+    double low = 1e300, high = -1e300;
+    for (qsizetype start = 0; start < count; start += stretch) {
+        const qsizetype end = qMin(start + stretch, count);
+        qsizetype lo = start, hi = start;
         for (qsizetype i = start; i < end; ++i) {
-            if (m_readings[i].weight < m_readings[low].weight)
-                low = i;
-            if (m_readings[i].weight > m_readings[high].weight)
-                high = i;
+            if (m_readings[shown[i]].weight < m_readings[shown[lo]].weight)
+                lo = i;
+            if (m_readings[shown[i]].weight > m_readings[shown[hi]].weight)
+                hi = i;
         }
-        for (qsizetype i : {qMin(low, high), qMax(low, high)}) {
-            if (!m_drawn.isEmpty() && m_drawn.last() == i)
+        for (qsizetype i : {qMin(lo, hi), qMax(lo, hi)}) {
+            if (!m_drawn.isEmpty() && m_drawn.last() == shown[i])
                 continue;
-            m_drawn << int(i);
-            points << QPointF(toMs(m_readings[i].day), m_readings[i].weight);
+            const ChartMath::Reading& r = m_readings[shown[i]];
+            m_drawn << shown[i];
+            points << QPointF(toMs(r.day), r.weight);
+            low = std::min(low, r.weight);
+            high = std::max(high, r.weight);
         }
-        trend << QPointF(toMs(m_readings[end - 1].day), m_readings[end - 1].trend);
     }
     m_points->replace(points);
-    m_trend->replace(trend);
     m_view->connectors = count <= maxConnectors ? m_drawn : QList<int>();
 
-    const double left =
-        points.isEmpty() ? toMs(ChartMath::dayOf(core::Clock::today()) - 28) : points.first().x();
-    const double right = points.isEmpty() ? toMs(ChartMath::dayOf(core::Clock::today())) : points.last().x();
-    const double margin = qMax(msPerDay, (right - left) * 0.03);
-    m_x->setRange(QDateTime::fromMSecsSinceEpoch(qint64(left - margin), Qt::UTC),
-                  QDateTime::fromMSecsSinceEpoch(qint64(right + margin), Qt::UTC));
-    auto flat = [&](QLineSeries* line, std::optional<double> value) {
-        if (value && *value > 0)
-            line->replace({QPointF(left - margin, *value), QPointF(right + margin, *value)});
-        else
-            line->clear();
-    };
-    flat(m_goal, goal > 0 ? std::optional<double>(goal) : std::nullopt);
-    flat(m_idealLine, m_ideal);
-    fitAxes();
-    m_view->viewport()->update();
-}
-
-void ChartWindow::fitAxes()
-{
-    double low = 1e300, high = -1e300;
-    for (const QXYSeries* s : {static_cast<QXYSeries*>(m_points), static_cast<QXYSeries*>(m_trend),
-                               static_cast<QXYSeries*>(m_goal), static_cast<QXYSeries*>(m_idealLine)})
-        for (const QPointF& p : s->points()) {
-            low = std::min(low, p.y());
-            high = std::max(high, p.y());
+    // The daily trend over the range, a point a day (fewer for long ranges).
+    const ChartMath::DailyTrend daily = ChartMath::dailyTrend(m_readings);
+    QList<QPointF> trend;
+    if (!daily.isEmpty() && count > 0) {
+        const qint64 firstDay = std::max<qint64>(daily.firstDay, qint64(std::floor(m_readings[shown.first()].day)));
+        const qint64 step = std::max<qint64>(1, (daily.lastDay() - firstDay) / maxPoints + 1);
+        for (qint64 d = firstDay; d <= daily.lastDay(); d += step) {
+            trend << QPointF(toMs(double(d)), daily.at(d));
+            low = std::min(low, daily.at(d));
+            high = std::max(high, daily.at(d));
         }
-    if (low > high) {
-        low = 100;
-        high = 200;
+        if (trend.last().x() < toMs(double(daily.lastDay())))
+            trend << QPointF(toMs(double(daily.lastDay())), daily.at(daily.lastDay()));
     }
-    const double pad = qMax(2.0, (high - low) * 0.08);
-    m_y->setRange(std::floor(low - pad), std::ceil(high + pad));
+    m_trend->replace(trend);
+
+    // The mean of each calendar week, as a step a week wide.
+    QList<QPointF> weekly;
+    for (const ChartMath::WeekMean& w : ChartMath::weeklyMeans(m_readings)) {
+        if (double(w.monday) + 7 <= from)
+            continue;
+        weekly << QPointF(double(w.monday) * msPerDay, w.mean) << QPointF(double(w.monday + 7) * msPerDay, w.mean);
+    }
+    m_weekly->replace(weekly);
+
+    // Time: from the first reading to the last with a little room, ticks on
+    // whole days, weeks or months.
+    const double left = points.isEmpty() ? ChartMath::dayOf(today) - 28 : m_readings[shown.first()].day;
+    const double right = points.isEmpty() ? ChartMath::dayOf(today) : m_readings[shown.last()].day;
+    const double margin = std::max(1.0, (right - left) * 0.03);
+    const double leftMs = (left - margin) * msPerDay, rightMs = (right + 1 + margin) * msPerDay;
+    const QStringList old = m_x->categoriesLabels();
+    for (const QString& label : old)
+        m_x->remove(label);
+    const ChartMath::TimeTicks ticks = ChartMath::timeTicks(qint64(std::ceil(left - margin)), qint64(std::floor(right + 1 + margin)));
+    const QString format = ticks.unit == ChartMath::TimeTicks::Years    ? QStringLiteral("yyyy")
+                           : ticks.unit == ChartMath::TimeTicks::Months ? QStringLiteral("MMM yyyy")
+                                                                        : QStringLiteral("MMM d");
+    for (qint64 day : ticks.days) {
+        const double ms = double(day) * msPerDay;
+        if (ms > leftMs && ms < rightMs)
+            m_x->append(locale.toString(ChartMath::dateOfDay(double(day)), format), ms);
+    }
+    m_x->setStartValue(leftMs);
+    m_x->setRange(leftMs, rightMs);
+
+    // Weight: the readings and the trend of the range on round steps; a goal
+    // or ideal weight beyond them is an arrow at the edge.
+    if (low > high) {
+        low = m_goalWeight > 0 ? m_goalWeight - 10 : 140;
+        high = low + 20;
+    }
+    const double pad = std::max(1.0, (high - low) * 0.05);
+    const ChartMath::Scale scale = ChartMath::roundScale(low - pad, high + pad);
+    m_y->setRange(scale.low, scale.high);
+    m_y->setTickAnchor(scale.low);
+    m_y->setTickInterval(scale.step);
+    m_y->setLabelFormat(scale.step >= 1 ? QStringLiteral("%.0f") : QStringLiteral("%.1f"));
+    m_view->beyond.clear();
+    const auto flat = [&](QLineSeries* line, std::optional<double> value, const QString& name) {
+        line->clear();
+        if (!value || !(*value > 0))
+            return;
+        if (*value >= scale.low && *value <= scale.high) {
+            line->replace({QPointF(leftMs, *value), QPointF(rightMs, *value)});
+            return;
+        }
+        m_view->beyond.append({name.arg(locale.toString(*value, 'f', 0)), *value > scale.high, line->pen().color()});
+    };
+    flat(m_goal, m_goalWeight > 0 ? std::optional<double>(m_goalWeight) : std::nullopt, tr("Goal %1 lb"));
+    flat(m_idealLine, m_ideal, tr("Ideal weight %1 lb"));
+    m_view->viewport()->update();
 }
 
 void ChartWindow::showReading(const QPointF& point)
@@ -394,24 +472,40 @@ void ChartWindow::importCsv()
     const core::FileRead read = core::readFile(path);
     if (!report(this, path, read) || read.status != core::FileRead::Read)
         return;
-    const Csv::Import import = Csv::importLog(read.data, QLocale());
+    QProgressDialog progress(tr("Reading %1...").arg(QFileInfo(path).fileName()), tr("Cancel"), 0, 100, this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    const Csv::Import import =
+        Csv::importLog(read.data, QLocale(), core::Clock::today(), [&](qsizetype done, qsizetype total) {
+            progress.setValue(total > 0 ? int(done * 100 / total) : 100);
+            return !progress.wasCanceled();
+        });
+    progress.reset();
     if (!import.error.isEmpty()) {
         Dialogs::get().message(this, import.error);
         return;
     }
+    const LogMerge::Merged merged = LogMerge::mergeNew(m_log->rows(), import.rows, &OpenMember::dateOf);
 
     // Nothing is added before the user has seen what would be.
     QDialog preview(this);
     preview.setObjectName(QStringLiteral("CsvPreview"));
     preview.setWindowTitle(tr("Import CSV"));
     auto* layout = new QVBoxLayout(&preview);
-    QString text = tr("%1 readings will be added after the last row:\n").arg(import.rows.size());
+    QString text = tr("Read as: %1, weights in %2.").arg(import.format, import.kilograms ? tr("kilograms (converted to pounds)") : tr("pounds")) + u'\n';
+    if (!import.encoding.isEmpty())
+        text += tr("The file is not UTF-8: it was read as %1.").arg(import.encoding) + u'\n';
+    if (!import.dateOrder.isEmpty())
+        text += import.dateOrder + u'\n';
+    text += u'\n' + tr("%1 readings will be added, each in its place by date.").arg(merged.added) + u'\n';
+    if (merged.duplicates > 0)
+        text += tr("%1 readings are in the log already (the same date and weight) and are left out.").arg(merged.duplicates) + u'\n';
     for (const LogRow& r : import.rows)
         text += QStringLiteral("  ") + QString(r.line()).replace(u'\t', QStringLiteral("   ")) + u'\n';
     if (!import.rejected.isEmpty()) {
-        text += tr("\n%1 lines will not be imported:\n").arg(import.rejected.size());
+        text += u'\n' + tr("%1 lines will not be imported:").arg(import.rejected.size()) + u'\n';
         for (const Csv::Rejected& r : import.rejected)
-            text += tr("  line %1: %2 (%3)\n").arg(r.line).arg(r.reason, r.text);
+            text += tr("  line %1: %2 (%3)").arg(r.line).arg(r.reason, r.text) + u'\n';
     }
     auto* list = new QPlainTextEdit(text, &preview);
     list->setObjectName(QStringLiteral("PreviewText"));
@@ -419,10 +513,9 @@ void ChartWindow::importCsv()
     list->setMinimumSize(520, 280);
     layout->addWidget(list);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, &preview);
-    QPushButton* add =
-        buttons->addButton(tr("Add %1 Readings").arg(import.rows.size()), QDialogButtonBox::AcceptRole);
+    QPushButton* add = buttons->addButton(tr("Add %1 Readings").arg(merged.added), QDialogButtonBox::AcceptRole);
     add->setObjectName(QStringLiteral("AddRows"));
-    add->setEnabled(!import.rows.isEmpty());
+    add->setEnabled(merged.added > 0);
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("Cancel"));
     connect(buttons, &QDialogButtonBox::accepted, &preview, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, &preview, &QDialog::reject);

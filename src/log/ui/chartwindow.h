@@ -9,8 +9,8 @@
 
 class LogModel;
 class LogRow;
+class QCategoryAxis;
 class QChart;
-class QDateTimeAxis;
 class QLabel;
 class QLineSeries;
 class QPagedPaintDevice;
@@ -19,9 +19,10 @@ class QValueAxis;
 class TrendChartView;
 
 // The Weight Chart window: a member's readings over time with their trend,
-// the goal and the ideal weight, the projection of when the goal is reached,
-// the member report and the CSV export and import. It follows the log as it
-// changes; imported readings are handed on, never added here.
+// the weekly means, the goal and the ideal weight, the projection of when the
+// goal is reached, the member report and the CSV export and import. It
+// follows the log as it changes; imported readings are handed on, never
+// added here.
 class ChartWindow : public SingleWindow<ChartWindow, QWidget> {
     Q_OBJECT
 public:
@@ -41,6 +42,9 @@ public:
     const QList<ChartMath::Reading>& readings() const { return m_readings; }
     // The chart's points, as drawn (thinned out for long logs).
     int pointsDrawn() const;
+    // The weight axis and the time axis's tick labels, as drawn.
+    QValueAxis* weightAxis() const { return m_y; }
+    QStringList timeLabels() const;
 
     // Describes the reading under the pointer or clicked.
     void showReading(const QPointF& point);
@@ -56,7 +60,7 @@ signals:
 
 private:
     void rebuild();
-    void fitAxes();
+    // False when nothing could be drawn on the device, or the user cancelled.
     bool drawReport(QPagedPaintDevice* device);
 
     QPointer<LogModel> m_log;
@@ -71,9 +75,10 @@ private:
     TrendChartView* m_view = nullptr;
     QScatterSeries* m_points = nullptr;
     QLineSeries* m_trend = nullptr;
+    QLineSeries* m_weekly = nullptr;
     QLineSeries* m_goal = nullptr;
     QLineSeries* m_idealLine = nullptr;
-    QDateTimeAxis* m_x = nullptr;
+    QCategoryAxis* m_x = nullptr;
     QValueAxis* m_y = nullptr;
     QLabel* m_projection = nullptr;
     QLabel* m_reading = nullptr;
