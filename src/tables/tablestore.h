@@ -20,6 +20,8 @@ public:
     // The working table, loaded first if need be; `loading` receives the
     // read of the file when this call loaded it.
     WeightTableModel* table(TableKind kind, core::FileRead* loading = nullptr);
+    // The working table as it is, loaded or not.
+    WeightTableModel* model(TableKind kind) const { return m_tables[index(kind)]; }
     bool isLoaded(TableKind kind) const { return m_loaded[index(kind)]; }
 
     core::FileResult save(TableKind kind);

@@ -20,8 +20,7 @@ WeightTableWindow::WeightTableWindow(TableKind kind, const Layout& layout)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(layout.size);
 
-    core::FileRead loading;
-    m_table = Household::get().tables()->table(kind, &loading);
+    m_table = Household::get().tables()->model(kind);
     m_view = new QTableView(this);
     m_view->setObjectName(QStringLiteral("Table1"));
     m_view->setAccessibleName(tr(layout.title));
@@ -60,7 +59,13 @@ WeightTableWindow::WeightTableWindow(TableKind kind, const Layout& layout)
     connect(m_table, &WeightTableModel::weightEdited, this, &WeightTableWindow::weightEdited);
 
     move(20, -1000);
-    report(this, WeightTables::path(kind), loading);
+}
+
+void WeightTableWindow::loadTable()
+{
+    core::FileRead loading;
+    Household::get().tables()->table(m_kind, &loading);
+    report(this, WeightTables::path(m_kind), loading);
 }
 
 bool WeightTableWindow::savePlist()
@@ -155,6 +160,7 @@ WeightTable1::WeightTable1()
                                             true})
 {
     setObjectName(QStringLiteral("WeightTable1"));
+    loadTable();
 }
 
 WeightTable2::WeightTable2()
@@ -170,4 +176,5 @@ WeightTable2::WeightTable2()
                                             false})
 {
     setObjectName(QStringLiteral("WeightTable2"));
+    loadTable();
 }

@@ -39,6 +39,9 @@ protected:
         bool scrollBar;
     };
     WeightTableWindow(TableKind kind, const Layout& layout);
+    // Reads the table if nothing has yet: the last opening step, once the
+    // window is the single one of its kind.
+    void loadTable();
     void closeEvent(QCloseEvent* event) override;
     // Shows the window at (left, top) with nothing selected.
     void showAt(int left, int top);
