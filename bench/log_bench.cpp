@@ -8,12 +8,16 @@
 #include "backup/snapshots.h"
 #include "core/textfile.h"
 #include "log/ui/chartwindow.h"
+#include "log/ui/report.h"
 #include "log/logfile.h"
+#include "log/logmodel.h"
+#include "log/openmember.h"
 #include "log/ui/window1.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -162,6 +166,33 @@ void BM_OpenChart(benchmark::State& state)
     closeMember();
 }
 
+// The member report of a long log, drawn into a PDF file: the summary page
+// with its chart, then every row.
+void BM_ReportToPdf(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    openMember(rows);
+    Report report;
+    report.member = memberName(rows);
+    report.chart = QImage(1000, 520, QImage::Format_ARGB32);
+    report.chart.fill(Qt::white);
+    report.rows = Household::get().openMember()->log()->rows();
+    report.statistics = ChartMath::statistics(ChartMath::readings(report.rows, QLocale(), QDate::currentDate()));
+    report.weeklyRate = QStringLiteral("-0.5 lb/week");
+    report.projection = QStringLiteral("Goal reached around Monday, May 4, 2027");
+    const QString pdf = QDir(prefs->path()).filePath(QStringLiteral("report.pdf"));
+    for (auto _ : state) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        if (!report.draw(&printer, QStringLiteral("9:30 AM, 12/13/26")))
+            state.SkipWithError("the report could not be drawn");
+    }
+    state.counters["MB"] = QFileInfo(pdf).size() / 1e6;
+    QFile::remove(pdf);
+    closeMember();
+}
+
 // A snapshot of a household of 6 members with 10,000 readings each: with
 // the newest snapshot holding the same files (hard links), or with none
 // (every file copied).
@@ -204,6 +235,7 @@ BENCHMARK(BM_SaveLog) SIZES;
 BENCHMARK(BM_AddReading) SIZES;
 BENCHMARK(BM_OpenMember) SIZES->Iterations(3);
 BENCHMARK(BM_OpenChart)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReportToPdf)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv)
 {

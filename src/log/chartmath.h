@@ -3,8 +3,9 @@
 #include "log/logmodel.h"
 
 #include <QDate>
-#include <QList>
+#include <QHash>
 #include <QLocale>
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -24,6 +25,28 @@ inline bool isPlausible(double pounds)
 // "/" (two-digit years fall within 80 years before and 20 after `today`),
 // or else ISO "YYYY-MM-DD".
 std::optional<QDate> parseDate(const QString& cell, const QLocale& locale, QDate today);
+
+// parseDate for many cells: the locale's format is looked at once. The
+// texts must outlive the reader.
+class DateReader {
+public:
+    DateReader(const QLocale& locale, QDate today);
+    std::optional<QDate> operator()(QStringView cell);
+
+private:
+    std::optional<QDate> parse(QStringView cell) const;
+
+    QLocale m_locale;
+    QDate m_today;
+    QString m_format;
+    bool m_quick = false;
+    QStringList m_months;
+    bool m_twoDigitYears = false;
+    QHash<QStringView, std::optional<QDate>> m_known;
+    bool m_hasLast = false;
+    QStringView m_lastText;
+    std::optional<QDate> m_last;
+};
 
 struct Reading {
     int row = 0;        // row of the log
@@ -55,6 +78,7 @@ DailyTrend dailyTrend(const QList<Reading>& readings);
 // whole log when it is shorter): nothing unless that span holds at least 3
 // readings across at least 10 days.
 std::optional<double> weeklyRate(const QList<Reading>& readings);
+std::optional<double> weeklyRate(const QList<Reading>& readings, const DailyTrend& trend);
 
 struct Projection {
     enum Kind { TooFewReadings, NoGoal, AtGoal, Steady, AwayFromGoal, Reached };
@@ -63,6 +87,7 @@ struct Projection {
     double rate = 0; // lb/week
 };
 Projection project(const QList<Reading>& readings, double goal);
+Projection project(const QList<Reading>& readings, const DailyTrend& trend, double goal);
 QString describe(const Projection& projection, const QLocale& locale);
 
 struct Statistics {

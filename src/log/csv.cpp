@@ -31,10 +31,20 @@ bool startsLikeFormula(QStringView field)
            !number.match(field).hasMatch();
 }
 
+// A field written with a quote mark before it: one a spreadsheet would run
+// as a formula, and one that starts with quote marks before such text (so
+// that reading it back takes exactly one mark away).
+bool needsQuoteMark(QStringView field)
+{
+    while (!field.isEmpty() && field.front() == u'\'')
+        field = field.sliced(1);
+    return startsLikeFormula(field);
+}
+
 QString quoted(QStringView value)
 {
     QString field = value.toString();
-    if (startsLikeFormula(field))
+    if (needsQuoteMark(field))
         field.prepend(u'\'');
     if (!field.contains(u',') && !field.contains(u'"') && !field.contains(u'\n') && !field.contains(u'\r') &&
         !field.contains(u';'))
@@ -505,7 +515,7 @@ Import importLog(QByteArrayView content, const QLocale& locale, QDate today,
         QString comment = columns.comment >= 0 && columns.comment < f.size() ? f[columns.comment] : QString();
         // Our own export guards formulas with a quote mark.
         if (result.format == u"Tarnwell" && comment.size() > 1 && comment.front() == u'\'' &&
-            startsLikeFormula(QStringView(comment).sliced(1)))
+            needsQuoteMark(QStringView(comment).sliced(1)))
             comment.remove(0, 1);
         result.rows.append(LogRow(LogFile::dateText(locale.toString(*date, QLocale::ShortFormat)),
                                   QString::number(pounds, 'f', decimals), comment));

@@ -165,15 +165,17 @@ core::FileResult OpenMember::moveRows(QList<int> rows, const MemberRecord& targe
     if (m_guard && !m_guard->beforeLoss(tr("before moving %n readings from %1 to %2", nullptr, int(rows.size()))
                                             .arg(name(), target.name())))
         return {targetPath, {}, true};
-    const core::FileRead theirs = core::readFile(targetPath);
+    // The other log keeps its encoding and whatever its lines hold beyond ours.
+    core::DataFile theirFile;
+    const core::FileRead theirs = theirFile.read(targetPath);
     if (theirs.status == core::FileRead::Failed)
         return {targetPath, theirs.error};
     QList<LogRow> moving;
     for (int r : std::as_const(rows))
         moving.append(m_log->row(r));
     const QList<LogRow> merged = LogMerge::inDateOrder(LogFile::parse(theirs.data), moving, &OpenMember::dateOf);
-    if (const QString error = core::replaceFile(targetPath, LogFile::format(merged)); !error.isEmpty())
-        return {targetPath, error};
+    if (const core::FileResult written = theirFile.write(targetPath, LogFile::format(merged)); !written.ok())
+        return written;
     for (auto it = rows.crbegin(); it != rows.crend(); ++it)
         m_log->remove(*it);
     setReviewing(false);

@@ -307,6 +307,8 @@ private slots:
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); // dates as "12-01-26"
         start();
+        // Ann's log as an older program left it: Windows-1252, a field of its own.
+        prefs->write(annLog, "12-01-26\t131\tcaf\xe9\tkept\n12-05-26\t130\t\n12-09-26\t129\tlast\n");
         members()->selectRow(1);
         click(members(), "SelectMember");
         Window1* w = Window1::existing();
@@ -321,7 +323,7 @@ private slots:
         onNextModal([](QDialog* d) { typeAndPress(d, QStringLiteral("abc"), "OK"); }); // Ann's password
         app->action(QStringLiteral("FileMoveReadings"))->trigger();
         QCOMPARE(prefs->read(bobLog), QByteArray());
-        QCOMPARE(prefs->read(annLog), QByteArray("12-01-26\t131\tfirst\n12-02-26\t180\t\n12-05-26\t130\t\n"
+        QCOMPARE(prefs->read(annLog), QByteArray("12-01-26\t131\tcaf\xe9\tkept\n12-02-26\t180\t\n12-05-26\t130\t\n"
                                                  "12-08-26\t178\tbob's\n12-09-26\t129\tlast\n"));
         QCOMPARE(w->log()->rowCount(), 0);
         QCOMPARE(prefs->read(accounts), annLine + bobLine); // the members stay as they are

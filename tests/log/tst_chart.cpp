@@ -3,6 +3,7 @@
 #include "app/ui/printing.h"
 #include "core/clock.h"
 #include "log/ui/chartwindow.h"
+#include "log/ui/report.h"
 #include "log/logfile.h"
 #include "log/ui/window1.h"
 #include "support/faults.h"
@@ -10,11 +11,14 @@
 #include "tables/ui/weighttablewindow.h"
 
 #include <QChart>
+#include <QValueAxis>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 
 using testing::onNextModal;
@@ -120,8 +124,48 @@ private slots:
         QVERIFY(!ChartWindow::existing() || !ChartWindow::existing()->isVisible());
     }
 
+    void readableAxes()
+    {
+        // Four weeks of the falling log (184 to 171 lb): the axis fits them on a
+        // round step; the goal (160) is an arrow at the bottom edge, not a
+        // stretched axis; the time ticks are whole days or Mondays, evenly spaced.
+        ChartWindow* chart = openChart();
+        QTest::mouseClick(chart->findChild<QPushButton*>(QStringLiteral("Range4Weeks")), Qt::LeftButton);
+        const QValueAxis* y = chart->weightAxis();
+        QVERIFY2(y->min() >= 165 && y->max() <= 195, qPrintable(QStringLiteral("%1..%2").arg(y->min()).arg(y->max())));
+        QVERIFY(y->min() <= 171 && y->max() >= 184);
+        const double step = y->tickInterval();
+        QVERIFY2(QList<double>({1, 2, 5, 10}).contains(step), qPrintable(QString::number(step)));
+        QCOMPARE(std::fmod(y->tickAnchor(), step), 0.0);
+        QVERIFY2(chart->edgeLabels().contains(QStringLiteral("Goal 160 lb")), qPrintable(chart->edgeLabels().join(u',')));
+
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        for (ChartWindow::Range range : {ChartWindow::FourWeeks, ChartWindow::All}) {
+            chart->setRange(range);
+            QList<QDate> ticks;
+            for (const QString& label : chart->timeLabels())
+                ticks << us.toDate(label + QStringLiteral(" 2026"), QStringLiteral("MMM d yyyy"));
+            QVERIFY2(ticks.size() >= 3, qPrintable(chart->timeLabels().join(u',')));
+            const qint64 gap = ticks[0].daysTo(ticks[1]);
+            QVERIFY(gap == 1 || gap == 7 || gap == 14);
+            for (qsizetype i = 1; i < ticks.size(); ++i) {
+                QCOMPARE(ticks[i - 1].daysTo(ticks[i]), gap);
+                QVERIFY(gap == 1 || ticks[i].dayOfWeek() == Qt::Monday);
+            }
+        }
+
+        // A goal within the readings is a line across, no arrow.
+        chart->setLog(w->log(), QStringLiteral("Bob Lee"), 180, std::nullopt);
+        QCOMPARE(chart->edgeLabels(), QStringList());
+    }
+
     void reportInAPdf()
     {
+        // A comment longer than its column wraps within its row.
+        QStringList words;
+        for (int i = 1; i <= 40; ++i)
+            words << QStringLiteral("word%1").arg(i);
+        QVERIFY(w->log()->setData(w->log()->index(30, 2), words.join(u' ')));
         ChartWindow* chart = openChart();
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
@@ -138,6 +182,8 @@ private slots:
             QVERIFY2(text.contains(QDate(2026, 10, 15).addDays(i).toString(Qt::ISODate)),
                      qPrintable(QString::number(i)));
         QVERIFY(text.contains(QStringLiteral("note 50")));
+        for (const QString& word : words)
+            QVERIFY2(text.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(word))), qPrintable(word));
         const int pages = int(text.count(u'\f'));
         QVERIFY(pages >= 2);
         for (int p = 1; p <= pages; ++p) {
@@ -159,6 +205,19 @@ private slots:
         QVERIFY(dialogs->errors.first().contains(QDir::toNativeSeparators(blocked)));
         QVERIFY2(dialogs->errors.first().contains(QStringLiteral("Permission denied")), qPrintable(dialogs->errors.first()));
         QVERIFY(!QFileInfo::exists(blocked));
+
+        // A report cancelled on its progress stops drawing.
+        Report report;
+        report.rows = w->log()->rows();
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("cancelled.pdf")));
+        QList<qsizetype> told;
+        QVERIFY(!report.draw(&printer, QString(), [&](qsizetype done, qsizetype) {
+            told << done;
+            return false;
+        }));
+        QCOMPARE(told, QList<qsizetype>{0});
 
         // The print dialog, cancelled, prints nothing.
         bool asked = false;

@@ -232,12 +232,15 @@ private slots:
         const QList<LogRow> rows = {
             LogRow(QStringLiteral("12-1-26"), QStringLiteral("150"), QStringLiteral("ran, then ate")),
             LogRow(QStringLiteral("12-2-26"), QStringLiteral("149.5"), QStringLiteral("said \"hi\"")),
-            LogRow(QStringLiteral("12-3-26"), QStringLiteral("148"), QStringLiteral("=1+1 @home"))};
+            LogRow(QStringLiteral("12-3-26"), QStringLiteral("148"), QStringLiteral("=1+1 @home")),
+            // A comment that already looks guarded keeps its own mark.
+            LogRow(QStringLiteral("12-4-26"), QStringLiteral("147"), QStringLiteral("'=1+1"))};
         const QByteArray csv = Csv::exportLog(rows, us, today);
         QCOMPARE(csv, QByteArray("date,weight_lb,comment\r\n"
                                  "2026-12-01,150,\"ran, then ate\"\r\n"
                                  "2026-12-02,149.5,\"said \"\"hi\"\"\"\r\n"
-                                 "2026-12-03,148,'=1+1 @home\r\n")); // never run as a formula
+                                 "2026-12-03,148,'=1+1 @home\r\n" // never run as a formula
+                                 "2026-12-04,147,''=1+1\r\n"));
         const Csv::Import back = Csv::importLog(csv, us, today);
         QVERIFY(back.error.isEmpty());
         QVERIFY(back.rejected.isEmpty());

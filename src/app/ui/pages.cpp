@@ -12,17 +12,6 @@
 
 namespace Pages {
 
-namespace {
-constexpr double left = 36, top = 36;
-
-void drawFooter(QPainter& painter, int page, const QString& stamp)
-{
-    painter.setFont(font(QStringLiteral("Arial"), 10, false));
-    painter.setPen(Qt::black);
-    painter.drawText(QPointF(40, 720), QStringLiteral("page ") + QString::number(page));
-    painter.drawText(QPointF(100, 720), stamp);
-}
-} // namespace
 
 QFont font(const QString& family, int points, bool bold)
 {
@@ -63,34 +52,69 @@ void splitAtPageBreaks(QTextDocument& text)
 }
 } // namespace
 
-bool draw(QPagedPaintDevice* device, QTextDocument& text, const QString& stamp)
+Writer::Writer(QPagedPaintDevice* device, const QString& stamp)
+    : m_device(device)
+    , m_stamp(stamp)
+    , m_painter(device)
+{
+    if (m_painter.isActive())
+        m_painter.scale(device->logicalDpiX() / 72.0, device->logicalDpiY() / 72.0);
+}
+
+void Writer::drawFooter()
+{
+    m_painter.setFont(font(QStringLiteral("Arial"), 10, false));
+    m_painter.setPen(Qt::black);
+    m_painter.drawText(QPointF(40, 720), QStringLiteral("page ") + QString::number(m_page));
+    m_painter.drawText(QPointF(100, 720), m_stamp);
+}
+
+void Writer::newPage()
+{
+    if (m_page > 0) {
+        drawFooter();
+        m_device->newPage();
+    }
+    ++m_page;
+}
+
+void Writer::drawDocument(QTextDocument& text)
 {
     text.setDocumentMargin(0);
     text.setPageSize(QSizeF(columnWidth, blockHeight));
     splitAtPageBreaks(text);
-
-    QPainter painter(device);
-    if (!painter.isActive())
-        return false;
-    painter.scale(device->logicalDpiX() / 72.0, device->logicalDpiY() / 72.0);
     const int pages = qMax(1, text.pageCount());
     for (int page = 0; page < pages; ++page) {
-        painter.save();
-        painter.translate(left, top - page * blockHeight);
+        newPage();
+        m_painter.save();
+        m_painter.translate(left, top - page * blockHeight);
         const QRectF block(0, page * blockHeight, columnWidth, blockHeight);
-        painter.setClipRect(block);
+        m_painter.setClipRect(block);
         // A line that starts at the very end of a block has been moved to the
         // next page; leaving it out here keeps it from being drawn clipped.
         QAbstractTextDocumentLayout::PaintContext context;
         context.clip = block.adjusted(0, 0, 0, -1);
         context.palette.setColor(QPalette::Text, Qt::black);
-        text.documentLayout()->draw(&painter, context);
-        painter.restore();
-        drawFooter(painter, page + 1, stamp);
-        if (page + 1 < pages)
-            device->newPage();
+        text.documentLayout()->draw(&m_painter, context);
+        m_painter.restore();
     }
-    return painter.end();
+}
+
+bool Writer::finish()
+{
+    if (m_page == 0)
+        ++m_page;
+    drawFooter();
+    return m_painter.end();
+}
+
+bool draw(QPagedPaintDevice* device, QTextDocument& text, const QString& stamp)
+{
+    Writer writer(device, stamp);
+    if (!writer.isActive())
+        return false;
+    writer.drawDocument(text);
+    return writer.finish();
 }
 
 } // namespace Pages

@@ -115,8 +115,9 @@ ChartWindow::ChartWindow()
     m_points = new QScatterSeries;
     m_points->setName(tr("Readings"));
     m_points->setMarkerSize(6);
-    m_points->setColor(QColor(120, 150, 210));
-    m_points->setBorderColor(QColor(70, 100, 170));
+    m_points->setColor(QColor(90, 125, 195));
+    // Without a border: the chart outlines no marker, which keeps long logs quick.
+    m_points->setPen(Qt::NoPen);
     m_trend = new QLineSeries;
     m_trend->setName(tr("Trend"));
     // The trend is what matters: the strongest line of the chart.
@@ -244,6 +245,14 @@ QStringList ChartWindow::timeLabels() const
     return m_x->categoriesLabels();
 }
 
+QStringList ChartWindow::edgeLabels() const
+{
+    QStringList labels;
+    for (const TrendChartView::Beyond& b : std::as_const(m_view->beyond))
+        labels << b.text;
+    return labels;
+}
+
 QString ChartWindow::projectionText() const
 {
     return m_projection->text();
@@ -259,7 +268,8 @@ void ChartWindow::rebuild()
     const QLocale locale;
     const QDate today = core::Clock::today();
     m_readings = m_log ? ChartMath::readings(m_log->rows(), locale, today) : QList<ChartMath::Reading>();
-    m_projection->setText(ChartMath::describe(ChartMath::project(m_readings, m_goalWeight), locale));
+    const ChartMath::DailyTrend daily = ChartMath::dailyTrend(m_readings);
+    m_projection->setText(ChartMath::describe(ChartMath::project(m_readings, daily, m_goalWeight), locale));
 
     // The readings of the range, by day.
     QList<int> shown;
@@ -302,7 +312,6 @@ void ChartWindow::rebuild()
     m_view->connectors = count <= maxConnectors ? m_drawn : QList<int>();
 
     // The daily trend over the range, a point a day (fewer for long ranges).
-    const ChartMath::DailyTrend daily = ChartMath::dailyTrend(m_readings);
     QList<QPointF> trend;
     if (!daily.isEmpty() && count > 0) {
         const qint64 firstDay = std::max<qint64>(daily.firstDay, qint64(std::floor(m_readings[shown.first()].day)));
@@ -399,7 +408,7 @@ void ChartWindow::showReading(const QPointF& point)
     m_reading->setText(text);
 }
 
-bool ChartWindow::drawReport(QPagedPaintDevice* device)
+ChartWindow::Drawn ChartWindow::drawReport(QPagedPaintDevice* device)
 {
     Report report;
     report.member = m_name;
@@ -417,7 +426,24 @@ bool ChartWindow::drawReport(QPagedPaintDevice* device)
     report.weeklyRate = rate ? locale.toString(*rate, 'f', 1) + tr(" lb/week") : tr("not enough readings");
     report.projection = m_projection->text();
     report.rows = m_log ? m_log->rows() : QList<LogRow>();
-    return report.draw(device, Pages::stamp());
+
+    QProgressDialog progress(tr("Preparing the report..."), tr("Cancel"), 0, 100, this);
+    progress.setObjectName(QStringLiteral("ReportProgress"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    bool cancelled = false;
+    const bool drawn = report.draw(device, Pages::stamp(), [&](qsizetype done, qsizetype total) {
+        progress.setValue(total > 0 ? int(done * 100 / total) : 100);
+        if (progress.wasCanceled() && !cancelled) {
+            cancelled = true;
+            // A printer is told before the painter ends, so that nothing is printed.
+            if (auto* printer = dynamic_cast<QPrinter*>(device); printer && printer->outputFileName().isEmpty())
+                printer->abort();
+        }
+        return !cancelled;
+    });
+    progress.reset();
+    return cancelled ? Drawn::Cancelled : drawn ? Drawn::Done : Drawn::Failed;
 }
 
 void ChartWindow::printReport()
@@ -444,11 +470,14 @@ void ChartWindow::saveReportAsPdf()
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
-    if (!drawReport(&printer)) {
-        if (!existed)
-            QFile::remove(path);
+    const Drawn drawn = drawReport(&printer);
+    if (drawn == Drawn::Done)
+        return;
+    // A cancelled report leaves no half-written file behind.
+    if (!existed || drawn == Drawn::Cancelled)
+        QFile::remove(path);
+    if (drawn == Drawn::Failed)
         reportSaveError(this, path, tr("The PDF file could not be written."));
-    }
 }
 
 void ChartWindow::exportCsv()

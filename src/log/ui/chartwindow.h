@@ -45,6 +45,8 @@ public:
     // The weight axis and the time axis's tick labels, as drawn.
     QValueAxis* weightAxis() const { return m_y; }
     QStringList timeLabels() const;
+    // A goal or ideal weight beyond the weight axis, as the arrow at its edge says it.
+    QStringList edgeLabels() const;
 
     // Describes the reading under the pointer or clicked.
     void showReading(const QPointF& point);
@@ -60,8 +62,10 @@ signals:
 
 private:
     void rebuild();
-    // False when nothing could be drawn on the device, or the user cancelled.
-    bool drawReport(QPagedPaintDevice* device);
+    enum class Drawn { Done, Failed, Cancelled };
+    // Draws the report with a progress dialog the user may cancel; a
+    // cancelled print run is aborted.
+    Drawn drawReport(QPagedPaintDevice* device);
 
     QPointer<LogModel> m_log;
     QString m_name;

@@ -6,14 +6,12 @@
 #include <QLocale>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QFontMetricsF>
+#include <QPainter>
 #include <QTextTable>
+#include <cmath>
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Report", text);
-}
 
 void addRow(QTextTable* table, int row, const QStringList& cells, const QTextCharFormat& format)
 {
@@ -25,7 +23,8 @@ void addRow(QTextTable* table, int row, const QStringList& cells, const QTextCha
 
 } // namespace
 
-bool Report::draw(QPagedPaintDevice* device, const QString& stamp) const
+bool Report::draw(QPagedPaintDevice* device, const QString& stamp,
+                  const std::function<bool(qsizetype, qsizetype)>& progress) const
 {
     const QLocale locale;
     QTextDocument doc;
@@ -76,21 +75,65 @@ bool Report::draw(QPagedPaintDevice* device, const QString& stamp) const
     cursor.movePosition(QTextCursor::End);
     cursor.insertBlock();
 
-    QTextTableFormat logFormat;
-    logFormat.setBorder(0.5);
-    logFormat.setCellPadding(2);
-    logFormat.setCellSpacing(0);
-    logFormat.setHeaderRowCount(1);
-    logFormat.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-    logFormat.setColumnWidthConstraints({QTextLength(QTextLength::PercentageLength, 16),
-                                         QTextLength(QTextLength::PercentageLength, 14),
-                                         QTextLength(QTextLength::PercentageLength, 70)});
-    QTextTable* log = cursor.insertTable(int(rows.size()) + 1, 3, logFormat);
-    addRow(log, 0, {tr("Date"), tr("Weight (lbs)"), tr("Comment")}, bold);
-    for (int r = 0; r < rows.size(); ++r)
-        addRow(log, r + 1,
-               {rows[r].cell(LogRow::Date).toString(), rows[r].cell(LogRow::Weight).toString(),
-                rows[r].cell(LogRow::Comment).toString()},
-               plain);
-    return Pages::draw(device, doc, stamp);
+    Pages::Writer pages(device, stamp);
+    if (!pages.isActive())
+        return false;
+    pages.drawDocument(doc);
+    return drawRows(pages, progress) && pages.finish();
+}
+
+bool Report::drawRows(Pages::Writer& pages, const std::function<bool(qsizetype, qsizetype)>& progress) const
+{
+    // Every row of the log, drawn straight onto the pages: a table of a
+    // hundred thousand rows would take the text layout minutes.
+    QPainter& p = pages.painter();
+    const QFont plain = Pages::font(QStringLiteral("Arial"), 10, false);
+    const QFont bold = Pages::font(QStringLiteral("Arial"), 10, true);
+    const QFontMetricsF metrics(plain, p.device());
+    const double line = std::ceil(metrics.height()) + 4;
+    const double widths[3] = {Pages::columnWidth * 0.16, Pages::columnWidth * 0.14, Pages::columnWidth * 0.70};
+    const QString headings[3] = {tr("Date"), tr("Weight (lbs)"), tr("Comment")};
+    constexpr int maxCommentLines = 6;
+    const auto rowHeight = [&](const LogRow& row) {
+        const QStringView comment = row.cell(LogRow::Comment);
+        if (metrics.horizontalAdvance(comment.toString()) <= widths[2] - 4)
+            return line;
+        const QRectF box = metrics.boundingRect(QRectF(0, 0, widths[2] - 4, 1e6), Qt::TextWordWrap,
+                                                comment.left(2000).toString());
+        return std::min(std::ceil(box.height()) + 4, line * maxCommentLines);
+    };
+    const auto drawRow = [&](double y, double height, const QString (&cells)[3]) {
+        double x = Pages::left;
+        for (int c = 0; c < 3; ++c) {
+            const QRectF cell(x, y, widths[c], height);
+            p.drawRect(cell);
+            const Qt::Alignment align = c == 2 ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignHCenter | Qt::AlignTop;
+            p.drawText(cell.adjusted(2, 2, -2, -2), int(align) | (c == 2 ? Qt::TextWordWrap : 0), cells[c]);
+            x += widths[c];
+        }
+    };
+    const double bottom = Pages::top + Pages::blockHeight;
+    double y = bottom; // a new page comes first
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (progress && i % 500 == 0 && !progress(i, rows.size()))
+            return false;
+        const LogRow& row = rows[i];
+        const double height = rowHeight(row);
+        if (y + height > bottom) {
+            pages.newPage();
+            p.setPen(QPen(Qt::black, 0.5));
+            p.setBrush(Qt::NoBrush);
+            p.setFont(bold);
+            drawRow(Pages::top, line, headings);
+            p.setFont(plain);
+            y = Pages::top + line;
+        }
+        const QString cells[3] = {row.cell(LogRow::Date).toString(), row.cell(LogRow::Weight).toString(),
+                                  row.cell(LogRow::Comment).left(2000).toString()};
+        drawRow(y, height, cells);
+        y += height;
+    }
+    if (progress)
+        progress(rows.size(), rows.size());
+    return true;
 }

@@ -2,15 +2,24 @@
 
 #include "log/chartmath.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <functional>
 
 class QPagedPaintDevice;
 
 // A member's report on numbered, stamped pages: name, date range, the chart,
 // the statistics and every row of the log with its comment.
+namespace Pages {
+class Writer;
+}
+
 struct Report {
+    Q_DECLARE_TR_FUNCTIONS(Report)
+
+public:
     QString member;
     QImage chart;
     ChartMath::Statistics statistics;
@@ -18,6 +27,11 @@ struct Report {
     QString projection;
     QList<LogRow> rows;
 
-    // False when the device could not be drawn on.
-    bool draw(QPagedPaintDevice* device, const QString& stamp) const;
+    // False when the device could not be drawn on, or `progress(rows done,
+    // rows)` answered false (the user cancelled).
+    bool draw(QPagedPaintDevice* device, const QString& stamp,
+              const std::function<bool(qsizetype, qsizetype)>& progress = {}) const;
+
+private:
+    bool drawRows(Pages::Writer& pages, const std::function<bool(qsizetype, qsizetype)>& progress) const;
 };

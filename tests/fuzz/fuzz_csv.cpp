@@ -1,0 +1,41 @@
+// The CSV importer: whatever the file, every row it takes is a plausible
+// weight on a date between 1900 and today in the log's own date form, with
+// no cell that could break a log line; every line it leaves out is named.
+// Exported again and read back, the rows come back the same.
+#include "fuzzcheck.h"
+#include "log/chartmath.h"
+#include "log/csv.h"
+
+#include <cmath>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const QDate today(2026, 12, 13);
+    const QByteArrayView content(data, qsizetype(size));
+    const Csv::Import import = Csv::importLog(content, us, today);
+    const qsizetype lines = content.count('\n') + content.count('\r') + 1;
+    for (const LogRow& row : import.rows) {
+        for (int c = 0; c < LogRow::CellCount; ++c)
+            for (const QChar ch : row.cell(c))
+                FUZZ_CHECK(ch != u'\t' && ch != u'\n' && ch != u'\r');
+        FUZZ_CHECK(ChartMath::isPlausible(row.weight()));
+        const std::optional<QDate> date = ChartMath::parseDate(row.cell(LogRow::Date).toString(), us, today);
+        FUZZ_CHECK(date && date->year() >= 1900 && *date <= today);
+    }
+    for (const Csv::Rejected& r : import.rejected)
+        FUZZ_CHECK(r.line >= 1 && r.line <= lines && !r.reason.isEmpty());
+    if (!import.error.isEmpty())
+        FUZZ_CHECK(import.rows.isEmpty());
+
+    const Csv::Import again = Csv::importLog(Csv::exportLog(import.rows, us, today), us, today);
+    FUZZ_CHECK(again.rejected.isEmpty());
+    FUZZ_CHECK(again.rows.size() == import.rows.size());
+    for (qsizetype i = 0; i < again.rows.size(); ++i) {
+        FUZZ_CHECK(again.rows[i].cell(LogRow::Date) == import.rows[i].cell(LogRow::Date));
+        FUZZ_CHECK(again.rows[i].weight() == import.rows[i].weight());
+        FUZZ_CHECK(again.rows[i].cell(LogRow::Comment) == import.rows[i].cell(LogRow::Comment));
+    }
+    return 0;
+}
