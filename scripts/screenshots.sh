@@ -38,7 +38,8 @@ PY
 Xvfb "$display" -screen 0 1280x900x24 >/dev/null 2>&1 &
 xvfb=$!
 sleep 1
-DISPLAY=$display XDG_CONFIG_HOME=$prefs ./build/src/app/tarnwell >/dev/null 2>&1 &
+# The dates above are in the American short form.
+DISPLAY=$display LANG=en_US.UTF-8 XDG_CONFIG_HOME=$prefs XDG_DATA_HOME=$prefs/data ./build/src/app/tarnwell >/dev/null 2>&1 &
 app=$!
 export DISPLAY=$display
 
@@ -61,4 +62,10 @@ shot "Member Data" member-data.png
 xdotool key --window "$(window "Member Data")" F10 Right Right Return
 sleep 1
 shot "Height/Weight Table" weight-table.png
+
+# The Weight Chart of Bob's readings (Ctrl+G in the Member Data window).
+xdotool windowfocus --sync "$(window "Member Data")"
+xdotool key --window "$(window "Member Data")" ctrl+g
+sleep 2
+shot "Weight Chart" weight-chart.png
 echo "Screenshots written to $out"

@@ -195,7 +195,10 @@ QList<Reading> readings(const QList<LogRow>& rows, const QLocale& locale, QDate 
         while (end < out.size() && !out[end].dated)
             ++end;
         const bool before = i > 0, after = end < out.size();
-        const double start = before ? out[i - 1].day : (after ? out[end].day - double(end - i + 1) : 0);
+        // With no dated reading at all, they end today.
+        const double start = before ? out[i - 1].day
+                             : after ? out[end].day - double(end - i + 1)
+                                     : dayOf(today) - double(end - i);
         const double stop = after ? out[end].day : start + double(end - i + 1);
         const double step = (stop - start) / double(end - i + 1);
         for (qsizetype k = i; k < end; ++k)
@@ -266,9 +269,11 @@ std::optional<double> weeklyRate(const QList<Reading>& readings, const DailyTren
     const qint64 from = std::max(trend.firstDay, last - rateWindow);
     int count = 0;
     qint64 earliest = last;
+    // Only readings with a date of their own count: a rate over days that
+    // were guessed would be made up.
     for (const Reading& r : readings) {
         const qint64 day = whole(r.day);
-        if (day >= from && day <= last) {
+        if (r.dated && day >= from && day <= last) {
             ++count;
             earliest = std::min(earliest, day);
         }

@@ -58,7 +58,8 @@ struct Reading {
 
 // Every row with a plausible weight, in row order. Rows whose date does not
 // parse are placed by their order between their dated neighbours, a day
-// apart where there is no neighbour on one side. The trend is smoothed per
+// apart where there is no neighbour on one side (ending today when no row
+// is dated). The trend is smoothed per
 // day, not per reading: each day it moves 10% of the way to that day's
 // weight (the mean of the day's readings; a day without one takes the
 // straight line between the readings around it).
@@ -76,7 +77,7 @@ DailyTrend dailyTrend(const QList<Reading>& readings);
 
 // The rate of the trend in pounds a week, over the last 28 days (or the
 // whole log when it is shorter): nothing unless that span holds at least 3
-// readings across at least 10 days.
+// dated readings across at least 10 days.
 std::optional<double> weeklyRate(const QList<Reading>& readings);
 std::optional<double> weeklyRate(const QList<Reading>& readings, const DailyTrend& trend);
 

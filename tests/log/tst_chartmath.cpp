@@ -71,6 +71,10 @@ private slots:
             << QList<double>{150, 150, 150, 150};
         QTest::newRow("single reading")
             << log({{"12-1-26", "150"}}) << QList<double>{day(2026, 12, 1)} << QList<double>{150};
+        // Dates written in another locale's form: nothing is dated, the readings end today, not in 1970.
+        QTest::newRow("none dated")
+            << log({{"1 Dec 2026", "150"}, {"2 Dec 2026", "150"}})
+            << QList<double>{day(2026, 12, 12), day(2026, 12, 13)} << QList<double>{150, 150};
     }
     void readingsAndTrend()
     {
@@ -134,6 +138,12 @@ private slots:
         QTest::newRow("at the goal") << weekly << 196.0 << -1.236644848 << "The trend is at the goal.";
         QTest::newRow("three readings across nine days only")
             << log({{"12-1-26", "150"}, {"12-5-26", "149"}, {"12-10-26", "148"}}) << 140.0 << qQNaN()
+            << "Too few readings for a projection: it needs three across at least ten days of the last four weeks.";
+        QList<LogRow> undated;
+        for (int i = 0; i < 14; ++i)
+            undated << LogRow(QStringLiteral("%1 Nov 2026").arg(i + 1), QString::number(200 - i), QString());
+        QTest::newRow("guessed days do not count")
+            << undated << 140.0 << qQNaN()
             << "Too few readings for a projection: it needs three across at least ten days of the last four weeks.";
         QTest::newRow("older readings do not count")
             << log({{"10-1-26", "160"}, {"10-20-26", "158"}, {"12-1-26", "150"}, {"12-12-26", "149"}}) << 140.0

@@ -93,8 +93,13 @@ protected:
             painter->setPen(b.colour);
             painter->setBrush(b.colour);
             painter->drawPolygon(arrow);
-            const QRectF label(area.right() - 260, y - 8, 240, 16);
-            painter->drawText(label, Qt::AlignRight | Qt::AlignVCenter, b.text);
+            const QRectF room(area.right() - 260, y - 8, 240, 16);
+            // On a pale ground, so that the readings under it do not blur it.
+            const QRectF label = painter->boundingRect(room, Qt::AlignRight | Qt::AlignVCenter, b.text);
+            QColor ground = palette().color(QPalette::Base);
+            ground.setAlpha(210);
+            painter->fillRect(label.adjusted(-3, 0, 3, 0), ground);
+            painter->drawText(room, Qt::AlignRight | Qt::AlignVCenter, b.text);
         }
         painter->restore();
     }
