@@ -45,6 +45,51 @@ MemberRecord MemberForm::toRecord() const
     return m;
 }
 
+MemberForm MemberForm::shownIn(const MemberRecord& member, const Units::Choice& units, const QLocale& locale)
+{
+    MemberForm f;
+    f.feet = member[MemberRecord::Ft];
+    f.inch = member[MemberRecord::In];
+    if (units.height == Units::Height::Centimetres) {
+        f.feet.clear();
+        const bool none = f.inch.trimmed().isEmpty() && member[MemberRecord::Ft].trimmed().isEmpty();
+        f.inch = none ? QString()
+                      : Units::showCentimetres(core::heightInches(member[MemberRecord::Ft], member[MemberRecord::In]),
+                                               locale);
+    }
+    f.goal = member[MemberRecord::Wt];
+    if (units.weight != Units::Weight::Pounds && !f.goal.trimmed().isEmpty())
+        f.goal = Units::showWeight(core::leadingNumber(f.goal), units.weight, locale, false, true);
+    return f;
+}
+
+MemberForm MemberForm::inFileUnits(const Units::Choice& units, const QLocale& locale, const MemberForm& shown,
+                                   const MemberRecord& stored) const
+{
+    MemberForm f = *this;
+    if (units.height == Units::Height::Centimetres) {
+        if (inch == shown.inch && !shown.inch.isEmpty()) {
+            f.feet = stored[MemberRecord::Ft];
+            f.inch = stored[MemberRecord::In];
+        } else if (const std::optional<Units::FeetInches> fi = Units::feetInchesFrom(inch, locale)) {
+            f.feet = fi->feet;
+            f.inch = fi->inches;
+        } else {
+            f.feet.clear(); // not a height: the checks say so
+        }
+    }
+    if (goal == shown.goal && !shown.goal.isEmpty())
+        f.goal = stored[MemberRecord::Wt];
+    else
+        f.goal = Units::storedWeight(goal, units.weight, locale);
+    return f;
+}
+
+MemberForm MemberForm::inFileUnits(const Units::Choice& units, const QLocale& locale) const
+{
+    return inFileUnits(units, locale, MemberForm(), MemberRecord());
+}
+
 namespace MemberChecks {
 
 namespace {
@@ -55,6 +100,25 @@ QString tr(const char* text)
 }
 
 using F = MemberForm::Field;
+
+// The adult height limits (48 and 95 inches) in the form's units.
+QString heightMessage(const Units::Choice& units, bool fullStop)
+{
+    QString text = units.height == Units::Height::Centimetres
+                       ? tr("Height must be greater than %1 cm and not greater than %2 cm.")
+                             .arg(Units::showCentimetres(48, QLocale()), Units::showCentimetres(95, QLocale()))
+                       : tr("Height must be greater than 4 feet and not greater than 7 feet 11 inches.");
+    if (!fullStop)
+        text.chop(1);
+    return text;
+}
+
+QString goalMessage(const Units::Choice& units)
+{
+    if (units.weight == Units::Weight::Pounds)
+        return tr("Wt Goal must not be more than 500 lbs.");
+    return tr("Wt Goal must not be more than %1.").arg(Units::showWeight(500, units.weight, QLocale(), true, true));
+}
 
 double number(QStringView text)
 {
@@ -158,7 +222,7 @@ bool isUsableName(const QString& name)
     return LogFile::isUsableName(name);
 }
 
-std::optional<FormProblem> checkNew(MemberForm& form, QDate today, qint32* months)
+std::optional<FormProblem> checkNew(MemberForm& form, QDate today, qint32* months, const Units::Choice& units)
 {
     const QString format = tr("Birthday must have YYYY-MM-DD format.");
     if (yearTooEarly(form.bday) || form.bday.size() != 10 || monthOutOfRange(form.bday) ||
@@ -167,8 +231,8 @@ std::optional<FormProblem> checkNew(MemberForm& form, QDate today, qint32* month
     if (inFuture(form.bday, today))
         return FormProblem{tr("The birthday you entered is in the future.  Try again!"), F::None, F::BDay};
     if (adultHeightOutOfRange(form))
-        return FormProblem{tr("Height must be greater than 4 feet and not greater than 7 feet 11 inches."),
-                           F::None, F::Feet};
+        return FormProblem{heightMessage(units, true), F::None,
+                           units.height == Units::Height::Centimetres ? F::Inch : F::Feet};
     if (youthAgeOutOfRange(form, today, months))
         return FormProblem{tr("Youths must be at least 24 months old and not more than 20 years old."),
                            F::BDay, F::BDay};
@@ -178,7 +242,7 @@ std::optional<FormProblem> checkNew(MemberForm& form, QDate today, qint32* month
     if (badSex(form))
         return FormProblem{tr("Sex must be M or F"), F::Sex, F::Sex};
     if (number(form.goal) > 500)
-        return FormProblem{tr("Wt Goal must not be more than 500 lbs."), F::MyGoal, F::MyGoal};
+        return FormProblem{goalMessage(units), F::MyGoal, F::MyGoal};
     if (form.lastName.isEmpty() || form.sex.isEmpty() || form.bday.isEmpty() || form.goal.isEmpty())
         return FormProblem{tr("Please fill in all fields."), F::None, F::None};
     return std::nullopt;
@@ -196,7 +260,7 @@ std::optional<FormProblem> checkPassword(const QString& password)
     return std::nullopt;
 }
 
-std::optional<FormProblem> checkEdit(MemberForm& form, QDate today, qint32* months)
+std::optional<FormProblem> checkEdit(MemberForm& form, QDate today, qint32* months, const Units::Choice& units)
 {
     if (form.bday.size() != 10)
         return FormProblem{tr("Birthday must have YYYY-MM-DD format"), F::None, F::None};
@@ -207,13 +271,12 @@ std::optional<FormProblem> checkEdit(MemberForm& form, QDate today, qint32* mont
     if (badSex(form))
         return FormProblem{tr("Sex must be M or F"), F::Sex, F::Sex};
     if (number(form.goal) > 500)
-        return FormProblem{tr("Wt Goal must not be more than 500 lbs."), F::MyGoal, F::MyGoal};
+        return FormProblem{goalMessage(units), F::MyGoal, F::MyGoal};
     if (inchesWithFeet(form))
         return FormProblem{tr("If you enter height all in inches, then the FT field must be 0."), F::None,
                            F::Feet};
     if (adultHeightOutOfRange(form))
-        return FormProblem{tr("Height must be greater than 4 feet and not greater than 7 feet 11 inches"),
-                           F::None, F::None};
+        return FormProblem{heightMessage(units, false), F::None, F::None};
     if (youthAgeOutOfRange(form, today, months))
         return FormProblem{tr("Youths must be between 2 and 20 years old."), F::BDay, F::BDay};
     if (form.sex.isEmpty() || form.bday.isEmpty() || form.goal.isEmpty())

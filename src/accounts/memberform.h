@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accounts/memberrecord.h"
+#include "core/units.h"
 
 #include <QDate>
 #include <QString>
@@ -20,6 +21,17 @@ struct MemberForm {
     // "False" from the Youth box, and the password cell: the digest of the
     // lower-cased password, or the no-password marker when there is none.
     MemberRecord toRecord() const;
+
+    // A member's height and goal as a form in `units` shows them: in
+    // centimetres the whole height is in `inch` (and `feet` is empty), a goal
+    // in kilograms or stones is converted.
+    static MemberForm shownIn(const MemberRecord& member, const Units::Choice& units, const QLocale& locale);
+    // The typed form with its height and goal in the file's units (pounds,
+    // feet and inches). A height or goal left as `shown` keeps `stored`'s
+    // cells, so that showing and saving never changes them.
+    MemberForm inFileUnits(const Units::Choice& units, const QLocale& locale, const MemberForm& shown,
+                           const MemberRecord& stored) const;
+    MemberForm inFileUnits(const Units::Choice& units, const QLocale& locale) const;
 };
 
 // A check the form failed: the message to show, the field it empties and
@@ -43,21 +55,21 @@ QString cleanName(const QString& name);
 // separators, no tabs, line breaks or other control characters.
 bool isUsableName(const QString& name);
 
-// The checks of a new member, in order, after the name has been title-cased
-// and found free. `months` receives the youth's age in months whenever the
-// youth check runs. The sex field is upper-cased in the form when it is "m"
-// or "f".
 // The name of a new member, after cleanName: it must be free (`taken` says
 // whether an account or a log file already has it) and usable as a file name.
 std::optional<FormProblem> checkName(const MemberForm& form, const std::function<bool(const QString&)>& taken);
 
-std::optional<FormProblem> checkNew(MemberForm& form, QDate today, qint32* months);
+// The checks of a new member, in order, after the name has been title-cased
+// and found free; the form holds the file's units, the messages speak of
+// `units`. `months` receives the youth's age in months whenever the youth
+// check runs. The sex field is upper-cased in the form when it is "m" or "f".
+std::optional<FormProblem> checkNew(MemberForm& form, QDate today, qint32* months, const Units::Choice& units = {});
 
 // A new password: letters a to z only, and never one whose digest is the
 // no-password marker (the member would open without a prompt).
 std::optional<FormProblem> checkPassword(const QString& password);
 
 // The checks of an edited member, in their own order and wording.
-std::optional<FormProblem> checkEdit(MemberForm& form, QDate today, qint32* months);
+std::optional<FormProblem> checkEdit(MemberForm& form, QDate today, qint32* months, const Units::Choice& units = {});
 
 } // namespace MemberChecks

@@ -14,6 +14,7 @@ Household::Household()
     : m_members(new MemberList(this))
     , m_open(new OpenMember(this))
     , m_tables(new TableStore(this))
+    , m_units(new MemberUnits(this))
 {
     m_members->setGuard(&m_guard);
     m_open->setGuard(&m_guard);
@@ -22,6 +23,14 @@ Household::Household()
     connect(m_members, &MemberList::removed, m_open, [this](const MemberRecord& gone) {
         if (m_open->name() == gone.name() && !m_members->hasName(gone.name()))
             m_open->discard();
+        if (!m_members->hasName(gone.name()))
+            m_units->forget(gone.name());
+    });
+    // The open member is shown in the member's own units.
+    connect(m_open, &OpenMember::opened, this, [this] { m_open->setUnits(m_units->of(m_open->name())); });
+    connect(m_units, &MemberUnits::changed, this, [this](const QString& member) {
+        if (m_open->isOpen() && m_open->name() == member)
+            m_open->setUnits(m_units->of(member));
     });
 }
 
@@ -34,6 +43,7 @@ Household::Restoring Household::restore(const Snapshots::Snapshot& snapshot)
     Restoring result{Snapshots::restore(snapshot)};
     m_members->load();
     m_tables->reload();
+    m_units->load();
     return result;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accounts/memberlist.h"
+#include "accounts/memberunits.h"
 #include "backup/changeguard.h"
 #include "backup/snapshots.h"
 #include "log/openmember.h"
@@ -21,6 +22,8 @@ public:
     MemberList* members() const { return m_members; }
     OpenMember* openMember() const { return m_open; }
     TableStore* tables() const { return m_tables; }
+    // The units each member sees and types.
+    MemberUnits* units() const { return m_units; }
     // Snapshots before changes.
     ChangeGuard* guard() { return &m_guard; }
 
@@ -38,5 +41,6 @@ private:
     MemberList* m_members = nullptr;
     OpenMember* m_open = nullptr;
     TableStore* m_tables = nullptr;
+    MemberUnits* m_units = nullptr;
     ChangeGuard m_guard;
 };

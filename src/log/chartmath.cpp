@@ -313,7 +313,7 @@ Projection project(const QList<Reading>& readings, const DailyTrend& daily, doub
     return p;
 }
 
-QString describe(const Projection& p, const QLocale& locale)
+QString describe(const Projection& p, const QLocale& locale, Units::Weight unit)
 {
     auto tr = [](const char* text) { return QCoreApplication::translate("ChartWindow", text); };
     switch (p.kind) {
@@ -327,12 +327,12 @@ QString describe(const Projection& p, const QLocale& locale)
     case Projection::Steady:
         return tr("The trend is steady; no goal date can be projected.");
     case Projection::AwayFromGoal:
-        return tr("The trend is not moving toward the goal (%1 lb/week).").arg(locale.toString(p.rate, 'f', 1));
+        return tr("The trend is not moving toward the goal (%1/week).").arg(Units::showRate(p.rate, unit, locale));
     case Projection::Reached:
         break;
     }
-    return tr("Goal reached around %1 at %2 lb/week")
-        .arg(locale.toString(p.date, QLocale::LongFormat), locale.toString(p.rate, 'f', 1));
+    return tr("Goal reached around %1 at %2/week")
+        .arg(locale.toString(p.date, QLocale::LongFormat), Units::showRate(p.rate, unit, locale));
 }
 
 Statistics statistics(const QList<Reading>& readings)
@@ -391,6 +391,35 @@ Scale roundScale(double low, double high, int ticks)
             break;
     }
     return {std::floor(low / step) * step, std::ceil(high / step) * step, step};
+}
+
+WeightScale weightScale(double lowPounds, double highPounds, Units::Weight unit, int ticks)
+{
+    const double factor = unit == Units::Weight::Kilograms ? Units::kilogramsPerPound : 1.0;
+    Scale s;
+    if (unit == Units::Weight::Stones) {
+        if (!(highPounds > lowPounds)) {
+            lowPounds -= 1;
+            highPounds += 1;
+        }
+        const double rough = (highPounds - lowPounds) / std::max(1, ticks);
+        double step = 140;
+        for (double m : {1.0, 2.0, 7.0, 14.0, 28.0, 70.0, 140.0}) {
+            step = m;
+            if (step >= rough)
+                break;
+        }
+        // Beyond ten stones a step: whole multiples of 140 lb.
+        step = std::max(step, std::ceil(rough / 140) * 140);
+        s = {std::floor(lowPounds / step) * step, std::ceil(highPounds / step) * step, step};
+    } else {
+        s = roundScale(lowPounds * factor, highPounds * factor, ticks);
+    }
+    WeightScale w{s.low / factor, s.high / factor, s.step, {}};
+    const qint64 count = std::min<qint64>(qint64(std::llround((s.high - s.low) / s.step)), 100);
+    for (qint64 i = 0; i <= count; ++i)
+        w.ticks << (s.low + double(i) * s.step) / factor;
+    return w;
 }
 
 TimeTicks timeTicks(qint64 firstDay, qint64 lastDay)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/units.h"
 #include "log/logmodel.h"
 
 #include <QDate>
@@ -89,7 +90,7 @@ struct Projection {
 };
 Projection project(const QList<Reading>& readings, double goal);
 Projection project(const QList<Reading>& readings, const DailyTrend& trend, double goal);
-QString describe(const Projection& projection, const QLocale& locale);
+QString describe(const Projection& projection, const QLocale& locale, Units::Weight unit = Units::Weight::Pounds);
 
 struct Statistics {
     double first = 0, last = 0, lowest = 0, highest = 0, change = 0;
@@ -112,6 +113,15 @@ struct Scale {
     double low = 0, high = 0, step = 1;
 };
 Scale roundScale(double low, double high, int ticks = 6);
+
+// The weight axis for [low, high] pounds in a unit: round steps of that unit
+// (1, 2 or 5 times a power of ten; for stones and pounds 1, 2, 7, 14, 28, 70
+// or 140 lb). `low`, `high` and `ticks` are pounds, `step` in the unit.
+struct WeightScale {
+    double low = 0, high = 0, step = 1;
+    QList<double> ticks;
+};
+WeightScale weightScale(double lowPounds, double highPounds, Units::Weight unit, int ticks = 6);
 
 // Tick marks on whole days, weeks (Mondays) or months (the 1st) from the
 // first day to the last, at most about a dozen.

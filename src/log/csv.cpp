@@ -279,7 +279,8 @@ Columns columnsOf(const QStringList& header)
             c.unitKnown = true;
         }
     }
-    if (names.contains(QStringLiteral("weight_lb")) && names.contains(QStringLiteral("date"))) {
+    if ((names.contains(QStringLiteral("weight_lb")) || names.contains(QStringLiteral("weight_kg"))) &&
+        names.contains(QStringLiteral("date"))) {
         c.format = QStringLiteral("Tarnwell");
     } else if (names.contains(QStringLiteral("datetime")) &&
                (names.contains(QStringLiteral("fat")) || names.contains(QStringLiteral("water")))) {
@@ -323,13 +324,19 @@ QList<Record> lines(const QString& text)
 
 } // namespace
 
-QByteArray exportLog(const QList<LogRow>& rows, const QLocale& locale, QDate today)
+QByteArray exportLog(const QList<LogRow>& rows, const QLocale& locale, QDate today, Units::Weight unit)
 {
-    QString out = QStringLiteral("date,weight_lb,comment\r\n");
+    const bool kilograms = unit == Units::Weight::Kilograms;
+    QString out = kilograms ? QStringLiteral("date,weight_kg,comment\r\n") : QStringLiteral("date,weight_lb,comment\r\n");
+    ChartMath::DateReader dates(locale, today);
+    static const QRegularExpression startsWithNumber(QStringLiteral("^[+-]?(\\d|\\.\\d)"));
     for (const LogRow& row : rows) {
         const QString cell = row.cell(LogRow::Date).toString();
-        const auto date = ChartMath::parseDate(cell, locale, today);
-        out += quoted(date ? date->toString(Qt::ISODate) : cell) + u',' + quoted(row.cell(LogRow::Weight)) +
+        const auto date = dates(row.cell(LogRow::Date));
+        QString weight = row.cell(LogRow::Weight).toString();
+        if (kilograms && startsWithNumber.match(weight).hasMatch())
+            weight = QString::number(Units::roundToTenth(row.weight() * Units::kilogramsPerPound), 'f', 1);
+        out += quoted(date ? date->toString(Qt::ISODate) : cell) + u',' + quoted(weight) +
                u',' + quoted(row.cell(LogRow::Comment)) + QStringLiteral("\r\n");
     }
     return out.toUtf8();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/units.h"
 #include "log/logmodel.h"
 
 #include <QDate>
@@ -15,7 +16,10 @@ namespace Csv {
 // cell parses, the cell as stored otherwise. A comment that a spreadsheet
 // would take for a formula (= + - @ at its start) is written with a quote
 // mark before it.
-QByteArray exportLog(const QList<LogRow>& rows, const QLocale& locale, QDate today);
+// In kilograms the column is "weight_kg", each weight to a tenth; stones
+// are written as pounds, which every spreadsheet can count with.
+QByteArray exportLog(const QList<LogRow>& rows, const QLocale& locale, QDate today,
+                     Units::Weight unit = Units::Weight::Pounds);
 
 struct Rejected {
     int line = 0; // in the file, 1 for the first

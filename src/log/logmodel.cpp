@@ -73,13 +73,15 @@ QVariant LogModel::data(const QModelIndex& index, int role) const
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
     if (role == Qt::EditRole)
-        return m_rows.at(index.row()).cell(index.column()).toString();
+        return shown(m_rows.at(index.row()), index.column());
     if (role == Qt::DisplayRole) {
         // A cell is one line of a table: showing the start of a huge one
         // keeps the window responsive; editing still gets the whole text.
-        constexpr qsizetype shown = 2000;
+        constexpr qsizetype most = 2000;
         const QStringView cell = m_rows.at(index.row()).cell(index.column());
-        return cell.size() > shown ? cell.first(shown).toString() + QChar(0x2026) : cell.toString();
+        if (cell.size() > most)
+            return cell.first(most).toString() + QChar(0x2026);
+        return shown(m_rows.at(index.row()), index.column());
     }
     if (role == Qt::TextAlignmentRole)
         return int(index.column() == LogRow::Comment ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
@@ -90,12 +92,36 @@ bool LogModel::setData(const QModelIndex& index, const QVariant& value, int role
 {
     if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
         return false;
+    QString text = value.toString();
+    if (index.column() == LogRow::Weight) {
+        const LogRow& row = m_rows.at(index.row());
+        // Left as shown in another unit: the stored cell stays as it is.
+        if (m_unit != Units::Weight::Pounds && text == shown(row, LogRow::Weight))
+            return true;
+        text = Units::storedWeight(text, m_unit, QLocale());
+    }
     if (beforeEdit && !beforeEdit())
         return false;
-    m_rows[index.row()].setCell(index.column(), value.toString());
+    m_rows[index.row()].setCell(index.column(), text);
     emit dataChanged(index, index);
     emit cellEdited(index.row(), index.column());
     return true;
+}
+
+QString LogModel::shown(const LogRow& row, int column) const
+{
+    if (column != LogRow::Weight)
+        return row.cell(column).toString();
+    return Units::showWeightCell(row.cell(column), m_unit, QLocale());
+}
+
+void LogModel::setWeightUnit(Units::Weight unit)
+{
+    if (unit == m_unit)
+        return;
+    m_unit = unit;
+    if (!m_rows.isEmpty())
+        emit dataChanged(index(0, LogRow::Weight), index(rowCount() - 1, LogRow::Weight));
 }
 
 Qt::ItemFlags LogModel::flags(const QModelIndex& index) const

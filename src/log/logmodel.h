@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/units.h"
+
 #include <QAbstractTableModel>
 #include <QList>
 #include <QString>
@@ -60,6 +62,10 @@ public:
     // Asked before a cell is edited in place; false keeps the cell as it was.
     std::function<bool()> beforeEdit;
 
+    // The unit the weight column is shown and typed in; the rows keep pounds.
+    void setWeightUnit(Units::Weight unit);
+    Units::Weight weightUnit() const { return m_unit; }
+
     // v(i): the weight of row i, 0 for a row that does not exist.
     double weight(int row) const { return row >= 0 && row < m_rows.size() ? m_rows[row].weight() : 0.0; }
 
@@ -68,5 +74,8 @@ signals:
     void cellEdited(int row, int column);
 
 private:
+    QString shown(const LogRow& row, int column) const;
+
     QList<LogRow> m_rows;
+    Units::Weight m_unit = Units::Weight::Pounds;
 };

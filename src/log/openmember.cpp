@@ -139,6 +139,15 @@ core::FileResult OpenMember::importReadings(const QList<LogRow>& rows, const QSt
     return save();
 }
 
+void OpenMember::setUnits(const Units::Choice& units)
+{
+    if (units == m_units)
+        return;
+    m_units = units;
+    m_log->setWeightUnit(units.weight);
+    emit unitsChanged();
+}
+
 std::optional<QDate> OpenMember::dateOf(const LogRow& row)
 {
     return ChartMath::parseDate(row.cell(LogRow::Date).toString(), QLocale(), core::Clock::today());

@@ -25,6 +25,9 @@ public:
     QString name() const { return m_open ? m_account.name() : QString(); }
     qint32 months() const { return m_months; }
     LogModel* log() const { return m_log; }
+    // The units the member sees and types in.
+    const Units::Choice& units() const { return m_units; }
+    void setUnits(const Units::Choice& units);
 
     struct Opening {
         core::FileResult previous; // saving the log of the member open before
@@ -72,11 +75,13 @@ public:
 signals:
     void opened();
     void closed();
+    void unitsChanged();
 
 private:
     void forget();
 
     bool m_open = false;
+    Units::Choice m_units;
     MemberRecord m_account;
     qint32 m_months = 0;
     Opening m_opening;

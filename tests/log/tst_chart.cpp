@@ -11,7 +11,7 @@
 #include "tables/ui/weighttablewindow.h"
 
 #include <QChart>
-#include <QValueAxis>
+#include <QCategoryAxis>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -131,13 +131,34 @@ private slots:
         // stretched axis; the time ticks are whole days or Mondays, evenly spaced.
         ChartWindow* chart = openChart();
         QTest::mouseClick(chart->findChild<QPushButton*>(QStringLiteral("Range4Weeks")), Qt::LeftButton);
-        const QValueAxis* y = chart->weightAxis();
+        QCategoryAxis* y = chart->weightAxis();
         QVERIFY2(y->min() >= 165 && y->max() <= 195, qPrintable(QStringLiteral("%1..%2").arg(y->min()).arg(y->max())));
         QVERIFY(y->min() <= 171 && y->max() >= 184);
-        const double step = y->tickInterval();
-        QVERIFY2(QList<double>({1, 2, 5, 10}).contains(step), qPrintable(QString::number(step)));
-        QCOMPARE(std::fmod(y->tickAnchor(), step), 0.0);
+        const auto steps = [y] {
+            QList<double> values;
+            for (const QString& label : y->categoriesLabels())
+                values << label.toDouble();
+            return values;
+        };
+        const QList<double> lb = steps();
+        QVERIFY(lb.size() >= 3);
+        const double step = lb[1] - lb[0];
+        QVERIFY2(QList<double>({1, 2, 5, 10}).contains(step), qPrintable(y->categoriesLabels().join(u',')));
+        for (double value : lb)
+            QCOMPARE(std::fmod(value, step), 0.0);
         QVERIFY2(chart->edgeLabels().contains(QStringLiteral("Goal 160 lb")), qPrintable(chart->edgeLabels().join(u',')));
+
+        // In kilograms the same readings get round kilogram steps and the goal
+        // its kilogram value.
+        chart->setWeightUnit(Units::Weight::Kilograms);
+        const QList<double> kg = steps();
+        QVERIFY(kg.size() >= 3);
+        const double kgStep = kg[1] - kg[0];
+        QVERIFY2(QList<double>({0.5, 1, 2, 5}).contains(kgStep), qPrintable(y->categoriesLabels().join(u',')));
+        QVERIFY(kg.first() <= 171 * Units::kilogramsPerPound && kg.last() >= 184 * Units::kilogramsPerPound - kgStep);
+        QVERIFY2(chart->edgeLabels().contains(QStringLiteral("Goal 72.6 kg")), qPrintable(chart->edgeLabels().join(u',')));
+        QCOMPARE(y->titleText(), QStringLiteral("kg"));
+        chart->setWeightUnit(Units::Weight::Pounds);
 
         const QLocale us(QLocale::English, QLocale::UnitedStates);
         for (ChartWindow::Range range : {ChartWindow::FourWeeks, ChartWindow::All}) {

@@ -177,24 +177,48 @@ void Accounts::hideFields()
 
 void Accounts::showFields()
 {
-    m_ui.ftCaption->setText(tr("FT"));
-    m_ui.inCaption->setText(tr("IN"));
-    m_ui.lbsCaption->setText(tr("Lbs."));
     setFormVisible(m_ui.nameRow, true);
     setFormVisible(m_ui.accountRows, true);
     setFormVisible(m_ui.passwordRow, true);
+    showUnits(m_units);
     m_ui.instructions->hide();
 }
 
 void Accounts::showFields3()
 {
-    m_ui.ftCaption->setText(tr("FT"));
-    m_ui.inCaption->setText(tr("IN"));
-    m_ui.lbsCaption->setText(tr("Lbs."));
     setFormVisible(m_ui.accountRows, true);
     setFormVisible(m_ui.nameRow, false);
+    showUnits(m_units);
     m_ui.codeCaption->hide();
     m_ui.instructions->hide();
+}
+
+void Accounts::showUnits(const Units::Choice& units)
+{
+    const bool cm = units.height == Units::Height::Centimetres;
+    // In centimetres the one height field is the inches field.
+    m_ui.ftCaption->setText(tr("FT"));
+    m_ui.ftCaption->setVisible(!cm && m_ui.inch->isVisibleTo(this));
+    m_ui.feet->setVisible(!cm && m_ui.inch->isVisibleTo(this));
+    m_ui.inCaption->setText(cm ? tr("CM") : tr("IN"));
+    m_ui.inch->setAccessibleName(cm ? tr("Height, centimetres") : tr("Height, inches"));
+    switch (units.weight) {
+    case Units::Weight::Pounds:
+        m_ui.lbsCaption->setText(tr("Lbs."));
+        m_ui.goal->setAccessibleName(tr("Weight goal, pounds"));
+        ui::setMask(m_ui.goal, QStringLiteral("###"));
+        break;
+    case Units::Weight::Kilograms:
+        m_ui.lbsCaption->setText(tr("Kg"));
+        m_ui.goal->setAccessibleName(tr("Weight goal, kilograms"));
+        ui::setMask(m_ui.goal, {}, 6);
+        break;
+    case Units::Weight::Stones:
+        m_ui.lbsCaption->setText(tr("St lb"));
+        m_ui.goal->setAccessibleName(tr("Weight goal, stones and pounds"));
+        ui::setMask(m_ui.goal, {}, 12);
+        break;
+    }
 }
 
 void Accounts::showFields2()
@@ -247,6 +271,8 @@ void Accounts::showMode(FormMode::Mode mode)
         m_ui.passwordLabel->setText(tr("Password:"));
         break;
     case FormMode::NewMember:
+        m_units = Household::get().units()->forNewMember();
+        m_shown = {};
         ResetButtons1();
         emptyFields();
         showFields();
@@ -255,14 +281,16 @@ void Accounts::showMode(FormMode::Mode mode)
         break;
     case FormMode::Edit: {
         const MemberRecord& m = m_mode->member();
-        m_ui.sex->setText(m[MemberRecord::Sex]);
-        m_ui.feet->setText(m[MemberRecord::Ft]);
-        m_ui.inch->setText(m[MemberRecord::In]);
-        m_ui.bday->setText(m[MemberRecord::Birthday]);
-        m_ui.youth->setChecked(m.isYouth());
-        m_ui.goal->setText(m[MemberRecord::Wt]);
+        m_units = Household::get().units()->of(m.name());
+        m_shown = MemberForm::shownIn(m, m_units, QLocale());
         hideFields();
         showFields3();
+        m_ui.sex->setText(m[MemberRecord::Sex]);
+        m_ui.feet->setText(m_shown.feet);
+        m_ui.inch->setText(m_shown.inch);
+        m_ui.bday->setText(m[MemberRecord::Birthday]);
+        m_ui.youth->setChecked(m.isYouth());
+        m_ui.goal->setText(m_shown.goal);
         m_ui.newMember->setText(tr("OK"));
         for (QPushButton* b : {m_ui.selectMember, m_ui.edit, m_ui.changePassword, m_ui.deleteRow})
             b->setEnabled(false);
@@ -495,8 +523,9 @@ void Accounts::createMember()
     };
     if (const std::optional<FormProblem> problem = MemberChecks::checkName(form, taken))
         return showProblem(*problem);
+    form = form.inFileUnits(m_units, QLocale());
     const std::optional<FormProblem> problem =
-        MemberChecks::checkNew(form, core::Clock::today(), &Module1::Months);
+        MemberChecks::checkNew(form, core::Clock::today(), &Module1::Months, m_units);
     m_ui.sex->setText(form.sex);
     if (problem)
         return showProblem(*problem);
@@ -511,6 +540,9 @@ void Accounts::createMember()
     const core::FileResult saved = household()->add(form.toRecord());
     if (saved.refused)
         return; // the form stays as it is
+    // The new member keeps the units the form spoke in.
+    if (QString error; !Household::get().units()->set(ThisName, m_units, &error))
+        Dialogs::get().error(this, error);
     m_mode->finish();
     report(this, saved);
     updateTitlePosition();
@@ -519,9 +551,9 @@ void Accounts::createMember()
 
 void Accounts::saveEdit()
 {
-    MemberForm form = readForm();
+    MemberForm form = readForm().inFileUnits(m_units, QLocale(), m_shown, m_mode->member());
     const std::optional<FormProblem> problem =
-        MemberChecks::checkEdit(form, core::Clock::today(), &Module1::Months);
+        MemberChecks::checkEdit(form, core::Clock::today(), &Module1::Months, m_units);
     m_ui.sex->setText(form.sex);
     if (problem)
         return showProblem(*problem);

@@ -97,6 +97,12 @@ private:
     // The window's opening steps: the accounts loaded, the first row selected.
     void Event_Open();
 
+    // The height and goal fields, their captions and masks for the units
+    // the form speaks in.
+    void showUnits(const Units::Choice& units);
+
     AccountsLayout m_ui;
     FormMode* m_mode = nullptr;
+    Units::Choice m_units; // of the member in the form (a new member: the last chosen)
+    MemberForm m_shown;    // the height and goal as the form was filled
 };

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace ui {
 
@@ -59,12 +60,26 @@ QLineEdit* field(QWidget* parent, const char* name, QRect r, const QString& spok
     e->setObjectName(QLatin1StringView(name));
     e->setAccessibleName(spoken);
     e->setAlignment(align);
-    if (!mask.isEmpty()) {
-        e->setValidator(new MaskValidator(mask, e));
-        e->setMaxLength(int(mask.size()));
-    }
+    if (!mask.isEmpty())
+        setMask(e, mask);
     place(e, r);
     return e;
+}
+
+void setMask(QLineEdit* field, const QString& mask, int maxLength)
+{
+    delete field->validator();
+    field->setValidator(mask.isEmpty() ? nullptr : new MaskValidator(mask, field));
+    field->setMaxLength(mask.isEmpty() ? maxLength : int(mask.size()));
+}
+
+void fitCentred(QLabel* label, QRect home, int left, int right)
+{
+    const int twiceCentre = 2 * home.left() + home.width();
+    const int room = std::min(twiceCentre - 2 * left, 2 * right - twiceCentre);
+    const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 4;
+    const int width = std::max(home.width(), std::min(needed, room));
+    label->setGeometry((twiceCentre - width) / 2, home.y(), width, home.height());
 }
 
 int selectedRow(const QAbstractItemView* view)

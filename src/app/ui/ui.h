@@ -30,6 +30,13 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text, QRec
 QLineEdit* field(QWidget* parent, const char* name, QRect place, const QString& spoken,
                  const QString& mask = {}, Qt::Alignment align = Qt::AlignLeft);
 
+// Puts another mask on a field ("" takes any text up to `maxLength`).
+void setMask(QLineEdit* field, const QString& mask, int maxLength = 32767);
+
+// A label as wide as its text needs, at least as wide as `home` and centred
+// on it, but never beyond `left` and `right`.
+void fitCentred(QLabel* label, QRect home, int left, int right);
+
 // The selected row of a single-selection list, -1 when none is.
 int selectedRow(const QAbstractItemView* view);
 

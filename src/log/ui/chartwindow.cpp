@@ -31,7 +31,6 @@
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QVBoxLayout>
-#include <QValueAxis>
 
 namespace {
 
@@ -138,8 +137,8 @@ ChartWindow::ChartWindow()
     m_idealLine->setPen(QPen(QColor(170, 110, 0), 1.5, Qt::DotLine));
     m_x = new QCategoryAxis;
     m_x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    m_y = new QValueAxis;
-    m_y->setTickType(QValueAxis::TicksDynamic);
+    m_y = new QCategoryAxis;
+    m_y->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     m_y->setTitleText(tr("lb"));
     m_chart->addAxis(m_x, Qt::AlignBottom);
     m_chart->addAxis(m_y, Qt::AlignLeft);
@@ -234,6 +233,14 @@ void ChartWindow::setIdealWeight(std::optional<double> ideal)
     rebuild();
 }
 
+void ChartWindow::setWeightUnit(Units::Weight unit)
+{
+    if (unit == m_unit)
+        return;
+    m_unit = unit;
+    rebuild();
+}
+
 void ChartWindow::setRange(Range range)
 {
     m_range = range;
@@ -274,7 +281,7 @@ void ChartWindow::rebuild()
     const QDate today = core::Clock::today();
     m_readings = m_log ? ChartMath::readings(m_log->rows(), locale, today) : QList<ChartMath::Reading>();
     const ChartMath::DailyTrend daily = ChartMath::dailyTrend(m_readings);
-    m_projection->setText(ChartMath::describe(ChartMath::project(m_readings, daily, m_goalWeight), locale));
+    m_projection->setText(ChartMath::describe(ChartMath::project(m_readings, daily, m_goalWeight), locale, m_unit));
 
     // The readings of the range, by day.
     QList<int> shown;
@@ -368,11 +375,19 @@ void ChartWindow::rebuild()
         high = low + 20;
     }
     const double pad = std::max(1.0, (high - low) * 0.05);
-    const ChartMath::Scale scale = ChartMath::roundScale(low - pad, high + pad);
+    const ChartMath::WeightScale scale = ChartMath::weightScale(low - pad, high + pad, m_unit);
+    for (const QString& label : m_y->categoriesLabels())
+        m_y->remove(label);
+    for (double pounds : scale.ticks) {
+        const QString label = m_unit == Units::Weight::Stones
+                                  ? Units::showWeight(pounds, m_unit, locale, false, true)
+                                  : locale.toString(m_unit == Units::Weight::Kilograms ? pounds * Units::kilogramsPerPound : pounds,
+                                                    'f', scale.step >= 1 ? 0 : 1);
+        m_y->append(label, pounds);
+    }
+    m_y->setStartValue(scale.low);
     m_y->setRange(scale.low, scale.high);
-    m_y->setTickAnchor(scale.low);
-    m_y->setTickInterval(scale.step);
-    m_y->setLabelFormat(scale.step >= 1 ? QStringLiteral("%.0f") : QStringLiteral("%.1f"));
+    m_y->setTitleText(m_unit == Units::Weight::Stones ? tr("st lb") : Units::Texts::weightUnit(m_unit));
     m_view->beyond.clear();
     const auto flat = [&](QLineSeries* line, std::optional<double> value, const QString& name) {
         line->clear();
@@ -382,10 +397,11 @@ void ChartWindow::rebuild()
             line->replace({QPointF(leftMs, *value), QPointF(rightMs, *value)});
             return;
         }
-        m_view->beyond.append({name.arg(locale.toString(*value, 'f', 0)), *value > scale.high, line->pen().color()});
+        m_view->beyond.append({name.arg(Units::showWeight(*value, m_unit, locale, true, m_unit == Units::Weight::Pounds)),
+                               *value > scale.high, line->pen().color()});
     };
-    flat(m_goal, m_goalWeight > 0 ? std::optional<double>(m_goalWeight) : std::nullopt, tr("Goal %1 lb"));
-    flat(m_idealLine, m_ideal, tr("Ideal weight %1 lb"));
+    flat(m_goal, m_goalWeight > 0 ? std::optional<double>(m_goalWeight) : std::nullopt, tr("Goal %1"));
+    flat(m_idealLine, m_ideal, tr("Ideal weight %1"));
     m_view->viewport()->update();
 }
 
@@ -407,7 +423,7 @@ void ChartWindow::showReading(const QPointF& point)
         return;
     const LogRow& row = m_log->row(m_readings[m_drawn[best]].row);
     QString text = row.cell(LogRow::Date).toString() + QStringLiteral(" \u2014 ") +
-                   row.cell(LogRow::Weight).toString() + tr(" lb");
+                   Units::showWeight(row.weight(), m_unit, QLocale(), true);
     if (!row.cell(LogRow::Comment).isEmpty())
         text += QStringLiteral(" \u2014 ") + row.cell(LogRow::Comment).toString();
     m_reading->setText(text);
@@ -428,7 +444,8 @@ ChartWindow::Drawn ChartWindow::drawReport(QPagedPaintDevice* device)
     report.statistics = ChartMath::statistics(m_readings);
     const QLocale locale;
     const auto rate = ChartMath::weeklyRate(m_readings);
-    report.weeklyRate = rate ? locale.toString(*rate, 'f', 1) + tr(" lb/week") : tr("not enough readings");
+    report.weeklyRate = rate ? tr("%1/week").arg(Units::showRate(*rate, m_unit, locale)) : tr("not enough readings");
+    report.unit = m_unit;
     report.projection = m_projection->text();
     report.rows = m_log ? m_log->rows() : QList<LogRow>();
 
@@ -493,7 +510,7 @@ void ChartWindow::exportCsv()
     const QString path = Dialogs::get().saveFileName(this, tr("Export CSV"), suggestion, tr("CSV (*.csv)"));
     if (path.isEmpty())
         return;
-    report(this, {path, core::replaceFile(path, Csv::exportLog(m_log->rows(), QLocale(), core::Clock::today()))});
+    report(this, {path, core::replaceFile(path, Csv::exportLog(m_log->rows(), QLocale(), core::Clock::today(), m_unit))});
 }
 
 void ChartWindow::importCsv()

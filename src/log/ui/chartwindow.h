@@ -15,7 +15,6 @@ class QLabel;
 class QLineSeries;
 class QPagedPaintDevice;
 class QScatterSeries;
-class QValueAxis;
 class TrendChartView;
 
 // The Weight Chart window: a member's readings over time with their trend,
@@ -34,6 +33,8 @@ public:
     // (0: none) and the ideal weight the Member Data window shows, if any.
     void setLog(LogModel* log, const QString& name, double goal, std::optional<double> ideal);
     void setIdealWeight(std::optional<double> ideal);
+    // The unit weights are shown in (the log keeps pounds).
+    void setWeightUnit(Units::Weight unit);
     void setRange(Range range);
 
     QChart* chart() const { return m_chart; }
@@ -42,8 +43,9 @@ public:
     const QList<ChartMath::Reading>& readings() const { return m_readings; }
     // The chart's points, as drawn (thinned out for long logs).
     int pointsDrawn() const;
-    // The weight axis and the time axis's tick labels, as drawn.
-    QValueAxis* weightAxis() const { return m_y; }
+    // The weight axis (its ticks at round values of the unit, in pounds) and
+    // the time axis's tick labels, as drawn.
+    QCategoryAxis* weightAxis() const { return m_y; }
     QStringList timeLabels() const;
     // A goal or ideal weight beyond the weight axis, as the arrow at its edge says it.
     QStringList edgeLabels() const;
@@ -70,6 +72,7 @@ private:
     QPointer<LogModel> m_log;
     QString m_name;
     double m_goalWeight = 0;
+    Units::Weight m_unit = Units::Weight::Pounds;
     std::optional<double> m_ideal;
     Range m_range = All;
     QList<ChartMath::Reading> m_readings;
@@ -83,7 +86,7 @@ private:
     QLineSeries* m_goal = nullptr;
     QLineSeries* m_idealLine = nullptr;
     QCategoryAxis* m_x = nullptr;
-    QValueAxis* m_y = nullptr;
+    QCategoryAxis* m_y = nullptr;
     QLabel* m_projection = nullptr;
     QLabel* m_reading = nullptr;
 };

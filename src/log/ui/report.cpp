@@ -56,7 +56,11 @@ bool Report::draw(QPagedPaintDevice* device, const QString& stamp,
         cursor.insertBlock();
     }
 
-    auto number = [&](double v) { return locale.toString(v, 'f', 1) + tr(" lb"); };
+    auto number = [&](double v) {
+        return unit == Units::Weight::Stones ? Units::showWeight(v, unit, locale, true)
+                                             : locale.toString(Units::roundToTenth(unit == Units::Weight::Kilograms ? v * Units::kilogramsPerPound : v), 'f', 1) +
+                                                   u' ' + Units::Texts::weightUnit(unit);
+    };
     const QList<QStringList> stats = {
         {tr("First"), number(s.first)},   {tr("Last"), number(s.last)},
         {tr("Lowest"), number(s.lowest)}, {tr("Highest"), number(s.highest)},
@@ -92,7 +96,7 @@ bool Report::drawRows(Pages::Writer& pages, const std::function<bool(qsizetype, 
     const QFontMetricsF metrics(plain, p.device());
     const double line = std::ceil(metrics.height()) + 4;
     const double widths[3] = {Pages::columnWidth * 0.16, Pages::columnWidth * 0.14, Pages::columnWidth * 0.70};
-    const QString headings[3] = {tr("Date"), tr("Weight (lbs)"), tr("Comment")};
+    const QString headings[3] = {tr("Date"), Units::Texts::weightCaption(unit), tr("Comment")};
     constexpr int maxCommentLines = 6;
     const auto rowHeight = [&](const LogRow& row) {
         const QStringView comment = row.cell(LogRow::Comment);
@@ -128,7 +132,7 @@ bool Report::drawRows(Pages::Writer& pages, const std::function<bool(qsizetype, 
             p.setFont(plain);
             y = Pages::top + line;
         }
-        const QString cells[3] = {row.cell(LogRow::Date).toString(), row.cell(LogRow::Weight).toString(),
+        const QString cells[3] = {row.cell(LogRow::Date).toString(), Units::showWeightCell(row.cell(LogRow::Weight), unit, QLocale()),
                                   row.cell(LogRow::Comment).left(2000).toString()};
         drawRow(y, height, cells);
         y += height;

@@ -26,6 +26,7 @@ public:
     QString weeklyRate; // as shown, with its unit
     QString projection;
     QList<LogRow> rows;
+    Units::Weight unit = Units::Weight::Pounds;
 
     // False when the device could not be drawn on, or `progress(rows done,
     // rows)` answered false (the user cancelled).

@@ -69,6 +69,10 @@ void LogView::keyPressEvent(QKeyEvent* event)
 
 namespace {
 
+// The places of the ideal weight and goal labels by the gauges.
+const QRect idealLabelHome(685, 498, 40, 22);
+const QRect goalLabelHome(696, 561, 36, 22);
+
 struct TrendLook {
     QColor fill;
     const char* text;
@@ -108,6 +112,10 @@ Window1::Window1()
             close();
     });
     connect(Household::get().tables(), &TableStore::changed, this, &Window1::updateIndicators);
+    connect(member(), &OpenMember::unitsChanged, this, [this] {
+        showUnits();
+        updateIndicators();
+    });
 
     showTrends({});
     updateIndicators();
@@ -124,7 +132,7 @@ void Window1::buildLayout()
     const QFont bold12 = ui::arial(12, true);
     m_name = ui::label(content, "Name", {}, {300, 20, 200, 20}, ui::arial(16, true), Qt::AlignCenter);
     ui::label(content, "StaticText13", tr("Date"), {24, 44, 68, 20}, bold12, Qt::AlignCenter);
-    ui::label(content, "WeightStandard", tr("Weight (lbs)"), {95, 44, 75, 20}, bold12, Qt::AlignCenter);
+    m_weightCaption = ui::label(content, "WeightStandard", tr("Weight (lbs)"), {95, 44, 75, 20}, bold12, Qt::AlignCenter);
     ui::label(content, "StaticText15",
               tr("Free-Form Comment (body fat ratio, sugar level, exercise, diet, health, etc.)"),
               {170, 44, 593, 20}, bold12, Qt::AlignCenter);
@@ -260,11 +268,11 @@ void Window1::buildGauges(QWidget* content)
     m_idealGauge = gauge("Slider2", {537, 470, 229, 16}, tr("Last reading against the ideal weight"));
     tick("Separator2", {646, 489, 10, 11});
     ui::label(content, "StaticText4", tr("Ideal Weight"), {610, 498, 83, 22}, bold12, Qt::AlignCenter);
-    m_idealLabel = ui::label(content, "GoodGoal", {}, {685, 498, 40, 22}, bold12, Qt::AlignCenter);
+    m_idealLabel = ui::label(content, "GoodGoal", {}, idealLabelHome, bold12, Qt::AlignCenter);
     m_goalGauge = gauge("Slider1", {537, 534, 229, 16}, tr("Last reading against the weight goal"));
     tick("Separator1", {646, 553, 10, 11});
     ui::label(content, "StaticText3", tr("My Weight Goal"), {602, 561, 100, 22}, bold12, Qt::AlignCenter);
-    m_goalLabel = ui::label(content, "MyGoal", {}, {696, 561, 36, 22}, bold12, Qt::AlignCenter);
+    m_goalLabel = ui::label(content, "MyGoal", {}, goalLabelHome, bold12, Qt::AlignCenter);
 
     m_categoryMarks = {
         ui::line(content, "Line1", {598, 452}, {642, 452}, 7, QColor(0, 6, 255)),
@@ -309,7 +317,11 @@ void Window1::openMember()
     const MemberRecord& account = member()->account();
     showName(member()->name());
     setCategoryMarksVisible(!account.isYouth());
-    m_goalLabel->setText(account[MemberRecord::Wt]);
+    showUnits();
+    if (member()->units().weight == Units::Weight::Pounds)
+        m_goalLabel->setText(account[MemberRecord::Wt]);
+    else
+        showWeightLabel(m_goalLabel, goalLabelHome, core::leadingNumber(account[MemberRecord::Wt]));
     m_ageMessageShown = false;
     updateIndicators();
     m_weight->setFocus();
@@ -317,6 +329,39 @@ void Window1::openMember()
     ui::bringToFront(this);
     if (log()->rowCount() > 0)
         m_list->scrollTo(log()->index(log()->rowCount() - 1, 0), QAbstractItemView::PositionAtTop);
+}
+
+void Window1::showUnits()
+{
+    const Units::Weight unit = member()->units().weight;
+    m_weightCaption->setText(Units::Texts::weightCaption(unit));
+    ui::fitCentred(m_weightCaption, {95, 44, 75, 20}, 92, 172);
+    switch (unit) {
+    case Units::Weight::Pounds:
+        m_weight->setAccessibleName(tr("Weight, pounds"));
+        ui::setMask(m_weight, QStringLiteral("###"));
+        m_weight->setGeometry(99, 389, 50, 22);
+        break;
+    case Units::Weight::Kilograms:
+        m_weight->setAccessibleName(tr("Weight, kilograms"));
+        ui::setMask(m_weight, {}, 6);
+        m_weight->setGeometry(99, 389, 50, 22);
+        break;
+    case Units::Weight::Stones:
+        // "10 st 3.5" needs more room; the comment label keeps its place.
+        m_weight->setAccessibleName(tr("Weight, stones and pounds"));
+        ui::setMask(m_weight, {}, 12);
+        m_weight->setGeometry(99, 389, 72, 22);
+        break;
+    }
+    if (ChartWindow* chart = ChartWindow::existing())
+        chart->setWeightUnit(unit);
+}
+
+void Window1::showWeightLabel(QLabel* label, QRect home, double pounds)
+{
+    label->setText(Units::showWeight(pounds, member()->units().weight, QLocale(), false, true));
+    ui::fitCentred(label, home, 529 + 4, 774 - 4);
 }
 
 void Window1::showName(const QString& full)
@@ -478,19 +523,30 @@ void Window1::showGauges(int row, double idealWeight)
 {
     const double reading = log()->weight(row);
     const qint64 ideal = core::roundHalfAway(idealWeight);
-    m_idealLabel->setText(QString::number(ideal));
     m_idealGauge->setValue(IdealWeight::gaugeValue(reading, double(ideal)));
-    const qint64 goal = core::roundHalfAway(core::leadingNumber(member()->account()[MemberRecord::Wt]));
-    m_goalLabel->setText(QString::number(goal));
+    const double goalPounds = core::leadingNumber(member()->account()[MemberRecord::Wt]);
+    const qint64 goal = core::roundHalfAway(goalPounds);
     m_goalGauge->setValue(IdealWeight::gaugeValue(reading, double(goal)));
+    // Pounds are shown whole; another unit is converted from the exact value.
+    if (member()->units().weight == Units::Weight::Pounds) {
+        m_idealLabel->setText(QString::number(ideal));
+        m_goalLabel->setText(QString::number(goal));
+    } else {
+        showWeightLabel(m_idealLabel, idealLabelHome, idealWeight);
+        showWeightLabel(m_goalLabel, goalLabelHome, goalPounds);
+    }
 }
 
 void Window1::AddData_Action()
 {
-    if (!(core::leadingNumber(m_weight->text()) > 0))
+    const Units::Weight unit = member()->units().weight;
+    const double typed = unit == Units::Weight::Pounds ? core::leadingNumber(m_weight->text())
+                                                       : Units::readWeight(m_weight->text(), unit, QLocale()).value_or(0);
+    if (!(typed > 0))
         return;
-    const core::FileResult saved = member()->addReading(
-        LogRow(LogFile::dateText(core::Clock::shortDate()), m_weight->text(), m_comment->text()));
+    const core::FileResult saved = member()->addReading(LogRow(LogFile::dateText(core::Clock::shortDate()),
+                                                               Units::storedWeight(m_weight->text(), unit, QLocale()),
+                                                               m_comment->text()));
     if (saved.refused)
         return; // nothing added: what was typed stays in the fields
     m_addData->setDefault(false);

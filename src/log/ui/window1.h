@@ -90,8 +90,14 @@ private:
     // The indicators for reference row r; true when the age message was shown.
     bool showIndicators(int r, bool review);
     void cellEdited();
+    // The weight caption, entry and labels in the member's units.
+    void showUnits();
+    // A goal or ideal weight label holding `pounds`, widened about its place
+    // when the unit needs the room.
+    void showWeightLabel(QLabel* label, QRect home, double pounds);
 
     LogView* m_list = nullptr;
+    QLabel* m_weightCaption = nullptr;
     QLabel* m_name = nullptr;
     QLineEdit* m_weight = nullptr;
     QLineEdit* m_comment = nullptr;
