@@ -1,6 +1,10 @@
 #include "accounts/memberlistmodel.h"
 
+#include "core/numbers.h"
 #include "core/textfile.h"
+#include "core/units.h"
+
+#include <QLocale>
 
 int MemberListModel::rowCount(const QModelIndex& parent) const
 {
@@ -17,8 +21,20 @@ QVariant MemberListModel::data(const QModelIndex& index, int role) const
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
     // A list draws the start of a huge cell only, so that it stays responsive.
-    if (role == Qt::DisplayRole)
-        return core::shortened(m_members.at(index.row())[index.column()]);
+    if (role == Qt::DisplayRole) {
+        const MemberRecord& m = m_members.at(index.row());
+        if ((index.column() == MemberRecord::Ft || index.column() == MemberRecord::In) && m_inCentimetres &&
+            m_inCentimetres(m.name())) {
+            if (index.column() == MemberRecord::In)
+                return tr("cm");
+            if (m[MemberRecord::Ft].isEmpty() && m[MemberRecord::In].isEmpty())
+                return QString();
+            const double inches =
+                core::leadingNumber(m[MemberRecord::Ft]) * 12 + core::leadingNumber(m[MemberRecord::In]);
+            return Units::showCentimetres(inches, QLocale());
+        }
+        return core::shortened(m[index.column()]);
+    }
     if (role == Qt::EditRole)
         return m_members.at(index.row())[index.column()];
     if (role == Qt::TextAlignmentRole && index.column() <= MemberRecord::In)
@@ -33,6 +49,18 @@ QVariant MemberListModel::headerData(int section, Qt::Orientation orientation, i
         section < MemberRecord::ColumnCount)
         return QString::fromLatin1(names[section]);
     return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+void MemberListModel::setCentimetres(std::function<bool(const QString&)> inCentimetres)
+{
+    m_inCentimetres = std::move(inCentimetres);
+    unitsChanged();
+}
+
+void MemberListModel::unitsChanged()
+{
+    if (!m_members.isEmpty())
+        emit dataChanged(index(0, MemberRecord::Ft), index(rowCount() - 1, MemberRecord::In), {Qt::DisplayRole});
 }
 
 void MemberListModel::setMembers(const QList<MemberRecord>& members)

@@ -4,6 +4,7 @@
 
 #include <QAbstractTableModel>
 #include <QList>
+#include <functional>
 
 // The members of the household in list order. The Members window shows it
 // and the accounts file is written from it, so what is seen and what is
@@ -25,6 +26,12 @@ public:
     void remove(int row);
     void setCell(int row, int column, const QString& text);
 
+    // Members whose heights are shown in centimetres (the feet column shows
+    // them, the inch column "cm"); the cells keep feet and inches.
+    void setCentimetres(std::function<bool(const QString& member)> inCentimetres);
+    void unitsChanged();
+
 private:
     QList<MemberRecord> m_members;
+    std::function<bool(const QString&)> m_inCentimetres;
 };

@@ -68,6 +68,14 @@ bool MemberUnits::set(const QString& member, const Units::Choice& choice, QStrin
     return saved;
 }
 
+bool MemberUnits::setForNewMember(const Units::Choice& choice, QString* error)
+{
+    if (m_last == choice)
+        return true;
+    m_last = choice;
+    return save(error);
+}
+
 void MemberUnits::forget(const QString& member)
 {
     if (m_choices.remove(member) > 0)

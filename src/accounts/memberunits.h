@@ -23,6 +23,8 @@ public:
     Units::Choice forNewMember() const { return m_last; }
     // Stores the choice; false with `error` set when the file cannot be written.
     bool set(const QString& member, const Units::Choice& choice, QString* error = nullptr);
+    // The units new members start with.
+    bool setForNewMember(const Units::Choice& choice, QString* error = nullptr);
     // Forgets a deleted member's choice.
     void forget(const QString& member);
 

@@ -31,7 +31,10 @@ Household::Household()
     connect(m_units, &MemberUnits::changed, this, [this](const QString& member) {
         if (m_open->isOpen() && m_open->name() == member)
             m_open->setUnits(m_units->of(member));
+        m_members->model()->unitsChanged();
     });
+    m_members->model()->setCentimetres(
+        [units = m_units](const QString& member) { return units->of(member).height == Units::Height::Centimetres; });
 }
 
 Household::Restoring Household::restore(const Snapshots::Snapshot& snapshot)
@@ -44,6 +47,7 @@ Household::Restoring Household::restore(const Snapshots::Snapshot& snapshot)
     m_members->load();
     m_tables->reload();
     m_units->load();
+    m_members->model()->unitsChanged();
     return result;
 }
 

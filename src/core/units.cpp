@@ -207,6 +207,13 @@ QString storedWeight(const QString& typed, Weight unit, const QLocale& locale)
     return pounds ? poundsCell(*pounds) : typed;
 }
 
+std::optional<QString> editedWeightCell(QStringView stored, const QString& typed, Weight unit, const QLocale& locale)
+{
+    if (unit != Weight::Pounds && typed == showWeightCell(stored, unit, locale))
+        return std::nullopt;
+    return storedWeight(typed, unit, locale);
+}
+
 QString showCentimetres(double inches, const QLocale& locale)
 {
     return plain(locale).toString(core::roundHalfAway(inches * centimetresPerInch));

@@ -67,6 +67,11 @@ std::optional<double> readWeight(QStringView typed, Weight unit, const QLocale& 
 // Text that is not a number is stored as typed.
 QString storedWeight(const QString& typed, Weight unit, const QLocale& locale);
 
+// What an edit of a stored weight cell leaves in it: nothing when the text
+// is left as the cell is shown in another unit (the cell stays byte for
+// byte), else the typed text as stored.
+std::optional<QString> editedWeightCell(QStringView stored, const QString& typed, Weight unit, const QLocale& locale);
+
 // Pounds with one decimal, as a stored cell.
 QString poundsCell(double pounds);
 

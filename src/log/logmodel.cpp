@@ -94,11 +94,11 @@ bool LogModel::setData(const QModelIndex& index, const QVariant& value, int role
         return false;
     QString text = value.toString();
     if (index.column() == LogRow::Weight) {
-        const LogRow& row = m_rows.at(index.row());
-        // Left as shown in another unit: the stored cell stays as it is.
-        if (m_unit != Units::Weight::Pounds && text == shown(row, LogRow::Weight))
-            return true;
-        text = Units::storedWeight(text, m_unit, QLocale());
+        const std::optional<QString> cell =
+            Units::editedWeightCell(m_rows.at(index.row()).cell(LogRow::Weight), text, m_unit, QLocale());
+        if (!cell)
+            return true; // left as shown: the stored cell stays as it is
+        text = *cell;
     }
     if (beforeEdit && !beforeEdit())
         return false;

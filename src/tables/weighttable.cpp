@@ -118,8 +118,15 @@ QVariant WeightTableModel::data(const QModelIndex& index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
-    if (role == Qt::DisplayRole || role == Qt::EditRole)
-        return m_rows.at(index.row())[index.column()];
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+        const QString& cell = m_rows.at(index.row())[index.column()];
+        if (index.column() >= 2)
+            return Units::showWeightCell(cell, m_units.weight, QLocale());
+        if (m_kind == TableKind::Adult && m_units.height == Units::Height::Centimetres)
+            return index.column() == 0 ? tr("%1 cm").arg(Units::showCentimetres(key(index.row()), QLocale()))
+                                       : Units::showCentimetres(key(index.row()), QLocale());
+        return cell;
+    }
     if (role == Qt::TextAlignmentRole)
         return int(Qt::AlignCenter);
     return {};
@@ -129,9 +136,13 @@ bool WeightTableModel::setData(const QModelIndex& index, const QVariant& value, 
 {
     if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid) || index.column() < 2)
         return false;
+    const std::optional<QString> cell =
+        Units::editedWeightCell(m_rows.at(index.row())[index.column()], value.toString(), m_units.weight, QLocale());
+    if (!cell)
+        return true; // left as shown: the stored cell stays as it is
     if (beforeEdit && !beforeEdit())
         return false;
-    m_rows[index.row()][index.column()] = core::cleanCell(value.toString());
+    m_rows[index.row()][index.column()] = core::cleanCell(*cell);
     emit dataChanged(index, index);
     emit weightEdited(index.row(), index.column());
     return true;
@@ -150,6 +161,15 @@ void WeightTableModel::setRows(const QList<WeightRow>& rows)
     beginResetModel();
     m_rows = rows;
     endResetModel();
+}
+
+void WeightTableModel::setUnits(const Units::Choice& units)
+{
+    if (units == m_units)
+        return;
+    m_units = units;
+    if (!m_rows.isEmpty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
 double WeightTableModel::key(int row) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/units.h"
+
 #include <QAbstractTableModel>
 #include <QList>
 #include <QString>
@@ -50,6 +52,10 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     TableKind kind() const { return m_kind; }
+    // Weights shown and typed in the unit; adult heights in centimetres
+    // when chosen. The cells keep pounds and inches.
+    void setUnits(const Units::Choice& units);
+    const Units::Choice& units() const { return m_units; }
     const QList<WeightRow>& rows() const { return m_rows; }
     void setRows(const QList<WeightRow>& rows);
     void resetToDefaults() { setRows(WeightTables::defaults(m_kind)); }
@@ -67,4 +73,5 @@ signals:
 private:
     TableKind m_kind;
     QList<WeightRow> m_rows;
+    Units::Choice m_units;
 };

@@ -5,6 +5,7 @@
 #include "app/household.h"
 #include "app/ui/dialogs.h"
 #include "app/ui/editactions.h"
+#include "app/ui/unitsdialog.h"
 #include "app/ui/windowevents.h"
 #include "backup/ui/restorewindow.h"
 #include "help/ui/help.h"
@@ -120,6 +121,7 @@ void App::buildMenus()
     file->addSeparator()->setObjectName(QStringLiteral("UntitledMenu2"));
     makeItem(file, "FileMoveReadings", tr("Move Readings to Another Member..."));
     makeItem(file, "FileRestoreSnapshot", tr("Restore from Snapshot..."));
+    makeItem(file, "FileUnits", tr("Units..."));
 
     QMenu* tables = makeMenu("WeightTableMenu", tr("Tables"));
     makeItem(tables, "WeightTableShowTableforAdults", tr("Show Weight Table for Adults"));
@@ -147,6 +149,7 @@ void App::buildMenus()
     bind(QStringLiteral("WeightTableShowTableforYouths"), &App::WeightTableShowTableforYouths);
     bind(QStringLiteral("FileRestoreSnapshot"), &App::FileRestoreSnapshot);
     bind(QStringLiteral("FileMoveReadings"), &App::FileMoveReadings);
+    bind(QStringLiteral("FileUnits"), &App::FileUnits);
 }
 
 void App::bind(const QString& itemName, void (App::*handler)())
@@ -297,4 +300,25 @@ bool App::quit()
     }
     QCoreApplication::quit();
     return true;
+}
+
+void App::FileUnits()
+{
+    // The units of the member whose log is open, else of the member selected
+    // in the Members window, else the ones new members start with.
+    MemberUnits* units = Household::get().units();
+    QString member = Household::get().openMember()->name();
+    if (member.isEmpty())
+        if (const Accounts* members = Accounts::existing())
+            if (const std::optional<MemberRecord> selected = members->selectedMember())
+                member = selected->name();
+    QWidget* parent = QApplication::activeWindow();
+    UnitsDialog dialog(member, member.isEmpty() ? units->forNewMember() : units->of(member), parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QString error;
+    const bool saved = member.isEmpty() ? units->setForNewMember(dialog.choice(), &error)
+                                        : units->set(member, dialog.choice(), &error);
+    if (!saved)
+        Dialogs::get().error(parent, error);
 }

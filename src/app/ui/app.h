@@ -59,6 +59,7 @@ public:
     void FileRestoreSnapshot();
     // Moves readings of the open member to another member.
     void FileMoveReadings();
+    void FileUnits();
 
     // Which window comes forward when `window` has closed or stepped back.
     void steppedBack(QWidget* window);

@@ -429,6 +429,7 @@ bool Window1::showIndicators(int r, bool review)
 void Window1::Chart_Action()
 {
     ChartWindow* chart = ChartWindow::instance();
+    chart->setWeightUnit(member()->units().weight);
     chart->setLog(log(), core::shortened(member()->name()), core::leadingNumber(member()->account()[MemberRecord::Wt]), m_ideal);
     connect(chart, &ChartWindow::readingsImported, this, &Window1::appendReadings, Qt::UniqueConnection);
     ui::bringToFront(chart);

@@ -1,5 +1,6 @@
 #include "tables/ui/weighttablewindow.h"
 
+#include "accounts/memberunits.h"
 #include "app/household.h"
 #include "app/ui/dialogs.h"
 #include "app/ui/ui.h"
@@ -9,6 +10,7 @@
 #include "tables/tablestore.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
@@ -50,13 +52,17 @@ WeightTableWindow::WeightTableWindow(TableKind kind, const Layout& layout)
     const QFont bold = ui::font({}, -1, true);
     const char* const captionNames[] = {"StaticText1", "StaticText2", "StaticText3", "StaticText4"};
     for (int i = 0; i < layout.captions.size(); ++i)
-        ui::label(this, captionNames[i], layout.captions[i].first, layout.captions[i].second, bold,
-                  Qt::AlignCenter);
+        m_captions << ui::label(this, captionNames[i], layout.captions[i].first, layout.captions[i].second, bold,
+                                Qt::AlignCenter);
     auto* useDefault = ui::button(this, "UseDefaultTable", tr("Use Default Table"), layout.useDefault, bold);
     auto* close = ui::button(this, "CloseWindow", tr("Close Window"), layout.close, bold);
     connect(useDefault, &QPushButton::clicked, this, &WeightTableWindow::UseDefaultTable_Action);
     connect(close, &QPushButton::clicked, this, &WeightTableWindow::CloseWindow_Action);
     connect(m_table, &WeightTableModel::weightEdited, this, &WeightTableWindow::weightEdited);
+    connect(Household::get().units(), &MemberUnits::changed, this, [this](const QString& member) {
+        if (m_member == member)
+            showUnits();
+    });
 
     move(20, -1000);
 }
@@ -106,6 +112,22 @@ void WeightTableWindow::showAt(int left, int top)
     m_view->clearSelection();
 }
 
+void WeightTableWindow::showUnitsOf(const std::optional<MemberRecord>& member)
+{
+    m_member = member ? std::optional<QString>(member->name()) : std::nullopt;
+    showUnits();
+}
+
+void WeightTableWindow::showUnits()
+{
+    const MemberUnits* units = Household::get().units();
+    const Units::Choice choice = m_member ? units->of(*m_member) : units->forNewMember();
+    m_table->setUnits(choice);
+    const QStringList texts = captions(choice);
+    for (int i = 0; i < m_captions.size() && i < texts.size(); ++i)
+        m_captions[i]->setText(texts[i]);
+}
+
 void WeightTableWindow::selectRow(int row)
 {
     // Selecting does not scroll: where the list stands is the highlight's own choice.
@@ -115,6 +137,7 @@ void WeightTableWindow::selectRow(int row)
 
 void WeightTable1::showFor(const std::optional<MemberRecord>& member, bool formYouth)
 {
+    showUnitsOf(member);
     showAt(50, 70);
     if (!member)
         return;
@@ -127,6 +150,7 @@ void WeightTable1::showFor(const std::optional<MemberRecord>& member, bool formY
 
 void WeightTable2::showFor(const std::optional<MemberRecord>& member, bool)
 {
+    showUnitsOf(member);
     showAt(50, 90);
     if (!member)
         return;
@@ -177,4 +201,33 @@ WeightTable2::WeightTable2()
 {
     setObjectName(QStringLiteral("WeightTable2"));
     loadTable();
+}
+
+QStringList WeightTable1::captions(const Units::Choice& units) const
+{
+    const bool cm = units.height == Units::Height::Centimetres;
+    QStringList texts = {tr("Height"), cm ? tr("Centimetres") : tr("Inches")};
+    switch (units.weight) {
+    case Units::Weight::Pounds:
+        return texts << tr("Women lb") << tr("Men lb");
+    case Units::Weight::Kilograms:
+        return texts << tr("Women kg") << tr("Men kg");
+    case Units::Weight::Stones:
+        return texts << tr("Women st lb") << tr("Men st lb");
+    }
+    return texts;
+}
+
+QStringList WeightTable2::captions(const Units::Choice& units) const
+{
+    QStringList texts = {tr("Years"), tr("Months")};
+    switch (units.weight) {
+    case Units::Weight::Pounds:
+        return texts << tr("Girls lb") << tr("Boys lb");
+    case Units::Weight::Kilograms:
+        return texts << tr("Girls kg") << tr("Boys kg");
+    case Units::Weight::Stones:
+        return texts << tr("Girls st lb") << tr("Boys st lb");
+    }
+    return texts;
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <optional>
 
+class QLabel;
 class QPushButton;
 class QTableView;
 
@@ -39,6 +40,11 @@ protected:
         bool scrollBar;
     };
     WeightTableWindow(TableKind kind, const Layout& layout);
+    // The column captions in the units.
+    virtual QStringList captions(const Units::Choice& units) const = 0;
+    // Shows the table in the units of `member` (the units new members start
+    // with when there is none), and again whenever that member's change.
+    void showUnitsOf(const std::optional<MemberRecord>& member);
     // Reads the table if nothing has yet: the last opening step, once the
     // window is the single one of its kind.
     void loadTable();
@@ -50,7 +56,11 @@ protected:
 private:
     void weightEdited();
 
+    void showUnits();
+
     TableKind m_kind;
+    QList<QLabel*> m_captions;
+    std::optional<QString> m_member;
     WeightTableModel* m_table = nullptr;
     QTableView* m_view = nullptr;
 };
@@ -61,6 +71,9 @@ class WeightTable1 : public SingleWindow<WeightTable1, WeightTableWindow> {
 public:
     WeightTable1();
     void showFor(const std::optional<MemberRecord>& member, bool formYouth) override;
+
+protected:
+    QStringList captions(const Units::Choice& units) const override;
 };
 
 // The youth age/weight table.
@@ -69,4 +82,7 @@ class WeightTable2 : public SingleWindow<WeightTable2, WeightTableWindow> {
 public:
     WeightTable2();
     void showFor(const std::optional<MemberRecord>& member, bool formYouth) override;
+
+protected:
+    QStringList captions(const Units::Choice& units) const override;
 };

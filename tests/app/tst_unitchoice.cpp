@@ -1,0 +1,204 @@
+// A member who chooses kilograms (or stones) and centimetres sees and types
+// only those, while the files keep pounds, feet and inches: switching units
+// never changes a byte of them, and an edit rewrites only its own cell.
+#include "accounts/memberunits.h"
+#include "accounts/ui/accounts.h"
+#include "app/household.h"
+#include "app/ui/app.h"
+#include "core/clock.h"
+#include "log/logfile.h"
+#include "log/ui/chartwindow.h"
+#include "log/ui/window1.h"
+#include "support/testsupport.h"
+#include "tables/ui/weighttablewindow.h"
+
+#include <QAction>
+#include <QCategoryAxis>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+using testing::onNextModal;
+using testing::PrefsFolder;
+using testing::RecordingDialogs;
+
+namespace {
+const QByteArray accountsFile = "Ann\tLee\tF\t5\t4.5\t1970-03-09\tFalse\t130\t90807\n"
+                                "Bob\tLee\tM\t5\t11\t1985-01-01\tFalse\t180\t90807\n";
+const QByteArray bobsLog = "2026-12-01\t150\tfirst\n"
+                           "2026-12-02\t151.5 lbs\tafter dinner\n"
+                           "2026-12-03\tabout 149\t\n";
+const QString accounts = QStringLiteral("tarnwell-accounts.txt");
+const QString bobsFile = LogFile::fileName(QStringLiteral("Bob Lee"));
+} // namespace
+
+class TestUnitChoice : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<PrefsFolder> prefs;
+    std::unique_ptr<RecordingDialogs> dialogs;
+    std::unique_ptr<App> app;
+    Accounts* members = nullptr;
+
+    template <typename T = QWidget>
+    T* in(QWidget* window, const char* name)
+    {
+        return window->findChild<T*>(QLatin1StringView(name));
+    }
+    QString text(QWidget* window, const char* name) { return in<QLabel>(window, name)->text(); }
+    void click(QWidget* window, const char* name) { QTest::mouseClick(in<QPushButton>(window, name), Qt::LeftButton); }
+
+    // File > Units... answered with the given combo box rows; returns the
+    // dialog's heading.
+    QString chooseUnits(int weight, int height)
+    {
+        QString heading;
+        onNextModal([&](QDialog* d) {
+            heading = d->findChild<QLabel*>(QStringLiteral("UnitsFor"))->text();
+            d->findChild<QComboBox*>(QStringLiteral("WeightUnit"))->setCurrentIndex(weight);
+            d->findChild<QComboBox*>(QStringLiteral("HeightUnit"))->setCurrentIndex(height);
+            d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+        app->action(QStringLiteral("FileUnits"))->trigger();
+        return heading;
+    }
+    QString shownWeight(int row)
+    {
+        Window1* w = Window1::existing();
+        return w->log()->index(row, 1).data().toString();
+    }
+
+private slots:
+    void init()
+    {
+        prefs = std::make_unique<PrefsFolder>();
+        dialogs = std::make_unique<RecordingDialogs>();
+        app = std::make_unique<App>();
+        core::Clock::setFixed(QDateTime(QDate(2026, 12, 13), QTime(9, 30)), QStringLiteral("12/13/26"));
+        prefs->write(accounts, accountsFile);
+        prefs->write(bobsFile, bobsLog);
+        members = Accounts::instance();
+        members->show();
+        members->selectRow(1);
+    }
+    void cleanup()
+    {
+        testing::deleteWindows();
+        app.reset();
+        dialogs.reset();
+        prefs.reset();
+    }
+
+    void kilogramsAndCentimetres()
+    {
+        QCOMPARE(chooseUnits(1, 1), QStringLiteral("Units for Bob Lee:"));
+        QVERIFY(prefs->exists(MemberUnits::fileName()));
+        QCOMPARE(prefs->read(accounts), accountsFile);
+        // The list shows Bob's height in centimetres, Ann's as before.
+        const QAbstractItemModel* list = in<QTableView>(members, "ListBox1")->model();
+        QCOMPARE(list->index(1, 3).data().toString(), QStringLiteral("180"));
+        QCOMPARE(list->index(1, 4).data().toString(), QStringLiteral("cm"));
+        QCOMPARE(list->index(0, 3).data().toString(), QStringLiteral("5"));
+
+        // The form speaks centimetres and kilograms, and so do its checks.
+        click(members, "Edit");
+        QLineEdit* inch = in<QLineEdit>(members, "Inch");
+        QLineEdit* goal = in<QLineEdit>(members, "MyGoal");
+        QVERIFY(!in(members, "Feet")->isVisible());
+        QCOMPARE(text(members, "StaticText5"), QStringLiteral("CM"));
+        QCOMPARE(text(members, "StaticText17"), QStringLiteral("Kg"));
+        QCOMPARE(inch->text(), QStringLiteral("180"));
+        QCOMPARE(goal->text(), QStringLiteral("81.6"));
+        inch->setText(QStringLiteral("300"));
+        click(members, "NewMember");
+        QCOMPARE(dialogs->shown.takeLast(),
+                 QStringLiteral("Height must be greater than 122 cm and not greater than 241 cm"));
+        inch->setText(QStringLiteral("180"));
+        goal->setText(QStringLiteral("300"));
+        click(members, "NewMember");
+        QCOMPARE(dialogs->shown.takeLast(), QStringLiteral("Wt Goal must not be more than 226.8 kg."));
+        // Left as shown, nothing is written; a new goal rewrites its cell only.
+        goal->setText(QStringLiteral("81.6"));
+        click(members, "NewMember");
+        QCOMPARE(prefs->read(accounts), accountsFile);
+        click(members, "Edit");
+        in<QLineEdit>(members, "MyGoal")->setText(QStringLiteral("80"));
+        click(members, "NewMember");
+        QByteArray expected = accountsFile;
+        expected.replace("False\t180\t", "False\t176.4\t");
+        QCOMPARE(prefs->read(accounts), expected);
+
+        // Member Data: the column, the entry and the labels in kilograms.
+        members->selectRow(1);
+        click(members, "SelectMember");
+        Window1* w = Window1::existing();
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(text(w, "WeightStandard"), QStringLiteral("Weight (kg)"));
+        QCOMPARE(shownWeight(0), QStringLiteral("68.0"));
+        QCOMPARE(shownWeight(1), QStringLiteral("68.7"));
+        QCOMPARE(shownWeight(2), QStringLiteral("about 149"));
+        QCOMPARE(text(w, "MyGoal"), QStringLiteral("80.0"));
+        w->weightField()->setText(QStringLiteral("70.5"));
+        click(w, "AddData");
+        QByteArray log = bobsLog + "12-13-26\t155.4\t\n";
+        QCOMPARE(prefs->read(bobsFile), log);
+        QCOMPARE(shownWeight(3), QStringLiteral("70.5"));
+
+        // Editing a cell to what it shows keeps it; a new value rewrites it only.
+        QVERIFY(w->log()->setData(w->log()->index(1, 1), QStringLiteral("68.7")));
+        QCOMPARE(prefs->read(bobsFile), log);
+        QVERIFY(w->log()->setData(w->log()->index(0, 1), QStringLiteral("69")));
+        log.replace("2026-12-01\t150\t", "2026-12-01\t152.1\t");
+        QCOMPARE(prefs->read(bobsFile), log);
+
+        // The chart and the weight table follow.
+        click(w, "Chart");
+        QCOMPARE(ChartWindow::existing()->weightAxis()->titleText(), QStringLiteral("kg"));
+        app->action(QStringLiteral("WeightTableShowTableforAdults"))->trigger();
+        WeightTable1* table = WeightTable1::existing();
+        QCOMPARE(text(table, "StaticText2"), QStringLiteral("Centimetres"));
+        QCOMPARE(text(table, "StaticText3"), QStringLiteral("Women kg"));
+        QCOMPARE(table->table()->index(0, 0).data().toString(), QStringLiteral("122 cm"));
+        QCOMPARE(table->table()->index(0, 2).data().toString(), QStringLiteral("32.7"));
+
+        // Stones, then pounds again: not a byte of any file changes.
+        const QByteArray tables = prefs->read(QStringLiteral("tarnwell-table1.txt"));
+        w->activateWindow();
+        chooseUnits(2, 0);
+        QCOMPARE(shownWeight(0), QStringLiteral("10 st 12.1"));
+        QCOMPARE(text(w, "WeightStandard"), QStringLiteral("Weight (st lb)"));
+        QCOMPARE(text(table, "StaticText4"), QStringLiteral("Men st lb"));
+        chooseUnits(0, 0);
+        QCOMPARE(shownWeight(0), QStringLiteral("152.1"));
+        QCOMPARE(shownWeight(1), QStringLiteral("151.5 lbs"));
+        QCOMPARE(text(w, "WeightStandard"), QStringLiteral("Weight (lbs)"));
+        QCOMPARE(prefs->read(bobsFile), log);
+        QCOMPARE(prefs->read(accounts), expected);
+        QCOMPARE(prefs->read(QStringLiteral("tarnwell-table1.txt")), tables);
+    }
+
+    void newMembersStartWithTheLastChoice()
+    {
+        // With nobody selected the choice is the one new members start with.
+        members->findChild<QTableView*>(QStringLiteral("ListBox1"))->clearSelection();
+        QCOMPARE(chooseUnits(1, 1), QStringLiteral("Units for new members:"));
+        click(members, "NewMember");
+        QCOMPARE(text(members, "StaticText17"), QStringLiteral("Kg"));
+        for (const auto& [field, value] :
+             QList<std::pair<const char*, const char*>>{{"FirstName", "cat"}, {"LastName", "day"}, {"Sex", "f"},
+                                                        {"Inch", "165"}, {"BDay", "1990-05-05"}, {"MyGoal", "60"}})
+            in<QLineEdit>(members, field)->setText(QString::fromLatin1(value));
+        click(members, "NewMember");
+        // 165 cm is 64.96 in: 5 ft 5 in; 60 kg is 132.3 lb.
+        QVERIFY2(prefs->read(accounts).endsWith("Cat\tDay\tF\t5\t5\t1990-05-05\tFalse\t132.3\t90807\n"),
+                 prefs->read(accounts).constData());
+        QCOMPARE(Household::get().units()->of(QStringLiteral("Cat Day")).weight, Units::Weight::Kilograms);
+    }
+};
+
+TARNWELL_TEST_MAIN(TestUnitChoice)
+#include "tst_unitchoice.moc"
