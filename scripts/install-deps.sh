@@ -9,7 +9,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  qt6-l10n-tools
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   libbenchmark-dev
   libhunspell-dev hunspell-en-us
   qt6-charts-dev libqt6opengl6-dev

@@ -96,7 +96,7 @@ namespace {
 
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("MemberForm", text);
+    return QCoreApplication::translate("MemberChecks", text);
 }
 
 using F = MemberForm::Field;

@@ -44,10 +44,12 @@ QVariant MemberListModel::data(const QModelIndex& index, int role) const
 
 QVariant MemberListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    static const char* const names[] = {"First", "Last", "Sex", "Ft", "In", "Birthday", "Youth", "Wt", "PW"};
+    static const char* const names[] = {
+        QT_TR_NOOP("First"), QT_TR_NOOP("Last"),  QT_TR_NOOP("Sex"), QT_TR_NOOP("Ft"), QT_TR_NOOP("In"),
+        QT_TR_NOOP("Birthday"), QT_TR_NOOP("Youth"), QT_TR_NOOP("Wt"), QT_TR_NOOP("PW")};
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
         section < MemberRecord::ColumnCount)
-        return QString::fromLatin1(names[section]);
+        return tr(names[section]);
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 

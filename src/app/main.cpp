@@ -1,6 +1,7 @@
 #include "app/ui/app.h"
 #include "app/ui/dialogs.h"
 #include "app/ui/runningcopy.h"
+#include "app/ui/translations.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("org.tarnwell.Tarnwell"));
     QApplication::setWindowIcon(App::icon());
     QApplication::setQuitOnLastWindowClosed(false);
+    Translations::install();
 
     RunningCopy copy;
     switch (copy.start()) {

@@ -315,7 +315,7 @@ Projection project(const QList<Reading>& readings, const DailyTrend& daily, doub
 
 QString describe(const Projection& p, const QLocale& locale, Units::Weight unit)
 {
-    auto tr = [](const char* text) { return QCoreApplication::translate("ChartWindow", text); };
+    auto tr = [](const char* text) { return QCoreApplication::translate("ChartMath", text); };
     switch (p.kind) {
     case Projection::TooFewReadings:
         return tr("Too few readings for a projection: it needs three across at least ten days of the last "

@@ -112,6 +112,8 @@ std::optional<std::pair<double, int>> readNumber(QString text)
 // month first for the whole file: a first number above 12 anywhere settles
 // it, else a second one above 12, else the locale.
 class DateReader {
+    static QString tr(const char* text) { return QCoreApplication::translate("Csv::DateReader", text); }
+
 public:
     DateReader(const QLocale& locale, QDate today, const QStringList& texts)
         : m_locale(locale)

@@ -48,7 +48,7 @@ bool isFree(const QString& value)
 
 QString upgradeMessage(const QString& newVersion, const QString& runningVersion, bool free)
 {
-    auto tr = [](const char* text) { return QCoreApplication::translate("updateWindow", text); };
+    auto tr = [](const char* text) { return QCoreApplication::translate("UpdateDoc", text); };
     QString message = tr("Version ") + newVersion + tr(" is now available. ") +
                       tr("(You are using version ") + runningVersion + tr(".) ");
     if (free)
@@ -62,7 +62,7 @@ QString upgradeMessage(const QString& newVersion, const QString& runningVersion,
 
 QString errorMessage(int code)
 {
-    auto tr = [](const char* text) { return QCoreApplication::translate("updateWindow", text); };
+    auto tr = [](const char* text) { return QCoreApplication::translate("UpdateDoc", text); };
     return tr("There was a communication error ") + tr("with the website. Please try ") +
            tr("again later. (Code: ") + QString::number(code) + tr(")");
 }

@@ -131,14 +131,13 @@ bool report(QWidget* parent, const core::FileResult& result)
 bool settleUnsaved(QWidget* parent, const QString& what, const std::function<core::FileResult()>& saveAgain,
                    const std::function<void()>& discard)
 {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("Dialogs", text); };
     for (;;) {
         const int answer = Dialogs::get().choose(
             parent,
-            tr("%1 could not be saved.\n\nTry to save it again, discard it (it is kept in a snapshot first when "
+            QCoreApplication::translate("Dialogs", "%1 could not be saved.\n\nTry to save it again, discard it (it is kept in a snapshot first when "
                "one can be made), or cancel and keep the window open?")
                 .arg(what),
-            {tr("Try Again"), tr("Discard"), tr("Cancel")});
+            {QCoreApplication::translate("Dialogs", "Try Again"), QCoreApplication::translate("Dialogs", "Discard"), QCoreApplication::translate("Dialogs", "Cancel")});
         if (answer == 0) {
             if (report(parent, saveAgain()))
                 return true;

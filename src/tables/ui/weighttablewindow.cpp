@@ -172,7 +172,7 @@ void WeightTableWindow::closeEvent(QCloseEvent* event)
 }
 
 WeightTable1::WeightTable1()
-    : SingleWindow(TableKind::Adult, Layout{"Height/Weight Table",
+    : SingleWindow(TableKind::Adult, Layout{QT_TRANSLATE_NOOP("WeightTableWindow", "Height/Weight Table"),
                                             {440, 494},
                                             {18, 35, 402, 402},
                                             {{tr("Height"), {19, 13, 100, 20}},
@@ -188,7 +188,7 @@ WeightTable1::WeightTable1()
 }
 
 WeightTable2::WeightTable2()
-    : SingleWindow(TableKind::Youth, Layout{"Age/Weight Table",
+    : SingleWindow(TableKind::Youth, Layout{QT_TRANSLATE_NOOP("WeightTableWindow", "Age/Weight Table"),
                                             {372, 402},
                                             {18, 36, 334, 306},
                                             {{tr("Years"), {17, 13, 84, 20}},

@@ -1,0 +1,1645 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About...</source>
+        <translation>Über...</translation>
+    </message>
+    <message>
+        <source>Tarnwell</source>
+        <translation>Tarnwell</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Developed by
+The Tarn team
+
+Sr. Beta Tester
+Our families</source>
+        <translation>Entwickelt von
+The Tarn team
+
+Oberste Betatester
+Unsere Familien</translation>
+    </message>
+    <message>
+        <source>Email Author</source>
+        <translation>E-Mail an den Autor</translation>
+    </message>
+    <message>
+        <source>Visit Web Site</source>
+        <translation>Website besuchen</translation>
+    </message>
+</context>
+<context>
+    <name>Accounts</name>
+    <message>
+        <source>Members</source>
+        <translation>Mitglieder</translation>
+    </message>
+    <message>
+        <source>A change to the members</source>
+        <translation>Eine Änderung an den Mitgliedern</translation>
+    </message>
+    <message>
+        <source>FT</source>
+        <translation>FT</translation>
+    </message>
+    <message>
+        <source>CM</source>
+        <translation>CM</translation>
+    </message>
+    <message>
+        <source>IN</source>
+        <translation>IN</translation>
+    </message>
+    <message>
+        <source>Height, centimetres</source>
+        <translation>Größe, Zentimeter</translation>
+    </message>
+    <message>
+        <source>Height, inches</source>
+        <translation>Größe, Zoll</translation>
+    </message>
+    <message>
+        <source>Lbs.</source>
+        <translation>Pfd.</translation>
+    </message>
+    <message>
+        <source>Weight goal, pounds</source>
+        <translation>Zielgewicht, Pfund</translation>
+    </message>
+    <message>
+        <source>Kg</source>
+        <translation>Kg</translation>
+    </message>
+    <message>
+        <source>Weight goal, kilograms</source>
+        <translation>Zielgewicht, Kilogramm</translation>
+    </message>
+    <message>
+        <source>St lb</source>
+        <translation>St lb</translation>
+    </message>
+    <message>
+        <source>Weight goal, stones and pounds</source>
+        <translation>Zielgewicht, Stone und Pfund</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>New Password:</source>
+        <translation>Neues Passwort:</translation>
+    </message>
+    <message>
+        <source>First, click on a member row!</source>
+        <translation>Klicken Sie zuerst auf eine Mitgliederzeile!</translation>
+    </message>
+    <message>
+        <source>The name %1 cannot be used for a log file, so this member cannot be opened.  Please create the member again with a name of letters, spaces and hyphens.</source>
+        <translation>Der Name %1 kann nicht für eine Protokolldatei verwendet werden, daher kann dieses Mitglied nicht geöffnet werden.  Bitte legen Sie das Mitglied mit einem Namen aus Buchstaben, Leerzeichen und Bindestrichen neu an.</translation>
+    </message>
+    <message>
+        <source>Enter member&apos;s password</source>
+        <translation>Passwort des Mitglieds eingeben</translation>
+    </message>
+    <message>
+        <source>Enter password</source>
+        <translation>Passwort eingeben</translation>
+    </message>
+    <message>
+        <source>Type current password</source>
+        <translation>Aktuelles Passwort eingeben</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove member %1?</source>
+        <translation>Möchten Sie das Mitglied %1 wirklich entfernen?</translation>
+    </message>
+    <message>
+        <source>Retype password</source>
+        <translation>Passwort wiederholen</translation>
+    </message>
+    <message>
+        <source>Retype new password</source>
+        <translation>Neues Passwort wiederholen</translation>
+    </message>
+    <message>
+        <source>That member&apos;s account was changed or removed meanwhile, so nothing was saved.  Please try again.</source>
+        <translation>Das Konto dieses Mitglieds wurde inzwischen geändert oder entfernt, daher wurde nichts gespeichert.  Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>        First Name</source>
+        <translation>        Vorname</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Geschl.</translation>
+    </message>
+    <message>
+        <source>  FT        IN</source>
+        <translation>  FT        IN</translation>
+    </message>
+    <message>
+        <source>Member Data</source>
+        <translation>Mitgliedsdaten</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Passwort ändern</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>If you are a member, click on your name and then click on the &quot;Member Data&quot; button.  If you want to be a member, click on the &quot;New&quot; button, fill out the  fields and click on the &quot;OK&quot; button.</source>
+        <translation>Wenn Sie Mitglied sind, klicken Sie auf Ihren Namen und dann auf die Schaltfläche „Mitgliedsdaten“.  Wenn Sie Mitglied werden möchten, klicken Sie auf „Neu“, füllen Sie die Felder aus und klicken Sie auf „OK“.</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>M or F</source>
+        <translation>M oder F</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>Geschl.:</translation>
+    </message>
+    <message>
+        <source>Sex, M or F</source>
+        <translation>Geschlecht, M oder F</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <source>Height, feet</source>
+        <translation>Größe, Fuß</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>JJJJ-MM-TT</translation>
+    </message>
+    <message>
+        <source>Youth</source>
+        <translation>Jugendl.</translation>
+    </message>
+    <message>
+        <source>1-5 letters</source>
+        <translation>1-5 Buchst.</translation>
+    </message>
+    <message>
+        <source>Birthday:</source>
+        <translation>Geburtstag:</translation>
+    </message>
+    <message>
+        <source>Birthday, YYYY-MM-DD</source>
+        <translation>Geburtstag, JJJJ-MM-TT</translation>
+    </message>
+    <message>
+        <source>ages 2 to 20</source>
+        <translation>Alter 2 bis 20</translation>
+    </message>
+    <message>
+        <source>Youth, ages 2 to 20</source>
+        <translation>Jugendlich, Alter 2 bis 20</translation>
+    </message>
+    <message>
+        <source>Wt Goal:</source>
+        <translation>Zielgew.:</translation>
+    </message>
+    <message>
+        <source>Password, 1 to 5 letters</source>
+        <translation>Passwort, 1 bis 5 Buchstaben</translation>
+    </message>
+    <message>
+        <source>1 to 5 lowercase letters</source>
+        <translation>1 bis 5 Kleinbuchstaben</translation>
+    </message>
+</context>
+<context>
+    <name>App</name>
+    <message>
+        <source>Tarnwell is already running, but it does not answer.  If none of its windows can be seen, end it and start Tarnwell again.</source>
+        <translation>Tarnwell läuft bereits, antwortet aber nicht.  Wenn keines seiner Fenster zu sehen ist, beenden Sie es und starten Sie Tarnwell erneut.</translation>
+    </message>
+    <message>
+        <source>Another program changed %1 since Tarnwell read it.
+
+Keep Tarnwell&apos;s version (the other one is kept in a snapshot), or take the file&apos;s version (Tarnwell&apos;s change is kept in a snapshot)?</source>
+        <translation>Ein anderes Programm hat %1 geändert, seit Tarnwell die Datei gelesen hat.
+
+Tarnwells Fassung behalten (die andere wird in einem Schnappschuss aufbewahrt) oder die Fassung der Datei übernehmen (Tarnwells Änderung wird in einem Schnappschuss aufbewahrt)?</translation>
+    </message>
+    <message>
+        <source>Keep Tarnwell&apos;s Version</source>
+        <translation>Tarnwells Fassung behalten</translation>
+    </message>
+    <message>
+        <source>Take the File&apos;s Version</source>
+        <translation>Fassung der Datei übernehmen</translation>
+    </message>
+    <message>
+        <source>Tarnwell could not keep a snapshot of your data %1.
+
+%2
+
+Do you want to go on without it?</source>
+        <translation>Tarnwell konnte keinen Schnappschuss Ihrer Daten anlegen (%1).
+
+%2
+
+Möchten Sie ohne ihn fortfahren?</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Print Help</source>
+        <translation>Hilfe drucken</translation>
+    </message>
+    <message>
+        <source>Move Readings to Another Member...</source>
+        <translation>Messwerte zu einem anderen Mitglied verschieben...</translation>
+    </message>
+    <message>
+        <source>Restore from Snapshot...</source>
+        <translation>Aus Schnappschuss wiederherstellen...</translation>
+    </message>
+    <message>
+        <source>Units...</source>
+        <translation>Einheiten...</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Tabellen</translation>
+    </message>
+    <message>
+        <source>Show Weight Table for Adults</source>
+        <translation>Gewichtstabelle für Erwachsene anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Weight Table for Youths</source>
+        <translation>Gewichtstabelle für Jugendliche anzeigen</translation>
+    </message>
+    <message>
+        <source>References</source>
+        <translation>Verweise</translation>
+    </message>
+    <message>
+        <source>Show References</source>
+        <translation>Verweise anzeigen</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>Jetzt suchen</translation>
+    </message>
+    <message>
+        <source>TW Help</source>
+        <translation>TW-Hilfe</translation>
+    </message>
+    <message>
+        <source>Show Help</source>
+        <translation>Hilfe anzeigen</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Über...</translation>
+    </message>
+    <message>
+        <source>Tarnwell could not put the whole snapshot back.
+
+%1
+
+The data as it was before is in a new snapshot.</source>
+        <translation>Tarnwell konnte nicht den ganzen Schnappschuss zurückspielen.
+
+%1
+
+Die Daten, wie sie vorher waren, liegen in einem neuen Schnappschuss.</translation>
+    </message>
+</context>
+<context>
+    <name>ChartMath</name>
+    <message>
+        <source>Too few readings for a projection: it needs three across at least ten days of the last four weeks.</source>
+        <translation>Zu wenige Messwerte für eine Prognose: Nötig sind drei über mindestens zehn Tage der letzten vier Wochen.</translation>
+    </message>
+    <message>
+        <source>No weight goal is set.</source>
+        <translation>Es ist kein Zielgewicht festgelegt.</translation>
+    </message>
+    <message>
+        <source>The trend is at the goal.</source>
+        <translation>Der Trend liegt beim Ziel.</translation>
+    </message>
+    <message>
+        <source>The trend is steady; no goal date can be projected.</source>
+        <translation>Der Trend ist gleichbleibend; kein Zieldatum kann vorhergesagt werden.</translation>
+    </message>
+    <message>
+        <source>The trend is not moving toward the goal (%1/week).</source>
+        <translation>Der Trend bewegt sich nicht auf das Ziel zu (%1/Woche).</translation>
+    </message>
+    <message>
+        <source>Goal reached around %1 at %2/week</source>
+        <translation>Ziel erreicht etwa am %1 bei %2/Woche</translation>
+    </message>
+</context>
+<context>
+    <name>ChartWindow</name>
+    <message>
+        <source>Weight Chart</source>
+        <translation>Gewichtsdiagramm</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation>Messwerte</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>Trend</translation>
+    </message>
+    <message>
+        <source>Weekly average</source>
+        <translation>Wochenmittel</translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>Ideal weight</source>
+        <translation>Idealgewicht</translation>
+    </message>
+    <message>
+        <source>lb</source>
+        <translation>lb</translation>
+    </message>
+    <message>
+        <source>Weight chart</source>
+        <translation>Gewichtsdiagramm</translation>
+    </message>
+    <message>
+        <source>4 Weeks</source>
+        <translation>4 Wochen</translation>
+    </message>
+    <message>
+        <source>3 Months</source>
+        <translation>3 Monate</translation>
+    </message>
+    <message>
+        <source>1 Year</source>
+        <translation>1 Jahr</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Print Report...</source>
+        <translation>Bericht drucken...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Drucken...</translation>
+    </message>
+    <message>
+        <source>Save as PDF...</source>
+        <translation>Als PDF speichern...</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>CSV exportieren...</translation>
+    </message>
+    <message>
+        <source>Import CSV...</source>
+        <translation>CSV importieren...</translation>
+    </message>
+    <message>
+        <source>Point at a reading to see its date, weight and comment.</source>
+        <translation>Zeigen Sie auf einen Messwert, um Datum, Gewicht und Kommentar zu sehen.</translation>
+    </message>
+    <message>
+        <source>st lb</source>
+        <translation>st lb</translation>
+    </message>
+    <message>
+        <source>Goal %1</source>
+        <translation>Ziel %1</translation>
+    </message>
+    <message>
+        <source>Ideal weight %1</source>
+        <translation>Idealgewicht %1</translation>
+    </message>
+    <message>
+        <source>%1/week</source>
+        <translation>%1/Woche</translation>
+    </message>
+    <message>
+        <source>not enough readings</source>
+        <translation>zu wenige Messwerte</translation>
+    </message>
+    <message>
+        <source>Preparing the report...</source>
+        <translation>Der Bericht wird vorbereitet...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source> weight report.pdf</source>
+        <translation> Gewichtsbericht.pdf</translation>
+    </message>
+    <message>
+        <source>Save Report as PDF</source>
+        <translation>Bericht als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written.</source>
+        <translation>Die PDF-Datei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>CSV importieren</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv *.txt)</source>
+        <translation>CSV (*.csv *.txt)</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>%1 wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Read as: %1, weights in %2.</source>
+        <translation>Gelesen als: %1, Gewichte in %2.</translation>
+    </message>
+    <message>
+        <source>kilograms (converted to pounds)</source>
+        <translation>Kilogramm (in Pfund umgerechnet)</translation>
+    </message>
+    <message>
+        <source>pounds</source>
+        <translation>Pfund</translation>
+    </message>
+    <message>
+        <source>The file is not UTF-8: it was read as %1.</source>
+        <translation>Die Datei ist nicht UTF-8: Sie wurde als %1 gelesen.</translation>
+    </message>
+    <message>
+        <source>%1 readings will be added, each in its place by date.</source>
+        <translation>%1 Messwerte werden hinzugefügt, jeder nach Datum an seinem Platz.</translation>
+    </message>
+    <message>
+        <source>%1 readings are in the log already (the same date and weight) and are left out.</source>
+        <translation>%1 Messwerte stehen bereits im Protokoll (gleiches Datum und Gewicht) und werden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>%1 lines will not be imported:</source>
+        <translation>%1 Zeilen werden nicht importiert:</translation>
+    </message>
+    <message>
+        <source>  line %1: %2 (%3)</source>
+        <translation>  Zeile %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Add %1 Readings</source>
+        <translation>%1 Messwerte hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>Csv</name>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>a spreadsheet</source>
+        <translation>eine Tabellenkalkulation</translation>
+    </message>
+    <message>
+        <source>The first line must name the columns: a date (date, time or timestamp) and a weight (weight, weight_lb or &quot;Weight (kg)&quot;), and may name a comment (comment or note).</source>
+        <translation>Die erste Zeile muss die Spalten benennen: ein Datum (date, time oder timestamp) und ein Gewicht (weight, weight_lb oder &quot;Weight (kg)&quot;), und kann einen Kommentar benennen (comment oder note).</translation>
+    </message>
+    <message>
+        <source>The import was cancelled.</source>
+        <translation>Der Import wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>%1 fields instead of %2</source>
+        <translation>%1 Felder statt %2</translation>
+    </message>
+    <message>
+        <source>there is no date</source>
+        <translation>es gibt kein Datum</translation>
+    </message>
+    <message>
+        <source>the date cannot be read</source>
+        <translation>das Datum ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>the date is before 1900</source>
+        <translation>das Datum liegt vor 1900</translation>
+    </message>
+    <message>
+        <source>the date is after today</source>
+        <translation>das Datum liegt nach heute</translation>
+    </message>
+    <message>
+        <source>the weight cannot be read</source>
+        <translation>das Gewicht ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>the weight is outside 1 to 1,500 lb</source>
+        <translation>das Gewicht liegt außerhalb von 1 bis 1.500 lb</translation>
+    </message>
+</context>
+<context>
+    <name>Csv::DateReader</name>
+    <message>
+        <source>Dates like 03/04/2026 are read as day/month/year: the file has dates with a first number above 12.</source>
+        <translation>Daten wie 03/04/2026 werden als Tag/Monat/Jahr gelesen: Die Datei enthält Daten mit einer ersten Zahl über 12.</translation>
+    </message>
+    <message>
+        <source>Dates like 03/04/2026 are read as month/day/year: the file has dates with a second number above 12.</source>
+        <translation>Daten wie 03/04/2026 werden als Monat/Tag/Jahr gelesen: Die Datei enthält Daten mit einer zweiten Zahl über 12.</translation>
+    </message>
+    <message>
+        <source>Dates like 03/04/2026 are read as day/month/year, as this computer writes dates.</source>
+        <translation>Daten wie 03/04/2026 werden als Tag/Monat/Jahr gelesen, wie dieser Computer Daten schreibt.</translation>
+    </message>
+    <message>
+        <source>Dates like 03/04/2026 are read as month/day/year, as this computer writes dates.</source>
+        <translation>Daten wie 03/04/2026 werden als Monat/Tag/Jahr gelesen, wie dieser Computer Daten schreibt.</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Tarnwell could not save the file %1.
+
+%2
+
+Your data is still in the program; the next change tries to save it again.</source>
+        <translation>Tarnwell konnte die Datei %1 nicht speichern.
+
+%2
+
+Ihre Daten sind noch im Programm; die nächste Änderung versucht erneut, sie zu speichern.</translation>
+    </message>
+    <message>
+        <source>Tarnwell could not read the file %1.
+
+%2</source>
+        <translation>Tarnwell konnte die Datei %1 nicht lesen.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Tarnwell could not delete the file %1.
+
+%2</source>
+        <translation>Tarnwell konnte die Datei %1 nicht löschen.
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved.
+
+Try to save it again, discard it (it is kept in a snapshot first when one can be made), or cancel and keep the window open?</source>
+        <translation>%1 konnte nicht gespeichert werden.
+
+Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angelegt) oder abbrechen und das Fenster offen lassen?</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>It could not be read when it was opened (%1), so Tarnwell does not write over it.</source>
+        <translation>Sie konnte beim Öffnen nicht gelesen werden (%1), daher überschreibt Tarnwell sie nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>EditActions</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Aus&amp;schneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alles auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Tarnwell helps you log and track your weight (and other health measures such as exercise, body fat, blood pressure, blood sugar, etc.) and see weight trends for the last two, seven and thirty days (or entries).</source>
+        <translation>Tarnwell hilft Ihnen, Ihr Gewicht (und andere Gesundheitswerte wie Bewegung, Körperfett, Blutdruck, Blutzucker usw.) zu protokollieren und zu verfolgen und die Gewichtstrends der letzten zwei, sieben und dreißig Tage (oder Einträge) zu sehen.</translation>
+    </message>
+    <message>
+        <source>When you launch Tarnwell, the Members window is displayed.  If you are a member, click on your name and click on the &quot;Member Data&quot; button.  To access an account, you must enter the password if one was used.  If privacy is not a concern, you can choose not to have a password; just leave the password field blank.  If you use a password, it should be one to five lowercase letters.  To delete an account, click on the name and click on the &quot;Delete&quot; button.  You must know the password (if used) to delete an account, edit an account&apos;s setup information or access the account&apos;s data.</source>
+        <translation>Wenn Sie Tarnwell starten, wird das Fenster „Mitglieder“ angezeigt.  Wenn Sie Mitglied sind, klicken Sie auf Ihren Namen und dann auf die Schaltfläche „Mitgliedsdaten“.  Um ein Konto zu öffnen, müssen Sie das Passwort eingeben, falls eines vergeben wurde.  Wenn Ihnen Vertraulichkeit nicht wichtig ist, können Sie auf ein Passwort verzichten; lassen Sie das Passwortfeld einfach leer.  Ein Passwort sollte aus einem bis fünf Kleinbuchstaben bestehen.  Um ein Konto zu löschen, klicken Sie auf den Namen und dann auf die Schaltfläche „Löschen“.  Sie müssen das Passwort (falls vergeben) kennen, um ein Konto zu löschen, seine Angaben zu bearbeiten oder auf seine Daten zuzugreifen.</translation>
+    </message>
+    <message>
+        <source>To create an account, click on the &quot;New&quot; button, enter data in the fields and click on the &quot;OK&quot; button.  If you start to create an account and wish to cancel, leave the &quot;First Name&quot; field blank and click on the &quot;OK&quot; button.  Your height may be entered in feet and inches or just in inches (e.g., 5 feet 11.5 inches, or 71.5 inches).  The Height/Weight Table for Adults is displayed in inches.  (The Age/Weight Table for Youth is displayed in months [two to twenty years].)</source>
+        <translation>Um ein Konto anzulegen, klicken Sie auf die Schaltfläche „Neu“, füllen Sie die Felder aus und klicken Sie auf „OK“.  Wenn Sie das Anlegen abbrechen möchten, lassen Sie das Feld „Vorname“ leer und klicken Sie auf „OK“.  Ihre Größe können Sie in Fuß und Zoll oder nur in Zoll eingeben (z. B. 5 Fuß 11,5 Zoll oder 71,5 Zoll).  Die Größen-/Gewichtstabelle für Erwachsene wird in Zoll angezeigt.  (Die Alters-/Gewichtstabelle für Jugendliche wird in Monaten angezeigt [zwei bis zwanzig Jahre].)</translation>
+    </message>
+    <message>
+        <source>In the Member Data window, each row is a separate entry.  Enter a weight and optional comments and click on the &quot;Add Data&quot; button.  The date is entered automatically.  To edit a cell&apos;s data, click on it to select the row, pause, click again to highlight the cell, edit the cell and click on the &quot;Enter&quot; key.  Each row could be a new date; you could also have several rows for a single day and you could have no rows for many days.</source>
+        <translation>Im Fenster „Mitgliedsdaten“ ist jede Zeile ein eigener Eintrag.  Geben Sie ein Gewicht und wahlweise einen Kommentar ein und klicken Sie auf die Schaltfläche „Zur Tabelle“.  Das Datum wird automatisch eingetragen.  Um den Inhalt einer Zelle zu bearbeiten, klicken Sie darauf, um die Zeile auszuwählen, warten Sie kurz, klicken Sie erneut, um die Zelle zu markieren, bearbeiten Sie die Zelle und drücken Sie die Eingabetaste.  Jede Zeile kann ein neues Datum haben; Sie können auch mehrere Zeilen für einen Tag und für viele Tage gar keine Zeile haben.</translation>
+    </message>
+    <message>
+        <source>To delete a row, click on the row and then click on the &quot;Delete Row&quot; button.</source>
+        <translation>Um eine Zeile zu löschen, klicken Sie auf die Zeile und dann auf die Schaltfläche „Zeile löschen“.</translation>
+    </message>
+    <message>
+        <source>Three color indicators are provided.  The One Row Trend indicator compares the last weight reading with the next-to-last weight reading.  If the last reading is lower than the row before, the indicator is Green and &quot;Down&quot; is displayed.  If the last reading is the same as the row before, the indicator is Yellow and &quot;Stable&quot; is displayed.  If the last reading is higher than the row before, the indicator is Red and &quot;Up&quot; is displayed.  The two other color indicators compare the last reading to an average of the last seven and thirty rows.  If there are insufficient readings to calculate the average, the indicator is gray.</source>
+        <translation>Es gibt drei Farbanzeigen.  Die Anzeige „Letzte Zeile“ vergleicht den letzten Messwert mit dem vorletzten.  Ist der letzte Messwert niedriger als der davor, ist die Anzeige grün und zeigt „Runter“.  Ist er gleich, ist die Anzeige gelb und zeigt „Stabil“.  Ist er höher, ist die Anzeige rot und zeigt „Rauf“.  Die beiden anderen Farbanzeigen vergleichen den letzten Messwert mit dem Mittel der letzten sieben und dreißig Zeilen.  Gibt es zu wenige Messwerte für das Mittel, ist die Anzeige grau.</translation>
+    </message>
+    <message>
+        <source>The lower slider shows how the last reading compares to the weight goal you entered when you made your account.  The upper slider shows how the last reading compares to your &quot;ideal&quot; weight.  If you are looking at an adult&apos;s data, the Blue line designates Underweight, the Yellow line designates Overweight, and the Red line designates Obese.  The Normal range (no color) is &quot;ideal&quot; weight +/- 10%.  The Overweight range is from &quot;ideal&quot; weight + 10% to &quot;ideal&quot; weight + 36%. The Obese range starts at &quot;ideal&quot; weight + 36%.</source>
+        <translation>Der untere Regler zeigt, wie der letzte Messwert zu dem Zielgewicht steht, das Sie beim Anlegen Ihres Kontos eingegeben haben.  Der obere Regler zeigt, wie der letzte Messwert zu Ihrem „Idealgewicht“ steht.  Bei den Daten eines Erwachsenen kennzeichnet die blaue Linie Untergewicht, die gelbe Linie Übergewicht und die rote Linie Adipositas.  Der Normalbereich (ohne Farbe) ist das „Idealgewicht“ +/- 10 %.  Der Bereich Übergewicht reicht vom „Idealgewicht“ + 10 % bis zum „Idealgewicht“ + 36 %. Der Bereich Adipositas beginnt beim „Idealgewicht“ + 36 %.</translation>
+    </message>
+    <message>
+        <source>If you are looking at a youth&apos;s data, ranges are not shown because there is no hard and fast rule.  For youth, it is best to look at age-lbs graphs to determine if a youth is Underweight, Normal, Overweight, or Obese.  For youth, the &quot;ideal&quot; weight shown is the 50th percentile weight for that age.</source>
+        <translation>Bei den Daten eines Jugendlichen werden keine Bereiche angezeigt, weil es keine feste Regel gibt.  Für Jugendliche sieht man am besten in Alters-Gewichts-Kurven nach, ob Untergewicht, Normalgewicht, Übergewicht oder Adipositas vorliegt.  Für Jugendliche ist das angezeigte „Idealgewicht“ das Gewicht der 50. Perzentile für das Alter.</translation>
+    </message>
+    <message>
+        <source>The &quot;ideal&quot; weight displayed is derived from two Weight Table windows (one for adults and one for youth), which can be accessed from the menu bar.  Surprisingly, there is no total agreement on what the &quot;ideal&quot; weight should be.  If you click on a member&apos;s name and then open a Weight Table window, the corresponding row is highlighted.  Several links to Internet sites are provided.  If you do not agree with table weights, you can double-click on the &quot;lb&quot; cells and enter new values.  Note: The Height/Weight Table for Adults includes &quot;ideal&quot; weights for heights from 48 inches to 95 inches for adult men and women.  The Age/Weight Table for Youth includes &quot;ideal&quot; weights for youth ages from two to twenty years.  You can revert to the default table weights by clicking on the &quot;Use Default Table&quot; button.</source>
+        <translation>Das angezeigte „Idealgewicht“ stammt aus zwei Gewichtstabellen-Fenstern (eines für Erwachsene und eines für Jugendliche), die Sie über die Menüleiste öffnen.  Erstaunlicherweise gibt es keine völlige Einigkeit darüber, was das „Idealgewicht“ sein sollte.  Wenn Sie auf den Namen eines Mitglieds klicken und dann ein Gewichtstabellen-Fenster öffnen, ist die passende Zeile markiert.  Es gibt mehrere Verweise auf Internetseiten.  Wenn Sie mit den Gewichten der Tabelle nicht einverstanden sind, können Sie auf die Gewichtszellen doppelklicken und neue Werte eingeben.  Hinweis: Die Größen-/Gewichtstabelle für Erwachsene enthält „Idealgewichte“ für Größen von 48 bis 95 Zoll für erwachsene Männer und Frauen.  Die Alters-/Gewichtstabelle für Jugendliche enthält „Idealgewichte“ für Jugendliche von zwei bis zwanzig Jahren.  Mit der Schaltfläche „Standardtabelle“ kehren Sie zu den vorgegebenen Gewichten zurück.</translation>
+    </message>
+    <message>
+        <source>You can review status for a row by clicking on the row.  Using the cursor up/down keys is not equivalent to clicking on a row.</source>
+        <translation>Sie können den Stand einer Zeile ansehen, indem Sie auf die Zeile klicken.  Die Pfeiltasten nach oben und unten wirken nicht wie ein Klick auf eine Zeile.</translation>
+    </message>
+    <message>
+        <source>When you close Tarnwell, Unit choice, Member accounts, Member data and Weight Tables data are saved automatically.</source>
+        <translation>Wenn Sie Tarnwell schließen, werden Einheitenwahl, Mitgliedskonten, Mitgliedsdaten und die Gewichtstabellen automatisch gespeichert.</translation>
+    </message>
+    <message>
+        <source>This Help information may be printed.  Use File &gt; Print Help from the Help menu bar.</source>
+        <translation>Diese Hilfe kann gedruckt werden.  Wählen Sie in der Menüleiste der Hilfe Datei &gt; Hilfe drucken.</translation>
+    </message>
+    <message>
+        <source>Tarnwell Help</source>
+        <translation>Tarnwell-Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Print Help</source>
+        <translation>Hilfe drucken</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Hilfetext</translation>
+    </message>
+</context>
+<context>
+    <name>Household</name>
+    <message>
+        <source>before restoring the snapshot of %1</source>
+        <translation>vor dem Wiederherstellen des Schnappschusses vom %1</translation>
+    </message>
+</context>
+<context>
+    <name>MemberChecks</name>
+    <message>
+        <source>Height must be greater than %1 cm and not greater than %2 cm.</source>
+        <translation>Die Größe muss über %1 cm und darf nicht über %2 cm liegen.</translation>
+    </message>
+    <message>
+        <source>Height must be greater than 4 feet and not greater than 7 feet 11 inches.</source>
+        <translation>Die Größe muss über 4 Fuß und darf nicht über 7 Fuß 11 Zoll liegen.</translation>
+    </message>
+    <message>
+        <source>Wt Goal must not be more than 500 lbs.</source>
+        <translation>Das Zielgewicht darf nicht über 500 Pfund liegen.</translation>
+    </message>
+    <message>
+        <source>Wt Goal must not be more than %1.</source>
+        <translation>Das Zielgewicht darf nicht über %1 liegen.</translation>
+    </message>
+    <message>
+        <source>A name cannot hold &quot;/&quot;, &quot;\&quot;, tabs or line breaks.  Please type the name with letters, spaces and hyphens.</source>
+        <translation>Ein Name darf kein „/“, „\“, keine Tabulatoren und keine Zeilenumbrüche enthalten.  Bitte geben Sie den Namen mit Buchstaben, Leerzeichen und Bindestrichen ein.</translation>
+    </message>
+    <message>
+        <source>Sorry, that name has already been taken.  Try another name.</source>
+        <translation>Dieser Name ist leider schon vergeben.  Versuchen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Birthday must have YYYY-MM-DD format.</source>
+        <translation>Der Geburtstag muss das Format JJJJ-MM-TT haben.</translation>
+    </message>
+    <message>
+        <source>The birthday you entered is in the future.  Try again!</source>
+        <translation>Der eingegebene Geburtstag liegt in der Zukunft.  Versuchen Sie es erneut!</translation>
+    </message>
+    <message>
+        <source>Youths must be at least 24 months old and not more than 20 years old.</source>
+        <translation>Jugendliche müssen mindestens 24 Monate und höchstens 20 Jahre alt sein.</translation>
+    </message>
+    <message>
+        <source>If you enter height all in inches, then the FT field must be 0.</source>
+        <translation>Wenn Sie die Größe ganz in Zoll eingeben, muss das Feld FT 0 sein.</translation>
+    </message>
+    <message>
+        <source>Sex must be M or F</source>
+        <translation>Geschlecht muss M oder F sein</translation>
+    </message>
+    <message>
+        <source>Please fill in all fields.</source>
+        <translation>Bitte füllen Sie alle Felder aus.</translation>
+    </message>
+    <message>
+        <source>Please choose another password: one to five of the letters a to z.</source>
+        <translation>Bitte wählen Sie ein anderes Passwort: ein bis fünf der Buchstaben a bis z.</translation>
+    </message>
+    <message>
+        <source>Birthday must have YYYY-MM-DD format</source>
+        <translation>Der Geburtstag muss das Format JJJJ-MM-TT haben</translation>
+    </message>
+    <message>
+        <source>Youths must be between 2 and 20 years old.</source>
+        <translation>Jugendliche müssen zwischen 2 und 20 Jahre alt sein.</translation>
+    </message>
+</context>
+<context>
+    <name>MemberList</name>
+    <message>
+        <source>changes to the members that could not be saved</source>
+        <translation>Änderungen an den Mitgliedern, die nicht gespeichert werden konnten</translation>
+    </message>
+    <message>
+        <source>before deleting member %1</source>
+        <translation>vor dem Löschen des Mitglieds %1</translation>
+    </message>
+</context>
+<context>
+    <name>MemberListModel</name>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Geschlecht</translation>
+    </message>
+    <message>
+        <source>Ft</source>
+        <translation>Fuß</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>Birthday</source>
+        <translation>Geburtstag</translation>
+    </message>
+    <message>
+        <source>Youth</source>
+        <translation>Jugendlich</translation>
+    </message>
+    <message>
+        <source>Wt</source>
+        <translation>Zielgewicht</translation>
+    </message>
+    <message>
+        <source>PW</source>
+        <translation>Passwort</translation>
+    </message>
+</context>
+<context>
+    <name>MemberUnits</name>
+    <message>
+        <source>The units could not be saved in %1.</source>
+        <translation>Die Einheiten konnten nicht in %1 gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>MoveDialog</name>
+    <message>
+        <source>Move Readings</source>
+        <translation>Messwerte verschieben</translation>
+    </message>
+    <message>
+        <source>Readings to move</source>
+        <translation>Zu verschiebende Messwerte</translation>
+    </message>
+    <message>
+        <source>Member to move them to</source>
+        <translation>Mitglied, zu dem sie verschoben werden</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Move to:</source>
+        <translation>Verschieben zu:</translation>
+    </message>
+    <message>
+        <source>Tick the readings that belong to another member:</source>
+        <translation>Haken Sie die Messwerte an, die zu einem anderen Mitglied gehören:</translation>
+    </message>
+</context>
+<context>
+    <name>OpenMember</name>
+    <message>
+        <source>The name cannot be used for a log file.</source>
+        <translation>Der Name kann nicht für eine Protokolldatei verwendet werden.</translation>
+    </message>
+    <message>
+        <source>changes to the log of %1 that could not be saved</source>
+        <translation>Änderungen am Protokoll von %1, die nicht gespeichert werden konnten</translation>
+    </message>
+    <message numerus="yes">
+        <source>before importing %n readings from %1</source>
+        <translation>
+            <numerusform>vor dem Import von %n Messwert aus %1</numerusform>
+            <numerusform>vor dem Import von %n Messwerten aus %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>before deleting the reading %1 %2 of %3</source>
+        <translation>vor dem Löschen des Messwerts %1 %2 von %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>before moving %n readings from %1 to %2</source>
+        <translation>
+            <numerusform>vor dem Verschieben von %n Messwert von %1 zu %2</numerusform>
+            <numerusform>vor dem Verschieben von %n Messwerten von %1 zu %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>Member password (lower-case)</source>
+        <translation>Passwort des Mitglieds (Kleinbuchstaben)</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Incorrect - Try Again</source>
+        <translation>Falsch – erneut versuchen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Try again in %n seconds.</source>
+        <translation>
+            <numerusform>Erneut versuchen in %n Sekunde.</numerusform>
+            <numerusform>Erneut versuchen in %n Sekunden.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QFile</name>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be renamed.</source>
+        <translation>Der Ordner %1 kann nicht umbenannt werden.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Es ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Es ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 MB, far more than any Tarnwell file.</source>
+        <translation>Sie ist größer als %1 MB, weit mehr als jede Tarnwell-Datei.</translation>
+    </message>
+    <message>
+        <source>A folder of that name is in the way.</source>
+        <translation>Ein Ordner dieses Namens ist im Weg.</translation>
+    </message>
+</context>
+<context>
+    <name>Reference</name>
+    <message>
+        <source>Internet References</source>
+        <translation>Verweise im Internet</translation>
+    </message>
+    <message>
+        <source>Here are three &quot;ideal weight&quot; references available on the Internet.</source>
+        <translation>Hier sind drei Verweise zum „Idealgewicht“ im Internet.</translation>
+    </message>
+    <message>
+        <source>Reference 1</source>
+        <translation>Verweis 1</translation>
+    </message>
+    <message>
+        <source>Reference 2</source>
+        <translation>Verweis 2</translation>
+    </message>
+    <message>
+        <source>Reference 3</source>
+        <translation>Verweis 3</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Readings from %1 to %2</source>
+        <translation>Messwerte vom %1 bis %2</translation>
+    </message>
+    <message>
+        <source>No dated readings</source>
+        <translation>Keine datierten Messwerte</translation>
+    </message>
+    <message>
+        <source> (1 reading)</source>
+        <translation> (1 Messwert)</translation>
+    </message>
+    <message>
+        <source> (%1 readings)</source>
+        <translation> (%1 Messwerte)</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>Erster</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Letzter</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Niedrigster</translation>
+    </message>
+    <message>
+        <source>Highest</source>
+        <translation>Höchster</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Änderung</translation>
+    </message>
+    <message>
+        <source>Weekly rate</source>
+        <translation>Wochenrate</translation>
+    </message>
+    <message>
+        <source>Projection</source>
+        <translation>Prognose</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreWindow</name>
+    <message>
+        <source>Restore from Snapshot</source>
+        <translation>Aus Schnappschuss wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Tarnwell keeps a snapshot of all its files before the first change of each day and before every change that removes data.  Choose a snapshot to see what restoring it would change.</source>
+        <translation>Tarnwell legt vor der ersten Änderung jedes Tages und vor jeder Änderung, die Daten entfernt, einen Schnappschuss aller seiner Dateien an.  Wählen Sie einen Schnappschuss, um zu sehen, was das Wiederherstellen ändern würde.</translation>
+    </message>
+    <message>
+        <source>Snapshots</source>
+        <translation>Schnappschüsse</translation>
+    </message>
+    <message>
+        <source>What restoring would change</source>
+        <translation>Was das Wiederherstellen ändern würde</translation>
+    </message>
+    <message>
+        <source>There are no snapshots yet.</source>
+        <translation>Es gibt noch keine Schnappschüsse.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>%1 comes back.</source>
+        <translation>%1 kommt zurück.</translation>
+    </message>
+    <message>
+        <source>%1 is removed.</source>
+        <translation>%1 wird entfernt.</translation>
+    </message>
+    <message>
+        <source>%1: %2 readings now, %3 after restoring.</source>
+        <translation>%1: jetzt %2 Messwerte, %3 nach dem Wiederherstellen.</translation>
+    </message>
+    <message>
+        <source>The members and their readings are the same as now; the weight tables and the rest of the data are put back as they were.</source>
+        <translation>Die Mitglieder und ihre Messwerte sind dieselben wie jetzt; die Gewichtstabellen und die übrigen Daten werden so zurückgestellt, wie sie waren.</translation>
+    </message>
+    <message>
+        <source>Restore the snapshot of %1?  What is there now is kept in a new snapshot first, and any open log is closed.</source>
+        <translation>Den Schnappschuss vom %1 wiederherstellen?  Der jetzige Stand wird zuerst in einem neuen Schnappschuss aufbewahrt, und ein offenes Protokoll wird geschlossen.</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotListModel</name>
+    <message numerus="yes">
+        <source>%1 (%n readings)</source>
+        <translation>
+            <numerusform>%1 (%n Messwert)</numerusform>
+            <numerusform>%1 (%n Messwerte)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <translation>Anlass</translation>
+    </message>
+    <message>
+        <source>Members and readings</source>
+        <translation>Mitglieder und Messwerte</translation>
+    </message>
+</context>
+<context>
+    <name>Snapshots</name>
+    <message>
+        <source>before the first change of the day</source>
+        <translation>vor der ersten Änderung des Tages</translation>
+    </message>
+    <message>
+        <source>Tarnwell&apos;s version of %1, set aside for the one another program wrote</source>
+        <translation>Tarnwells Fassung von %1, zurückgelegt für die eines anderen Programms</translation>
+    </message>
+    <message>
+        <source>before writing over %1, changed by another program</source>
+        <translation>vor dem Überschreiben von %1, von einem anderen Programm geändert</translation>
+    </message>
+</context>
+<context>
+    <name>TableStore</name>
+    <message>
+        <source>changes to a weight table that could not be saved</source>
+        <translation>Änderungen an einer Gewichtstabelle, die nicht gespeichert werden konnten</translation>
+    </message>
+    <message>
+        <source>before putting back the default adult table</source>
+        <translation>vor dem Zurücksetzen der Standardtabelle für Erwachsene</translation>
+    </message>
+    <message>
+        <source>before putting back the default youth table</source>
+        <translation>vor dem Zurücksetzen der Standardtabelle für Jugendliche</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>Weight (kg)</source>
+        <translation>Gewicht (kg)</translation>
+    </message>
+    <message>
+        <source>Weight (st lb)</source>
+        <translation>Gewicht (st lb)</translation>
+    </message>
+    <message>
+        <source>Weight (lbs)</source>
+        <translation>Gewicht (lbs)</translation>
+    </message>
+    <message>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>lb</source>
+        <translation>lb</translation>
+    </message>
+    <message>
+        <source>%1 st %2 lb</source>
+        <translation>%1 st %2 lb</translation>
+    </message>
+    <message>
+        <source>%1 st %2</source>
+        <translation>%1 st %2</translation>
+    </message>
+</context>
+<context>
+    <name>UnitsDialog</name>
+    <message>
+        <source>Units</source>
+        <translation>Einheiten</translation>
+    </message>
+    <message>
+        <source>Units for new members:</source>
+        <translation>Einheiten für neue Mitglieder:</translation>
+    </message>
+    <message>
+        <source>Units for %1:</source>
+        <translation>Einheiten für %1:</translation>
+    </message>
+    <message>
+        <source>Pounds (lb)</source>
+        <translation>Pfund (lb)</translation>
+    </message>
+    <message>
+        <source>Kilograms (kg)</source>
+        <translation>Kilogramm (kg)</translation>
+    </message>
+    <message>
+        <source>Stones and pounds (st lb)</source>
+        <translation>Stone und Pfund (st lb)</translation>
+    </message>
+    <message>
+        <source>Feet and inches</source>
+        <translation>Fuß und Zoll</translation>
+    </message>
+    <message>
+        <source>Centimetres</source>
+        <translation>Zentimeter</translation>
+    </message>
+    <message>
+        <source>&amp;Weight:</source>
+        <translation>&amp;Gewicht:</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>&amp;Größe:</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDoc</name>
+    <message>
+        <source>Version </source>
+        <translation>Version </translation>
+    </message>
+    <message>
+        <source> is now available. </source>
+        <translation> ist jetzt verfügbar. </translation>
+    </message>
+    <message>
+        <source>(You are using version </source>
+        <translation>(Sie verwenden Version </translation>
+    </message>
+    <message>
+        <source>.) </source>
+        <translation>.) </translation>
+    </message>
+    <message>
+        <source>This is a free upgrade. </source>
+        <translation>Dies ist ein kostenloses Upgrade. </translation>
+    </message>
+    <message>
+        <source>Would you like to automatically download </source>
+        <translation>Möchten Sie automatisch </translation>
+    </message>
+    <message>
+        <source>this update (using your web browser)?</source>
+        <translation>dieses Update herunterladen (mit Ihrem Webbrowser)?</translation>
+    </message>
+    <message>
+        <source>This is a paid upgrade. </source>
+        <translation>Dies ist ein kostenpflichtiges Upgrade. </translation>
+    </message>
+    <message>
+        <source>the trial version (using your web browser)?</source>
+        <translation>die Testversion herunterladen (mit Ihrem Webbrowser)?</translation>
+    </message>
+    <message>
+        <source>There was a communication error </source>
+        <translation>Bei der Verbindung </translation>
+    </message>
+    <message>
+        <source>with the website. Please try </source>
+        <translation>mit der Website trat ein Fehler auf. Bitte versuchen Sie es </translation>
+    </message>
+    <message>
+        <source>again later. (Code: </source>
+        <translation>später erneut. (Code: </translation>
+    </message>
+    <message>
+        <source>)</source>
+        <translation>)</translation>
+    </message>
+</context>
+<context>
+    <name>WeightTable1</name>
+    <message>
+        <source>Height</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>Women lb</source>
+        <translation>Frauen lb</translation>
+    </message>
+    <message>
+        <source>Men lb</source>
+        <translation>Männer lb</translation>
+    </message>
+    <message>
+        <source>Centimetres</source>
+        <translation>Zentimeter</translation>
+    </message>
+    <message>
+        <source>Women kg</source>
+        <translation>Frauen kg</translation>
+    </message>
+    <message>
+        <source>Men kg</source>
+        <translation>Männer kg</translation>
+    </message>
+    <message>
+        <source>Women st lb</source>
+        <translation>Frauen st lb</translation>
+    </message>
+    <message>
+        <source>Men st lb</source>
+        <translation>Männer st lb</translation>
+    </message>
+</context>
+<context>
+    <name>WeightTable2</name>
+    <message>
+        <source>Years</source>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Monate</translation>
+    </message>
+    <message>
+        <source>Girls lb</source>
+        <translation>Mädchen lb</translation>
+    </message>
+    <message>
+        <source>Boys lb</source>
+        <translation>Jungen lb</translation>
+    </message>
+    <message>
+        <source>Girls kg</source>
+        <translation>Mädchen kg</translation>
+    </message>
+    <message>
+        <source>Boys kg</source>
+        <translation>Jungen kg</translation>
+    </message>
+    <message>
+        <source>Girls st lb</source>
+        <translation>Mädchen st lb</translation>
+    </message>
+    <message>
+        <source>Boys st lb</source>
+        <translation>Jungen st lb</translation>
+    </message>
+</context>
+<context>
+    <name>WeightTableModel</name>
+    <message>
+        <source>%1 cm</source>
+        <translation>%1 cm</translation>
+    </message>
+</context>
+<context>
+    <name>WeightTableWindow</name>
+    <message>
+        <source>Use Default Table</source>
+        <translation>Standardtabelle</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>Fenster schließen</translation>
+    </message>
+    <message>
+        <source>A change to the %1</source>
+        <translation>Eine Änderung an der %1</translation>
+    </message>
+    <message>
+        <source>Height/Weight Table</source>
+        <translation>Größen-/Gewichtstabelle</translation>
+    </message>
+    <message>
+        <source>Age/Weight Table</source>
+        <translation>Alters-/Gewichtstabelle</translation>
+    </message>
+</context>
+<context>
+    <name>Window1</name>
+    <message>
+        <source>Down</source>
+        <translation>Runter</translation>
+    </message>
+    <message>
+        <source>Stable</source>
+        <translation>Stabil</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Rauf</translation>
+    </message>
+    <message>
+        <source>Member Data</source>
+        <translation>Mitgliedsdaten</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Weight (lbs)</source>
+        <translation>Gewicht (lbs)</translation>
+    </message>
+    <message>
+        <source>Free-Form Comment (body fat ratio, sugar level, exercise, diet, health, etc.)</source>
+        <translation>Freier Kommentar (Körperfett, Blutzucker, Bewegung, Ernährung, Gesundheit usw.)</translation>
+    </message>
+    <message>
+        <source>Weight log</source>
+        <translation>Gewichtsprotokoll</translation>
+    </message>
+    <message>
+        <source>Weight:</source>
+        <translation>Gewicht:</translation>
+    </message>
+    <message>
+        <source>Weight, pounds</source>
+        <translation>Gewicht, Pfund</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Kommentar:</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Add Data to Table</source>
+        <translation>Zur Tabelle</translation>
+    </message>
+    <message>
+        <source>Delete Row</source>
+        <translation>Zeile löschen</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>Weight chart, trend and goal projection (Ctrl+G)</source>
+        <translation>Gewichtsdiagramm, Trend und Zielprognose (Strg+G)</translation>
+    </message>
+    <message>
+        <source>Move Readings to Another Member...</source>
+        <translation>Messwerte zu einem anderen Mitglied verschieben...</translation>
+    </message>
+    <message>
+        <source> Last Row Trend</source>
+        <translation> Letzte Zeile</translation>
+    </message>
+    <message>
+        <source> 7 Row Trend</source>
+        <translation> Trend 7 Zeilen</translation>
+    </message>
+    <message>
+        <source> 30 Row Trend</source>
+        <translation> Trend 30 Zeilen</translation>
+    </message>
+    <message>
+        <source>Last reading against the ideal weight</source>
+        <translation>Letzter Messwert im Vergleich zum Idealgewicht</translation>
+    </message>
+    <message>
+        <source>Ideal Weight</source>
+        <translation>Idealgewicht</translation>
+    </message>
+    <message>
+        <source>Last reading against the weight goal</source>
+        <translation>Letzter Messwert im Vergleich zum Zielgewicht</translation>
+    </message>
+    <message>
+        <source>My Weight Goal</source>
+        <translation>Mein Zielgewicht</translation>
+    </message>
+    <message>
+        <source>UW</source>
+        <translation>UG</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>OW</source>
+        <translation>ÜG</translation>
+    </message>
+    <message>
+        <source>Obese</source>
+        <translation>Adipös</translation>
+    </message>
+    <message>
+        <source>Weight, kilograms</source>
+        <translation>Gewicht, Kilogramm</translation>
+    </message>
+    <message>
+        <source>Weight, stones and pounds</source>
+        <translation>Gewicht, Stone und Pfund</translation>
+    </message>
+    <message>
+        <source>There is no other member to move readings to.</source>
+        <translation>Es gibt kein anderes Mitglied, zu dem Messwerte verschoben werden können.</translation>
+    </message>
+    <message>
+        <source>Enter %1&apos;s password</source>
+        <translation>Passwort von %1 eingeben</translation>
+    </message>
+    <message>
+        <source>not enough readings</source>
+        <translation>zu wenige Messwerte</translation>
+    </message>
+    <message>
+        <source>Age must be between 2 and 20 years.</source>
+        <translation>Das Alter muss zwischen 2 und 20 Jahren liegen.</translation>
+    </message>
+    <message>
+        <source>Member is not considered a youth (2 to 240 months old).  Please edit member&apos;s account to be adult (uncheck the Youth checkbox).</source>
+        <translation>Das Mitglied gilt nicht als jugendlich (2 bis 240 Monate alt).  Bitte ändern Sie das Konto des Mitglieds auf erwachsen (Häkchen bei „Jugendl.“ entfernen).</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete that row?</source>
+        <translation>Möchten Sie diese Zeile wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>The last change to the log of %1</source>
+        <translation>Die letzte Änderung am Protokoll von %1</translation>
+    </message>
+</context>
+<context>
+    <name>selfTest</name>
+    <message>
+        <source>Self Test</source>
+        <translation>Selbsttest</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+</context>
+<context>
+    <name>updateWindow</name>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Suche nach Updates...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>This version is current.</source>
+        <translation>Diese Version ist aktuell.</translation>
+    </message>
+    <message>
+        <source>You are using the current version. No update is available.</source>
+        <translation>Sie verwenden die aktuelle Version. Es ist kein Update verfügbar.</translation>
+    </message>
+    <message>
+        <source>New version available!</source>
+        <translation>Neue Version verfügbar!</translation>
+    </message>
+    <message>
+        <source>Go to Website</source>
+        <translation>Zur Website</translation>
+    </message>
+</context>
+</TS>
