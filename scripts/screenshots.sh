@@ -1,13 +1,25 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots from the real program on a virtual screen:
 #   scripts/screenshots.sh            (writes docs/screenshots/*.png)
+#   scripts/screenshots.sh de|fr|es   (the program in that language, written to
+#                                      build/screenshots/<language>/ for checking)
 # It installs Xvfb, xdotool and ImageMagick when they are missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh xvfb xdotool imagemagick x11-utils
 make build >/dev/null
 
-out=docs/screenshots
+language=${1:-en}
+case "$language" in
+  en) lang=en_US.UTF-8 out=docs/screenshots
+      titles=("Members" "Member Data" "Height/Weight Table" "Weight Chart") ;;
+  # The ends of the window titles (xdotool matches bytes, not letters).
+  de) lang=de_DE.UTF-8 titles=("Mitglieder" "Mitgliedsdaten" "Gewichtstabelle" "Gewichtsdiagramm") ;;
+  fr) lang=fr_FR.UTF-8 titles=("Membres" "du membre" "Table taille/poids" "Graphique du poids") ;;
+  es) lang=es_ES.UTF-8 titles=("Miembros" "Datos del miembro" "Tabla de altura/peso" "fico de peso") ;;
+  *) echo "usage: $0 [en|de|fr|es]" >&2; exit 2 ;;
+esac
+out=${out:-build/screenshots/$language}
 mkdir -p "$out"
 prefs=$(mktemp -d)
 display=:${SCREENSHOT_DISPLAY:-97}
@@ -38,17 +50,18 @@ PY
 Xvfb "$display" -screen 0 1280x900x24 >/dev/null 2>&1 &
 xvfb=$!
 sleep 1
-# The dates above are in the American short form.
-DISPLAY=$display LANG=en_US.UTF-8 XDG_CONFIG_HOME=$prefs XDG_DATA_HOME=$prefs/data ./build/src/app/tarnwell >/dev/null 2>&1 &
+# The dates above are in the American short form; other languages read them
+# as they can (the chart shows the readings it could date).
+DISPLAY=$display LANG=$lang XDG_CONFIG_HOME=$prefs XDG_DATA_HOME=$prefs/data ./build/src/app/tarnwell >/dev/null 2>&1 &
 app=$!
 export DISPLAY=$display
 
-window() { xdotool search --sync --onlyvisible --name "^$1\$" | head -1; }
+window() { xdotool search --sync --onlyvisible --name "$1\$" | head -1; }
 shot() { import -window "$(window "$1")" "$out/$2"; }
 
-members=$(window Members)
+members=$(window "${titles[0]}")
 sleep 1
-shot Members members.png
+shot "${titles[0]}" members.png
 
 # Bob's row, then "Member Data" (the content area lies under the menu bar).
 eval "$(xdotool getwindowgeometry --shell "$members")"
@@ -56,16 +69,16 @@ bar=$((HEIGHT - 296))
 xdotool mousemove --window "$members" 100 $((bar + 40 + 27)) click 1
 xdotool mousemove --window "$members" 70 $((bar + 142 + 11)) click 1
 sleep 1
-shot "Member Data" member-data.png
+shot "${titles[1]}" member-data.png
 
 # The adult weight table, from the Tables menu, for Bob.
-xdotool key --window "$(window "Member Data")" F10 Right Right Return
+xdotool key --window "$(window "${titles[1]}")" F10 Right Right Return
 sleep 1
-shot "Height/Weight Table" weight-table.png
+shot "${titles[2]}" weight-table.png
 
 # The Weight Chart of Bob's readings (Ctrl+G in the Member Data window).
-xdotool windowfocus --sync "$(window "Member Data")"
-xdotool key --window "$(window "Member Data")" ctrl+g
+xdotool windowfocus --sync "$(window "${titles[1]}")"
+xdotool key --window "$(window "${titles[1]}")" ctrl+g
 sleep 2
-shot "Weight Chart" weight-chart.png
+shot "${titles[3]}" weight-chart.png
 echo "Screenshots written to $out"

@@ -29,11 +29,11 @@ Unsere Familien</translation>
     </message>
     <message>
         <source>Email Author</source>
-        <translation>E-Mail an den Autor</translation>
+        <translation>E-Mail senden</translation>
     </message>
     <message>
         <source>Visit Web Site</source>
-        <translation>Website besuchen</translation>
+        <translation>Zur Website</translation>
     </message>
 </context>
 <context>
@@ -1408,11 +1408,11 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
     </message>
     <message>
         <source>Girls st lb</source>
-        <translation>Mädchen st lb</translation>
+        <translation>Mädchen st</translation>
     </message>
     <message>
         <source>Boys st lb</source>
-        <translation>Jungen st lb</translation>
+        <translation>Jungen st</translation>
     </message>
 </context>
 <context>
@@ -1430,7 +1430,7 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
     </message>
     <message>
         <source>Close Window</source>
-        <translation>Fenster schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>A change to the %1</source>

@@ -24,7 +24,7 @@ Our families</source>
         <translation>Desarrollado por
 The Tarn team
 
-Probadores beta jefes
+Probador beta
 Nuestras familias</translation>
     </message>
     <message>
@@ -33,7 +33,7 @@ Nuestras familias</translation>
     </message>
     <message>
         <source>Visit Web Site</source>
-        <translation>Visitar el sitio web</translation>
+        <translation>Sitio web</translation>
     </message>
 </context>
 <context>
@@ -756,7 +756,7 @@ Try to save it again, discard it (it is kept in a snapshot first when one can be
     </message>
     <message>
         <source>The &quot;ideal&quot; weight displayed is derived from two Weight Table windows (one for adults and one for youth), which can be accessed from the menu bar.  Surprisingly, there is no total agreement on what the &quot;ideal&quot; weight should be.  If you click on a member&apos;s name and then open a Weight Table window, the corresponding row is highlighted.  Several links to Internet sites are provided.  If you do not agree with table weights, you can double-click on the &quot;lb&quot; cells and enter new values.  Note: The Height/Weight Table for Adults includes &quot;ideal&quot; weights for heights from 48 inches to 95 inches for adult men and women.  The Age/Weight Table for Youth includes &quot;ideal&quot; weights for youth ages from two to twenty years.  You can revert to the default table weights by clicking on the &quot;Use Default Table&quot; button.</source>
-        <translation>El peso «ideal» mostrado procede de dos ventanas de tablas de pesos (una para adultos y otra para jóvenes), que se abren desde la barra de menús.  Sorprendentemente, no hay un acuerdo total sobre cuál debería ser el peso «ideal».  Si hace clic en el nombre de un miembro y después abre una tabla de pesos, la fila correspondiente queda resaltada.  Se ofrecen varios enlaces a sitios de Internet.  Si no está de acuerdo con los pesos de la tabla, puede hacer doble clic en las celdas «lb» y escribir valores nuevos.  Nota: la tabla de altura/peso para adultos incluye pesos «ideales» para alturas de 48 a 95 pulgadas, para hombres y mujeres adultos.  La tabla de edad/peso para jóvenes incluye pesos «ideales» para jóvenes de dos a veinte años.  Puede volver a los pesos predeterminados con el botón «Tabla predeterminada».</translation>
+        <translation>El peso «ideal» mostrado procede de dos ventanas de tablas de pesos (una para adultos y otra para jóvenes), que se abren desde la barra de menús.  Sorprendentemente, no hay un acuerdo total sobre cuál debería ser el peso «ideal».  Si hace clic en el nombre de un miembro y después abre una tabla de pesos, la fila correspondiente queda resaltada.  Se ofrecen varios enlaces a sitios de Internet.  Si no está de acuerdo con los pesos de la tabla, puede hacer doble clic en las celdas «lb» y escribir valores nuevos.  Nota: la tabla de altura/peso para adultos incluye pesos «ideales» para alturas de 48 a 95 pulgadas, para hombres y mujeres adultos.  La tabla de edad/peso para jóvenes incluye pesos «ideales» para jóvenes de dos a veinte años.  Puede volver a los pesos predeterminados con el botón «Tabla original».</translation>
     </message>
     <message>
         <source>You can review status for a row by clicking on the row.  Using the cursor up/down keys is not equivalent to clicking on a row.</source>
@@ -1373,11 +1373,11 @@ Try to save it again, discard it (it is kept in a snapshot first when one can be
     </message>
     <message>
         <source>Women st lb</source>
-        <translation>Mujeres st lb</translation>
+        <translation>Mujeres st</translation>
     </message>
     <message>
         <source>Men st lb</source>
-        <translation>Hombres st lb</translation>
+        <translation>Hombres st</translation>
     </message>
 </context>
 <context>
@@ -1426,7 +1426,7 @@ Try to save it again, discard it (it is kept in a snapshot first when one can be
     <name>WeightTableWindow</name>
     <message>
         <source>Use Default Table</source>
-        <translation>Tabla predeterminada</translation>
+        <translation>Tabla original</translation>
     </message>
     <message>
         <source>Close Window</source>
@@ -1521,11 +1521,11 @@ Try to save it again, discard it (it is kept in a snapshot first when one can be
     </message>
     <message>
         <source> 7 Row Trend</source>
-        <translation> Tendencia 7 filas</translation>
+        <translation> Últimas 7 filas</translation>
     </message>
     <message>
         <source> 30 Row Trend</source>
-        <translation> Tendencia 30 filas</translation>
+        <translation> Últimas 30 filas</translation>
     </message>
     <message>
         <source>Last reading against the ideal weight</source>

@@ -1373,11 +1373,11 @@ Réessayer d’enregistrer, abandonner (gardé d’abord dans un instantané qua
     </message>
     <message>
         <source>Women st lb</source>
-        <translation>Femmes st lb</translation>
+        <translation>Femmes st</translation>
     </message>
     <message>
         <source>Men st lb</source>
-        <translation>Hommes st lb</translation>
+        <translation>Hommes st</translation>
     </message>
 </context>
 <context>
@@ -1489,7 +1489,7 @@ Réessayer d’enregistrer, abandonner (gardé d’abord dans un instantané qua
     </message>
     <message>
         <source>Comment:</source>
-        <translation>Commentaire&#xa0;:</translation>
+        <translation>Note&#xa0;:</translation>
     </message>
     <message>
         <source>Comment</source>
@@ -1521,11 +1521,11 @@ Réessayer d’enregistrer, abandonner (gardé d’abord dans un instantané qua
     </message>
     <message>
         <source> 7 Row Trend</source>
-        <translation> Tendance 7 lignes</translation>
+        <translation> Sur 7 lignes</translation>
     </message>
     <message>
         <source> 30 Row Trend</source>
-        <translation> Tendance 30 lignes</translation>
+        <translation> Sur 30 lignes</translation>
     </message>
     <message>
         <source>Last reading against the ideal weight</source>
@@ -1608,7 +1608,7 @@ Réessayer d’enregistrer, abandonner (gardé d’abord dans un instantané qua
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation>Rechercher des mises à jour</translation>
+        <translation>Vérifier</translation>
     </message>
 </context>
 <context>

@@ -49,7 +49,7 @@ MemberForm MemberForm::shownIn(const MemberRecord& member, const Units::Choice& 
 {
     MemberForm f;
     f.feet = member[MemberRecord::Ft];
-    f.inch = member[MemberRecord::In];
+    f.inch = Units::showDecimalCell(member[MemberRecord::In], locale);
     if (units.height == Units::Height::Centimetres) {
         f.feet.clear();
         const bool none = f.inch.trimmed().isEmpty() && member[MemberRecord::Ft].trimmed().isEmpty();
@@ -57,7 +57,7 @@ MemberForm MemberForm::shownIn(const MemberRecord& member, const Units::Choice& 
                       : Units::showCentimetres(core::heightInches(member[MemberRecord::Ft], member[MemberRecord::In]),
                                                locale);
     }
-    f.goal = member[MemberRecord::Wt];
+    f.goal = Units::showDecimalCell(member[MemberRecord::Wt], locale);
     if (units.weight != Units::Weight::Pounds && !f.goal.trimmed().isEmpty())
         f.goal = Units::showWeight(core::leadingNumber(f.goal), units.weight, locale, false, true);
     return f;
@@ -77,6 +77,10 @@ MemberForm MemberForm::inFileUnits(const Units::Choice& units, const QLocale& lo
         } else {
             f.feet.clear(); // not a height: the checks say so
         }
+    } else if (inch == shown.inch && !shown.inch.isEmpty()) {
+        f.inch = stored[MemberRecord::In];
+    } else {
+        f.inch = Units::storedDecimal(inch, locale);
     }
     if (goal == shown.goal && !shown.goal.isEmpty())
         f.goal = stored[MemberRecord::Wt];

@@ -33,6 +33,8 @@ QVariant MemberListModel::data(const QModelIndex& index, int role) const
                 core::leadingNumber(m[MemberRecord::Ft]) * 12 + core::leadingNumber(m[MemberRecord::In]);
             return Units::showCentimetres(inches, QLocale());
         }
+        if (index.column() == MemberRecord::In || index.column() == MemberRecord::Wt)
+            return Units::showDecimalCell(core::shortened(m[index.column()]), QLocale());
         return core::shortened(m[index.column()]);
     }
     if (role == Qt::EditRole)

@@ -128,16 +128,27 @@ QString showWeight(double pounds, Weight unit, const QLocale& locale, bool withU
 QString showWeightCell(QStringView stored, Weight unit, const QLocale& locale)
 {
     static const QRegularExpression startsWithNumber(QStringLiteral("^[+-]?(\\d|\\.\\d)"));
-    if (unit == Weight::Pounds) {
-        static const QRegularExpression decimal(QStringLiteral("^[+-]?\\d*\\.\\d+$"));
-        QString text = stored.toString();
-        if (locale.decimalPoint() != u"." && decimal.match(text).hasMatch())
-            text.replace(u'.', locale.decimalPoint());
-        return text;
-    }
+    if (unit == Weight::Pounds)
+        return showDecimalCell(stored, locale);
     if (!startsWithNumber.match(stored).hasMatch())
         return stored.toString();
     return showWeight(core::leadingNumber(stored), unit, locale);
+}
+
+QString showDecimalCell(QStringView stored, const QLocale& locale)
+{
+    static const QRegularExpression decimal(QStringLiteral("^[+-]?\\d*\\.\\d+$"));
+    QString text = stored.toString();
+    if (locale.decimalPoint() != u"." && decimal.match(text).hasMatch())
+        text.replace(u'.', locale.decimalPoint());
+    return text;
+}
+
+QString storedDecimal(const QString& typed, const QLocale& locale)
+{
+    if (locale.decimalPoint() != u"." && readDecimal(typed, locale))
+        return typed.trimmed().replace(locale.decimalPoint(), QStringLiteral("."));
+    return typed;
 }
 
 QString showRate(double poundsPerWeek, Weight unit, const QLocale& locale)
@@ -197,12 +208,8 @@ QString poundsCell(double pounds)
 
 QString storedWeight(const QString& typed, Weight unit, const QLocale& locale)
 {
-    if (unit == Weight::Pounds) {
-        // Kept as typed, with a dot for the locale's decimal mark.
-        if (locale.decimalPoint() != u"." && readDecimal(typed, locale))
-            return typed.trimmed().replace(locale.decimalPoint(), QStringLiteral("."));
-        return typed;
-    }
+    if (unit == Weight::Pounds)
+        return storedDecimal(typed, locale); // as typed, with a dot for the decimal mark
     const std::optional<double> pounds = readWeight(typed, unit, locale);
     return pounds ? poundsCell(*pounds) : typed;
 }

@@ -52,6 +52,13 @@ QString showWeight(double pounds, Weight unit, const QLocale& locale, bool withU
 // cell that does not begin with a number is shown as stored.
 QString showWeightCell(QStringView stored, Weight unit, const QLocale& locale);
 
+// A stored number cell as shown: as stored, but a plain decimal takes the
+// locale's decimal mark ("4.5" is "4,5" in German).
+QString showDecimalCell(QStringView stored, const QLocale& locale);
+// What is typed as a stored cell: a plain decimal with the locale's mark
+// gets a dot; anything else is stored as typed.
+QString storedDecimal(const QString& typed, const QLocale& locale);
+
 // A rate of change per week ("-1.2 lb", "-0.5 kg"); stone users count the
 // change in pounds.
 QString showRate(double poundsPerWeek, Weight unit, const QLocale& locale);

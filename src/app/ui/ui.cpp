@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QVariant>
 #include <algorithm>
 
 namespace ui {
@@ -23,6 +25,15 @@ QFont font(const QString& family, int pointSize, bool bold)
 }
 
 namespace {
+int widestLine(const QFont& font, const QString& text)
+{
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const QString& line : text.split(u'\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
 void place(QWidget* w, QRect r)
 {
     const QSize natural = w->sizeHint();
@@ -40,6 +51,8 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, QRect r, c
     l->setAlignment(align);
     l->setTextFormat(Qt::PlainText);
     place(l, r);
+    if (r.width() > 0)
+        shrinkToFit(l);
     return l;
 }
 
@@ -50,6 +63,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text, QRec
     b->setFont(font);
     b->setAutoDefault(false);
     place(b, r);
+    shrinkToFit(b);
     return b;
 }
 
@@ -77,9 +91,48 @@ void fitCentred(QLabel* label, QRect home, int left, int right)
 {
     const int twiceCentre = 2 * home.left() + home.width();
     const int room = std::min(twiceCentre - 2 * left, 2 * right - twiceCentre);
+    label->setFont(fullFont(label));
     const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 4;
     const int width = std::max(home.width(), std::min(needed, room));
     label->setGeometry((twiceCentre - width) / 2, home.y(), width, home.height());
+    shrinkToFit(label);
+}
+
+QFont fullFont(const QWidget* w)
+{
+    const QVariant full = w->property("fullFont");
+    return full.isValid() ? full.value<QFont>() : w->font();
+}
+
+void shrinkToFit(QWidget* w)
+{
+    QString text;
+    int room = 0;
+    if (const auto* l = qobject_cast<QLabel*>(w)) {
+        if (l->wordWrap() || l->textFormat() == Qt::RichText)
+            return;
+        text = l->text();
+        room = l->contentsRect().width();
+    } else if (const auto* b = qobject_cast<QPushButton*>(w)) {
+        text = b->text().remove(u'&');
+        room = b->width() - b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
+    } else {
+        return;
+    }
+    QFont f = fullFont(w);
+    if (!w->property("fullFont").isValid())
+        w->setProperty("fullFont", f);
+    // Down to four fifths of the size, a step at a time.
+    const bool pixels = f.pixelSize() > 0;
+    const double full = pixels ? f.pixelSize() : f.pointSizeF();
+    for (double size = full; widestLine(f, text) > room && size - 1 >= full * 0.8;) {
+        size -= pixels ? 1 : 0.5;
+        if (pixels)
+            f.setPixelSize(int(size));
+        else
+            f.setPointSizeF(size);
+    }
+    w->setFont(f);
 }
 
 int selectedRow(const QAbstractItemView* view)

@@ -37,6 +37,13 @@ void setMask(QLineEdit* field, const QString& mask, int maxLength = 32767);
 // on it, but never beyond `left` and `right`.
 void fitCentred(QLabel* label, QRect home, int left, int right);
 
+// A text longer than the room its layout gives (a long translation, a larger
+// desktop font) is drawn in a smaller font, down to four fifths of the size;
+// call again after changing the text.
+void shrinkToFit(QWidget* w);
+// The font a widget had before it was shrunk.
+QFont fullFont(const QWidget* w);
+
 // The selected row of a single-selection list, -1 when none is.
 int selectedRow(const QAbstractItemView* view);
 

@@ -124,8 +124,10 @@ void WeightTableWindow::showUnits()
     const Units::Choice choice = m_member ? units->of(*m_member) : units->forNewMember();
     m_table->setUnits(choice);
     const QStringList texts = captions(choice);
-    for (int i = 0; i < m_captions.size() && i < texts.size(); ++i)
+    for (int i = 0; i < m_captions.size() && i < texts.size(); ++i) {
         m_captions[i]->setText(texts[i]);
+        ui::shrinkToFit(m_captions[i]);
+    }
 }
 
 void WeightTableWindow::selectRow(int row)
