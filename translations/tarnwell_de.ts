@@ -567,6 +567,37 @@ Die Daten, wie sie vorher waren, liegen in einem neuen Schnappschuss.</translati
         <source>Add %1 Readings</source>
         <translation>%1 Messwerte hinzufügen</translation>
     </message>
+    <message>
+        <source>Weight chart of %1: no readings.</source>
+        <translation>Gewichtsdiagramm von %1: keine Messwerte.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Weight chart of %1: %n readings shown, from %2 to %3.</source>
+        <translation>
+            <numerusform>Gewichtsdiagramm von %1: %n Messwert angezeigt, vom %2 bis %3.</numerusform>
+            <numerusform>Gewichtsdiagramm von %1: %n Messwerte angezeigt, vom %2 bis %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First reading: %1. Last reading: %2.</source>
+        <translation>Erster Messwert: %1. Letzter Messwert: %2.</translation>
+    </message>
+    <message>
+        <source>Trend: %1 a week.</source>
+        <translation>Trend: %1 pro Woche.</translation>
+    </message>
+    <message>
+        <source>Trend: not enough readings.</source>
+        <translation>Trend: zu wenige Messwerte.</translation>
+    </message>
+    <message>
+        <source>Left and Right step through the readings, Home and End go to the first and the last.</source>
+        <translation>Links und Rechts gehen die Messwerte durch, Pos1 und Ende springen zum ersten und zum letzten.</translation>
+    </message>
+    <message>
+        <source>Weight chart: %1</source>
+        <translation>Gewichtsdiagramm: %1</translation>
+    </message>
 </context>
 <context>
     <name>Csv</name>

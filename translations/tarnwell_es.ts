@@ -567,6 +567,37 @@ Los datos tal como estaban antes están en una instantánea nueva.</translation>
         <source>Add %1 Readings</source>
         <translation>Añadir %1 lecturas</translation>
     </message>
+    <message>
+        <source>Weight chart of %1: no readings.</source>
+        <translation>Gráfico de peso de %1: no hay lecturas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Weight chart of %1: %n readings shown, from %2 to %3.</source>
+        <translation>
+            <numerusform>Gráfico de peso de %1: %n lectura mostrada, del %2 al %3.</numerusform>
+            <numerusform>Gráfico de peso de %1: %n lecturas mostradas, del %2 al %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First reading: %1. Last reading: %2.</source>
+        <translation>Primera lectura: %1. Última lectura: %2.</translation>
+    </message>
+    <message>
+        <source>Trend: %1 a week.</source>
+        <translation>Tendencia: %1 por semana.</translation>
+    </message>
+    <message>
+        <source>Trend: not enough readings.</source>
+        <translation>Tendencia: no hay suficientes lecturas.</translation>
+    </message>
+    <message>
+        <source>Left and Right step through the readings, Home and End go to the first and the last.</source>
+        <translation>Izquierda y Derecha recorren las lecturas, Inicio y Fin van a la primera y a la última.</translation>
+    </message>
+    <message>
+        <source>Weight chart: %1</source>
+        <translation>Gráfico de peso: %1</translation>
+    </message>
 </context>
 <context>
     <name>Csv</name>

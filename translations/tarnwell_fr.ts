@@ -567,6 +567,37 @@ Les données telles qu’elles étaient avant sont dans un nouvel instantané.</
         <source>Add %1 Readings</source>
         <translation>Ajouter %1 mesures</translation>
     </message>
+    <message>
+        <source>Weight chart of %1: no readings.</source>
+        <translation>Graphique du poids de %1&#xa0;: aucune mesure.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Weight chart of %1: %n readings shown, from %2 to %3.</source>
+        <translation>
+            <numerusform>Graphique du poids de %1&#xa0;: %n mesure affichée, du %2 au %3.</numerusform>
+            <numerusform>Graphique du poids de %1&#xa0;: %n mesures affichées, du %2 au %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First reading: %1. Last reading: %2.</source>
+        <translation>Première mesure&#xa0;: %1. Dernière mesure&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Trend: %1 a week.</source>
+        <translation>Tendance&#xa0;: %1 par semaine.</translation>
+    </message>
+    <message>
+        <source>Trend: not enough readings.</source>
+        <translation>Tendance&#xa0;: pas assez de mesures.</translation>
+    </message>
+    <message>
+        <source>Left and Right step through the readings, Home and End go to the first and the last.</source>
+        <translation>Gauche et Droite parcourent les mesures, Début et Fin vont à la première et à la dernière.</translation>
+    </message>
+    <message>
+        <source>Weight chart: %1</source>
+        <translation>Graphique du poids&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>Csv</name>

@@ -10,6 +10,7 @@
 #include "support/testsupport.h"
 #include "tables/ui/weighttablewindow.h"
 
+#include <QAccessible>
 #include <QChart>
 #include <QCategoryAxis>
 #include <QDialog>
@@ -178,6 +179,52 @@ private slots:
         // A goal within the readings is a line across, no arrow.
         chart->setLog(w->log(), QStringLiteral("Bob Lee"), 180, std::nullopt);
         QCOMPARE(chart->edgeLabels(), QStringList());
+    }
+
+    void readableWithoutSeeing()
+    {
+        // A screen reader gets the chart as text, and the arrow keys step
+        // through the readings, each said with its date, weight and comment.
+        ChartWindow* chart = openChart();
+        QWidget* view = chart->findChild<QWidget*>(QStringLiteral("Chart"));
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(view);
+        QVERIFY(a);
+        const QString description = a->text(QAccessible::Description);
+        for (const QString& part :
+             {QStringLiteral("Weight chart of Bob Lee: 60 readings shown, from Thursday, 15 October 2026 to "
+                             "Sunday, 13 December 2026."),
+              QStringLiteral("First reading: 2026-10-15 \u2014 200 lb \u2014 note 0."),
+              QStringLiteral("Last reading: 2026-12-13 \u2014 171 lb."), QStringLiteral("Trend: -3.5 lb a week."),
+              chart->projectionText()})
+            QVERIFY2(description.contains(part), qPrintable(description));
+
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Home);
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Weight chart: 2026-10-15 \u2014 200 lb \u2014 note 0"));
+        QTest::keyClick(view, Qt::Key_Right);
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Weight chart: 2026-10-16 \u2014 200 lb"));
+        QTest::keyClick(view, Qt::Key_End);
+        QTest::keyClick(view, Qt::Key_Right); // stays on the last
+        QCOMPARE(chart->readingText(), QStringLiteral("2026-12-13 \u2014 171 lb"));
+        QTest::keyClick(view, Qt::Key_Left);
+        QCOMPARE(chart->readingText(), QStringLiteral("2026-12-12 \u2014 171 lb"));
+
+        // In four weeks the description tells that range only.
+        chart->setRange(ChartWindow::FourWeeks);
+        QVERIFY2(a->text(QAccessible::Description).contains(QStringLiteral("29 readings shown, from Sunday, 15 November 2026")),
+                 qPrintable(a->text(QAccessible::Description)));
+    }
+
+    void remembersWhereItWas()
+    {
+        ChartWindow* chart = openChart();
+        chart->setGeometry(140, 120, 900, 640);
+        const QRect placed = chart->geometry();
+        chart->close();
+        delete chart;
+        chart = openChart();
+        QCOMPARE(chart->geometry().size(), placed.size());
+        QVERIFY(prefs->exists(QStringLiteral("tarnwell-windows.ini")));
     }
 
     void reportInAPdf()

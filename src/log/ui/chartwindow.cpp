@@ -5,6 +5,7 @@
 #include "app/ui/printing.h"
 #include "core/clock.h"
 #include "core/numbers.h"
+#include "core/textfile.h"
 #include "log/csv.h"
 #include "log/logmerge.h"
 #include "log/openmember.h"
@@ -30,6 +31,8 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QSettings>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -37,6 +40,8 @@ namespace {
 constexpr int maxPoints = 2000;    // drawn readings at most; longer logs are thinned out
 constexpr int maxConnectors = 400; // reading-to-trend lines are drawn up to this many readings
 constexpr double msPerDay = 86400000.0;
+// The places and sizes of the windows that keep them between runs.
+const QString windowsFile = QStringLiteral("tarnwell-windows.ini");
 
 // Readings stand at noon, so that no time zone moves them to another day.
 double toMs(double day)
@@ -63,8 +68,18 @@ public:
         QColor colour;
     };
     QList<Beyond> beyond;
+    // The reading the keyboard stepped to, ringed.
+    std::optional<QPointF> current;
+    // Arrow keys, Home and End step through the readings.
+    std::function<bool(int key)> step;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->modifiers() == Qt::NoModifier && step && step(event->key()))
+            return;
+        QChartView::keyPressEvent(event);
+    }
     void drawForeground(QPainter* painter, const QRectF& rect) override
     {
         QChartView::drawForeground(painter, rect);
@@ -74,6 +89,11 @@ protected:
         const QRectF area = chart()->plotArea();
         painter->save();
         painter->setClipRect(area);
+        if (current) {
+            painter->setPen(QPen(palette().color(QPalette::Highlight), 2));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawEllipse(chart()->mapToPosition(*current, series), 7, 7);
+        }
         for (int i : std::as_const(connectors)) {
             const ChartMath::Reading& r = m_window->readings().at(i);
             const QPointF a = chart()->mapToPosition(QPointF(toMs(r.day), r.weight), series);
@@ -159,6 +179,8 @@ ChartWindow::ChartWindow()
     m_view->setObjectName(QStringLiteral("Chart"));
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->setAccessibleName(tr("Weight chart"));
+    m_view->setFocusPolicy(Qt::StrongFocus);
+    m_view->step = [this](int key) { return stepReading(key); };
 
     auto* ranges = new QHBoxLayout;
     auto* group = new QButtonGroup(this);
@@ -207,6 +229,18 @@ ChartWindow::ChartWindow()
     layout->addWidget(m_view, 1);
     layout->addWidget(m_projection);
     layout->addWidget(m_reading);
+
+    // Where the user last put and sized the window.
+    restoreGeometry(QSettings(core::preferencesFile(windowsFile), QSettings::IniFormat)
+                        .value(QStringLiteral("chart/geometry"))
+                        .toByteArray());
+}
+
+void ChartWindow::hideEvent(QHideEvent* event)
+{
+    QSettings(core::preferencesFile(windowsFile), QSettings::IniFormat)
+        .setValue(QStringLiteral("chart/geometry"), saveGeometry());
+    QWidget::hideEvent(event);
 }
 
 void ChartWindow::setLog(LogModel* log, const QString& name, double goal, std::optional<double> ideal)
@@ -284,7 +318,10 @@ void ChartWindow::rebuild()
     m_projection->setText(ChartMath::describe(ChartMath::project(m_readings, daily, m_goalWeight), locale, m_unit));
 
     // The readings of the range, by day.
-    QList<int> shown;
+    QList<int>& shown = m_shown;
+    shown.clear();
+    m_current = -1;
+    m_view->current.reset();
     double lastDay = m_readings.isEmpty() ? ChartMath::dayOf(today) : m_readings.first().day;
     for (const ChartMath::Reading& r : std::as_const(m_readings))
         lastDay = std::max(lastDay, r.day);
@@ -402,7 +439,76 @@ void ChartWindow::rebuild()
     };
     flat(m_goal, m_goalWeight > 0 ? std::optional<double>(m_goalWeight) : std::nullopt, tr("Goal %1"));
     flat(m_idealLine, m_ideal, tr("Ideal weight %1"));
+    describeForAssistiveTechnology(daily);
     m_view->viewport()->update();
+}
+
+QString ChartWindow::describeReading(int reading) const
+{
+    const LogRow& row = m_log->row(m_readings[reading].row);
+    QString text = row.cell(LogRow::Date).toString() + QStringLiteral(" \u2014 ") +
+                   Units::showWeight(row.weight(), m_unit, QLocale(), true);
+    if (!row.cell(LogRow::Comment).isEmpty())
+        text += QStringLiteral(" \u2014 ") + row.cell(LogRow::Comment).toString();
+    return text;
+}
+
+void ChartWindow::describeForAssistiveTechnology(const ChartMath::DailyTrend& daily)
+{
+    // What a screen reader says for the chart: the range, the readings, the
+    // trend's rate and the projection.
+    m_view->setAccessibleName(tr("Weight chart"));
+    QStringList parts;
+    if (m_shown.isEmpty()) {
+        parts << tr("Weight chart of %1: no readings.").arg(m_name);
+    } else {
+        const QLocale locale;
+        const auto date = [&](int reading) {
+            return locale.toString(ChartMath::dateOfDay(m_readings[reading].day), QLocale::LongFormat);
+        };
+        parts << tr("Weight chart of %1: %n readings shown, from %2 to %3.", nullptr, int(m_shown.size()))
+                     .arg(m_name, date(m_shown.first()), date(m_shown.last()));
+        parts << tr("First reading: %1. Last reading: %2.")
+                     .arg(describeReading(m_shown.first()), describeReading(m_shown.last()));
+    }
+    const std::optional<double> rate = ChartMath::weeklyRate(m_readings, daily);
+    parts << (rate ? tr("Trend: %1 a week.").arg(Units::showRate(*rate, m_unit, QLocale()))
+                   : tr("Trend: not enough readings."));
+    parts << m_projection->text();
+    if (!m_shown.isEmpty())
+        parts << tr("Left and Right step through the readings, Home and End go to the first and the last.");
+    m_view->setAccessibleDescription(parts.join(u' '));
+}
+
+bool ChartWindow::stepReading(int key)
+{
+    if (m_shown.isEmpty() || !m_log)
+        return false;
+    const int last = int(m_shown.size()) - 1;
+    switch (key) {
+    case Qt::Key_Left:
+        m_current = m_current < 0 ? last : std::max(0, m_current - 1);
+        break;
+    case Qt::Key_Right:
+        m_current = m_current < 0 ? last : std::min(last, m_current + 1);
+        break;
+    case Qt::Key_Home:
+        m_current = 0;
+        break;
+    case Qt::Key_End:
+        m_current = last;
+        break;
+    default:
+        return false;
+    }
+    const ChartMath::Reading& r = m_readings[m_shown[m_current]];
+    const QString text = describeReading(m_shown[m_current]);
+    m_reading->setText(text);
+    m_view->current = QPointF(toMs(r.day), r.weight);
+    // A screen reader speaks the focused chart's new name.
+    m_view->setAccessibleName(tr("Weight chart: %1").arg(text));
+    m_view->viewport()->update();
+    return true;
 }
 
 void ChartWindow::showReading(const QPointF& point)
@@ -421,12 +527,7 @@ void ChartWindow::showReading(const QPointF& point)
     }
     if (best < 0)
         return;
-    const LogRow& row = m_log->row(m_readings[m_drawn[best]].row);
-    QString text = row.cell(LogRow::Date).toString() + QStringLiteral(" \u2014 ") +
-                   Units::showWeight(row.weight(), m_unit, QLocale(), true);
-    if (!row.cell(LogRow::Comment).isEmpty())
-        text += QStringLiteral(" \u2014 ") + row.cell(LogRow::Comment).toString();
-    m_reading->setText(text);
+    m_reading->setText(describeReading(m_drawn[best]));
 }
 
 ChartWindow::Drawn ChartWindow::drawReport(QPagedPaintDevice* device)

@@ -62,8 +62,16 @@ signals:
     // The user chose to add these readings from a CSV file.
     void readingsImported(const QList<LogRow>& rows, const QString& source);
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void rebuild();
+    // A reading as the window and a screen reader tell it: date, weight, comment.
+    QString describeReading(int reading) const;
+    void describeForAssistiveTechnology(const ChartMath::DailyTrend& daily);
+    // Moves the keyboard's reading; false for a key that does not step.
+    bool stepReading(int key);
     enum class Drawn { Done, Failed, Cancelled };
     // Draws the report with a progress dialog the user may cancel; a
     // cancelled print run is aborted.
@@ -77,6 +85,8 @@ private:
     Range m_range = All;
     QList<ChartMath::Reading> m_readings;
     QList<int> m_drawn; // reading index of each scatter point
+    QList<int> m_shown; // reading indexes of the range, by date
+    int m_current = -1; // in m_shown: the reading the keyboard stepped to
 
     QChart* m_chart = nullptr;
     TrendChartView* m_view = nullptr;
