@@ -1006,6 +1006,17 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
     </message>
 </context>
 <context>
+    <name>PaletteFile</name>
+    <message>
+        <source>The palette file %1 cannot be read.</source>
+        <translation>Die Palettendatei %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The palette file %1 names no colour.</source>
+        <translation>Die Palettendatei %1 nennt keine Farbe.</translation>
+    </message>
+</context>
+<context>
     <name>PasswordDialog</name>
     <message>
         <source>Member password (lower-case)</source>

@@ -1006,6 +1006,17 @@ Try to save it again, discard it (it is kept in a snapshot first when one can be
     </message>
 </context>
 <context>
+    <name>PaletteFile</name>
+    <message>
+        <source>The palette file %1 cannot be read.</source>
+        <translation>No se puede leer el archivo de paleta %1.</translation>
+    </message>
+    <message>
+        <source>The palette file %1 names no colour.</source>
+        <translation>El archivo de paleta %1 no nombra ningún color.</translation>
+    </message>
+</context>
+<context>
     <name>PasswordDialog</name>
     <message>
         <source>Member password (lower-case)</source>

@@ -1006,6 +1006,17 @@ Réessayer d’enregistrer, abandonner (gardé d’abord dans un instantané qua
     </message>
 </context>
 <context>
+    <name>PaletteFile</name>
+    <message>
+        <source>The palette file %1 cannot be read.</source>
+        <translation>Le fichier de palette %1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The palette file %1 names no colour.</source>
+        <translation>Le fichier de palette %1 ne nomme aucune couleur.</translation>
+    </message>
+</context>
+<context>
     <name>PasswordDialog</name>
     <message>
         <source>Member password (lower-case)</source>

@@ -1,5 +1,6 @@
 #include "app/ui/app.h"
 #include "app/ui/dialogs.h"
+#include "app/ui/palettefile.h"
 #include "app/ui/runningcopy.h"
 #include "app/ui/translations.h"
 
@@ -15,6 +16,15 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(App::icon());
     QApplication::setQuitOnLastWindowClosed(false);
     Translations::install();
+    // --palette FILE: the colours of a desktop that does not hand Qt its own.
+    const QStringList arguments = QApplication::arguments();
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--palette")); at > 0 && at + 1 < arguments.size()) {
+        QString error;
+        if (const std::optional<QPalette> palette = PaletteFile::read(arguments[at + 1], &error))
+            QApplication::setPalette(*palette);
+        else
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+    }
 
     RunningCopy copy;
     switch (copy.start()) {

@@ -147,9 +147,11 @@ std::optional<QDate> DateReader::parse(QStringView cell) const
     }
     if (date.isValid()) {
         if (m_twoDigitYears) {
-            while (date.year() < m_today.year() - 80)
+            // A log holds what was weighed: a year of two digits is the
+            // latest one that is not after next year.
+            while (date.year() <= m_today.year() + 1 - 100)
                 date = date.addYears(100);
-            while (date.year() > m_today.year() + 20)
+            while (date.year() > m_today.year() + 1)
                 date = date.addYears(-100);
         }
         return date;

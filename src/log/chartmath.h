@@ -32,10 +32,12 @@ std::optional<QDate> parseDate(const QString& cell, const QLocale& locale, QDate
 class DateReader {
 public:
     DateReader(const QLocale& locale, QDate today);
+    // Remembers the texts it read: they must outlive the reader (a log's cells).
     std::optional<QDate> operator()(QStringView cell);
+    // Reads without remembering, for a text that does not stay.
+    std::optional<QDate> parse(QStringView cell) const;
 
 private:
-    std::optional<QDate> parse(QStringView cell) const;
 
     QLocale m_locale;
     QDate m_today;

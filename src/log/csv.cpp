@@ -472,6 +472,7 @@ Import importLog(QByteArrayView content, const QLocale& locale, QDate today,
         if (columns.date < r.fields.size())
             dateTexts << r.fields[columns.date];
     const DateReader dates(locale, today, dateTexts);
+    const ChartMath::DateReader logDates(locale, today);
     result.dateOrder = dates.decision();
 
     const int needed = std::max(columns.date, columns.weight) + 1;
@@ -526,8 +527,12 @@ Import importLog(QByteArrayView content, const QLocale& locale, QDate today,
         if (result.format == u"Tarnwell" && comment.size() > 1 && comment.front() == u'\'' &&
             needsQuoteMark(QStringView(comment).sliced(1)))
             comment.remove(0, 1);
-        result.rows.append(LogRow(LogFile::dateText(locale.toString(*date, QLocale::ShortFormat)),
-                                  QString::number(pounds, 'f', decimals), comment));
+        // In the log's own form, unless that form cannot tell the date (a
+        // two-digit year more than a century back): then as yyyy-MM-dd.
+        QString logDate = LogFile::dateText(locale.toString(*date, QLocale::ShortFormat));
+        if (logDates.parse(logDate) != date)
+            logDate = date->toString(Qt::ISODate);
+        result.rows.append(LogRow(logDate, QString::number(pounds, 'f', decimals), comment));
     }
     if (progress)
         progress(records.size(), records.size());

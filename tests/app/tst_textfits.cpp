@@ -15,9 +15,12 @@
 #include "tables/ui/weighttablewindow.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QScopeGuard>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -51,6 +54,7 @@ QStringList cutTexts(QWidget* window)
             for (const QString& line : l->text().split(u'\n'))
                 widest = std::max(widest, fm.horizontalAdvance(line));
             check(l, l->text(), widest, room.width());
+            check(l, l->text(), fm.boundingRect(room, int(l->alignment()), l->text()).height(), room.height());
         }
     }
     for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
@@ -69,6 +73,38 @@ QStringList cutTexts(QWidget* window)
         if (g->isVisibleTo(window) && !g->title().isEmpty())
             check(g, g->title(), QFontMetrics(g->font()).horizontalAdvance(g->title()) + 12, g->width());
     return cut;
+}
+// Texts and controls that lie over one another: "window: a over b".
+QStringList overlaps(QWidget* window)
+{
+    struct Part {
+        QWidget* widget;
+        QRect area; // in the window
+    };
+    QList<Part> parts;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window) || w->objectName().isEmpty() || w->isWindow())
+            continue;
+        QRect area(w->mapTo(window, QPoint(0, 0)), w->size());
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (l->text().isEmpty() || l->wordWrap())
+                continue;
+            // A label's part is its text, as aligned in its room.
+            const QRect text = QFontMetrics(l->font()).boundingRect(l->contentsRect(), int(l->alignment()), l->text());
+            area = QRect(l->mapTo(window, text.topLeft()), text.size());
+        } else if (!qobject_cast<QAbstractButton*>(w) && !qobject_cast<QLineEdit*>(w)) {
+            continue;
+        }
+        parts.append({w, area});
+    }
+    QStringList found;
+    for (qsizetype i = 0; i < parts.size(); ++i)
+        for (qsizetype j = i + 1; j < parts.size(); ++j)
+            if (parts[i].area.intersects(parts[j].area) && !parts[i].widget->isAncestorOf(parts[j].widget) &&
+                !parts[j].widget->isAncestorOf(parts[i].widget))
+                found << QStringLiteral("%1: %2 over %3").arg(window->objectName(), parts[i].widget->objectName(),
+                                                            parts[j].widget->objectName());
+    return found;
 }
 } // namespace
 
@@ -99,54 +135,40 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("weight");
         QTest::addColumn<int>("height");
+        QTest::addColumn<double>("fontScale");
         for (const char* language : {"en_US", "de_DE", "fr_FR", "es_ES"})
             for (int weight : {0, 1, 2})
                 QTest::addRow("%s, weight unit %d", language, weight)
-                    << QString::fromLatin1(language) << weight << (weight == 1 ? 1 : 0);
+                    << QString::fromLatin1(language) << weight << (weight == 1 ? 1 : 0) << 1.0;
+        // The desktop's font made half as large again.
+        for (const char* language : {"en_US", "de_DE"})
+            QTest::addRow("%s, font at 150%%", language) << QString::fromLatin1(language) << 1 << 1 << 1.5;
     }
     void everyTextFits()
     {
         QFETCH(QString, language);
         QFETCH(int, weight);
         QFETCH(int, height);
+        QFETCH(double, fontScale);
+        const QFont desktopFont = QApplication::font();
+        auto restoreFont = qScopeGuard([desktopFont] { QApplication::setFont(desktopFont); });
+        QFont larger = desktopFont;
+        larger.setPointSizeF(desktopFont.pointSizeF() * fontScale);
+        QApplication::setFont(larger);
         const QLocale locale(language);
         Translations::install(locale);
         QLocale::setDefault(locale);
 
-        QByteArray log;
-        for (int i = 0; i < 40; ++i)
-            log += QDate(2026, 11, 1).addDays(i).toString(Qt::ISODate).toUtf8() + "\t" +
-                   QByteArray::number(188 - i / 3) + "\tnote\n";
-        prefs->write(LogFile::fileName(QStringLiteral("Bob Lee")), log);
-        testing::Member bob;
-        bob.makeCurrent();
-        Household::get().units()->set(QStringLiteral("Bob Lee"), {Units::Weight(weight), Units::Height(height)});
-
-        QStringList cut;
-        Accounts* members = Accounts::instance();
-        members->show();
-        cut << cutTexts(members);
-        QTest::mouseClick(members->findChild<QPushButton*>(QStringLiteral("NewMember")), Qt::LeftButton);
-        cut << cutTexts(members);
-
-        Window1* w = Window1::instance();
-        w->openMember();
-        w->show();
-        cut << cutTexts(w);
-        w->Chart_Action();
-        cut << cutTexts(ChartWindow::existing());
-
-        for (WeightTableWindow* table : {static_cast<WeightTableWindow*>(WeightTable1::instance()),
-                                         static_cast<WeightTableWindow*>(WeightTable2::instance())}) {
-            table->showFor(bob.account(), false);
-            cut << cutTexts(table);
-        }
-        for (QWidget* side : {static_cast<QWidget*>(Help::instance()), static_cast<QWidget*>(Reference::instance()),
-                              static_cast<QWidget*>(AboutBox::instance()),
-                              static_cast<QWidget*>(selfTest::instance())}) {
-            side->show();
-            cut << cutTexts(side);
-        }
+        QStringList cut, shrunk;
+        testing::visitEveryWindow(*prefs, {Units::Weight(weight), Units::Height(height)}, [&](QWidget* window) {
+            cut << cutTexts(window) << overlaps(window);
+            for (QWidget* w : window->findChildren<QWidget*>())
+                if (w->property("fullFont").isValid() && w->property("fullFont").value<QFont>() != w->font())
+                    shrunk << w->objectName();
+        });
+        // English at the desktop's usual size is drawn as it always was.
+        if (language == u"en_US" && fontScale == 1.0)
+            QVERIFY2(shrunk.isEmpty(), qPrintable(shrunk.join(u',')));
         QVERIFY2(cut.isEmpty(), qPrintable(u'\n' + cut.join(u'\n')));
     }
 };

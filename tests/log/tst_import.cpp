@@ -90,6 +90,9 @@ private slots:
         QTest::newRow("two-digit year") << "11/20/26" << "11-20-26";
         QTest::newRow("the log's own form") << "11-20-26" << "11-20-26";
         QTest::newRow("seconds since 1970") << "1795003200" << "11-18-26";
+        // Two digits name the last hundred years; older dates keep all four.
+        QTest::newRow("in the last century") << "1943-11-22" << "11-22-43";
+        QTest::newRow("more than a century back") << "1910-05-05" << "1910-05-05";
     }
     void dateShapes()
     {
@@ -99,6 +102,9 @@ private slots:
         QCOMPARE(reasons(in), QStringList());
         QCOMPARE(in.rows.size(), 1);
         QCOMPARE(in.rows.first().cell(LogRow::Date), logDate);
+        // The chart reads the date back as it was.
+        const std::optional<QDate> back = dateOf(in.rows.first());
+        QVERIFY(back && *back <= today && back->year() >= 1900);
     }
 
     // Slash dates are read one way for the whole file, and the preview says which.

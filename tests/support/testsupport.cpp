@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include "accounts/ui/accounts.h"
+#include "accounts/memberunits.h"
 #include "app/household.h"
 #include "core/clock.h"
 #include "accounts/module1.h"
@@ -100,6 +101,43 @@ void deleteWindows()
     delete AboutBox::existing();
     delete selfTest::existing();
     Household::reset();
+}
+
+void visitEveryWindow(const PrefsFolder& prefs, const Units::Choice& units,
+                      const std::function<void(QWidget*)>& visit)
+{
+    // Up, stable and down at the end, so that the indicators show each colour.
+    QByteArray log;
+    for (int i = 0; i < 40; ++i)
+        log += QDate(2026, 11, 1).addDays(i).toString(Qt::ISODate).toUtf8() + "\t" +
+               QByteArray::number(i < 37 ? 188 - i / 3 : i == 37 ? 176 : i == 38 ? 176 : 175) + "\tnote\n";
+    prefs.write(QStringLiteral(".tarnwell-Bob Lee.txt"), log);
+    Member bob;
+    bob.makeCurrent();
+    Household::get().units()->set(bob.name, units);
+
+    Accounts* members = Accounts::instance();
+    members->show();
+    visit(members);
+    QTest::mouseClick(members->findChild<QPushButton*>(QStringLiteral("NewMember")), Qt::LeftButton);
+    visit(members);
+
+    Window1* w = Window1::instance();
+    w->openMember();
+    w->show();
+    visit(w);
+    w->Chart_Action();
+    visit(ChartWindow::existing());
+    for (WeightTableWindow* table : {static_cast<WeightTableWindow*>(WeightTable1::instance()),
+                                     static_cast<WeightTableWindow*>(WeightTable2::instance())}) {
+        table->showFor(bob.account(), false);
+        visit(table);
+    }
+    for (QWidget* side : {static_cast<QWidget*>(Help::instance()), static_cast<QWidget*>(Reference::instance()),
+                          static_cast<QWidget*>(AboutBox::instance()), static_cast<QWidget*>(selfTest::instance())}) {
+        side->show();
+        visit(side);
+    }
 }
 
 void onNextModal(std::function<void(QDialog*)> answer)

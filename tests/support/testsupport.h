@@ -2,6 +2,7 @@
 
 #include "accounts/memberrecord.h"
 #include "app/ui/dialogs.h"
+#include "core/units.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -101,6 +102,14 @@ struct Member {
 // Destroys every window the program may have made and drops what the
 // household held.
 void deleteWindows();
+
+class PrefsFolder;
+// Shows every window of the program in turn and hands each to `visit` once
+// it is shown: the Members window idle and with the New form, Bob Lee's
+// Member Data (40 readings, up and down, in `units`) and Weight Chart, both
+// weight tables, Help, References, About and the update window.
+void visitEveryWindow(const PrefsFolder& prefs, const Units::Choice& units,
+                      const std::function<void(QWidget*)>& visit);
 
 // A fresh, empty preferences folder for each test that asks for one, and a
 // fresh data folder beside it (where the snapshots go).

@@ -158,6 +158,7 @@ void Accounts::updateTitlePosition()
     m_ui.heightCaption->move(many ? 465 : 481, m_ui.heightCaption->y());
     m_ui.lastNameCaption->move(many ? 243 : 250, m_ui.lastNameCaption->y());
     m_ui.sexCaption->move(many ? 427 : 441, m_ui.sexCaption->y());
+    ui::fitBefore(m_ui.sexCaption, m_ui.sexCaption->x() - 30, m_ui.heightCaption);
     m_ui.list->viewport()->update();
 }
 
@@ -269,6 +270,7 @@ void Accounts::showMode(FormMode::Mode mode)
         ResetButtons();
         m_ui.list->setEnabled(true);
         m_ui.passwordLabel->setText(tr("Password:"));
+        ui::fitBefore(m_ui.passwordLabel, m_ui.goal->geometry().right() + 4, m_ui.code);
         break;
     case FormMode::NewMember:
         m_units = Household::get().units()->forNewMember();
@@ -302,6 +304,8 @@ void Accounts::showMode(FormMode::Mode mode)
     case FormMode::ChangePassword:
         if (m_mode->member().hasPassword())
             m_ui.passwordLabel->setText(tr("New Password:"));
+        ui::fitBefore(m_ui.passwordLabel, m_ui.goal->geometry().right() + 4, m_ui.code);
+            ui::fitBefore(m_ui.passwordLabel, m_ui.goal->geometry().right() + 4, m_ui.code);
         showFields2();
         ResetButtons1();
         m_ui.list->setEnabled(true);
@@ -406,6 +410,7 @@ void Accounts::ChangePassword_Action()
     m_ui.list->setEnabled(false);
     if (m->hasPassword()) {
         m_ui.passwordLabel->setText(tr("New Password:"));
+        ui::fitBefore(m_ui.passwordLabel, m_ui.goal->geometry().right() + 4, m_ui.code);
         if (!askPassword(*m, tr("Type current password"))) {
             m_mode->finish();
             return;

@@ -56,6 +56,7 @@ AccountsLayout AccountsLayout::build(QWidget* content)
                                   "the  fields and click on the \"OK\" button."), {116, 181, 377, 70}, system,
                                Qt::AlignHCenter | Qt::AlignTop);
     l.instructions->setWordWrap(true);
+    ui::shrinkToFit(l.instructions);
 
     // First row of the form: captions above the fields they name.
     const Qt::Alignment centred = Qt::AlignCenter;
@@ -101,6 +102,14 @@ AccountsLayout AccountsLayout::build(QWidget* content)
     l.code->setToolTip(tr("1 to 5 lowercase letters"));
     // A password is never shown on screen; the retype dialog confirms it.
     l.code->setEchoMode(QLineEdit::Password);
+
+    // Captions that a longer translation would run into their fields.
+    ui::fitBefore(nameLabel, 10, l.firstName);
+    ui::fitBefore(sexLabel, l.lastName->geometry().right() + 4, l.sex);
+    ui::fitBefore(heightLabel, l.sex->geometry().right() + 4, l.feet);
+    ui::fitBefore(bdayLabel, 10, l.bday);
+    ui::fitBefore(goalLabel, l.youth->geometry().right() + 4, l.goal);
+    ui::fitBefore(l.passwordLabel, l.goal->geometry().right() + 4, l.code);
 
     l.nameRow = {nameLabel, firstCaption, lastCaption, l.firstName, l.lastName};
     l.accountRows = {sexCaption, l.ftCaption, l.inCaption,  sexLabel,     l.sex,        heightLabel,

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include <QStyle>
 #include <QVariant>
 #include <algorithm>
+#include <functional>
 
 namespace ui {
 
@@ -98,6 +100,41 @@ void fitCentred(QLabel* label, QRect home, int left, int right)
     shrinkToFit(label);
 }
 
+namespace {
+// Where a label's text is drawn, in its parent's coordinates.
+QRect textArea(const QLabel* label)
+{
+    const QRect text =
+        QFontMetrics(label->font()).boundingRect(label->contentsRect(), int(label->alignment()), label->text());
+    return text.translated(label->pos());
+}
+} // namespace
+
+void fitBefore(QLabel* label, int left, const QWidget* next)
+{
+    label->setFont(fullFont(label));
+    const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2;
+    if (label->x() + needed <= next->x() - 2)
+        return shrinkToFit(label);
+    const int right = next->x() - 3;
+    const int x = std::max(left, right - needed);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setGeometry(x, label->y(), right - x, label->height());
+    shrinkToFit(label);
+}
+
+void clearOf(QLabel* label, const QLabel* caption, int right)
+{
+    const QRect taken = textArea(caption);
+    if (!textArea(label).intersects(taken))
+        return;
+    label->setFont(fullFont(label));
+    const int x = taken.right() + 5;
+    const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 4;
+    label->setGeometry(x, label->y(), std::max(1, std::min(needed, right - x)), label->height());
+    shrinkToFit(label);
+}
+
 QFont fullFont(const QWidget* w)
 {
     const QVariant full = w->property("fullFont");
@@ -106,26 +143,37 @@ QFont fullFont(const QWidget* w)
 
 void shrinkToFit(QWidget* w)
 {
-    QString text;
-    int room = 0;
+    // How much the text needs beyond its room at a font size; <= 0 fits.
+    std::function<int(const QFont&)> overflow;
     if (const auto* l = qobject_cast<QLabel*>(w)) {
-        if (l->wordWrap() || l->textFormat() == Qt::RichText)
+        if (l->textFormat() == Qt::RichText || l->text().isEmpty())
             return;
-        text = l->text();
-        room = l->contentsRect().width();
+        const QRect room = l->contentsRect();
+        const int flags = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+        overflow = [l, room, flags](const QFont& f) {
+            const QRect needed = QFontMetrics(f).boundingRect(room, flags, l->text());
+            return std::max(l->wordWrap() ? 0 : widestLine(f, l->text()) - room.width(),
+                            needed.height() - room.height());
+        };
     } else if (const auto* b = qobject_cast<QPushButton*>(w)) {
-        text = b->text().remove(u'&');
-        room = b->width() - b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
+        const QString text = b->text().remove(u'&');
+        const int room = b->width() - b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
+        overflow = [text, room](const QFont& f) { return widestLine(f, text) - room; };
+    } else if (const auto* g = qobject_cast<QGroupBox*>(w)) {
+        const int room = g->width() - 12;
+        overflow = [g, room](const QFont& f) { return widestLine(f, g->title()) - room; };
     } else {
         return;
     }
     QFont f = fullFont(w);
     if (!w->property("fullFont").isValid())
         w->setProperty("fullFont", f);
-    // Down to four fifths of the size, a step at a time.
+    // Down to half the size (a desktop font made larger, a long translation),
+    // never below a readable size.
     const bool pixels = f.pixelSize() > 0;
     const double full = pixels ? f.pixelSize() : f.pointSizeF();
-    for (double size = full; widestLine(f, text) > room && size - 1 >= full * 0.8;) {
+    const double smallest = std::max(full * 0.5, pixels ? 9.0 : 7.0);
+    for (double size = full; overflow(f) > 0 && size - (pixels ? 1 : 0.5) >= smallest;) {
         size -= pixels ? 1 : 0.5;
         if (pixels)
             f.setPixelSize(int(size));

@@ -38,9 +38,15 @@ void setMask(QLineEdit* field, const QString& mask, int maxLength = 32767);
 void fitCentred(QLabel* label, QRect home, int left, int right);
 
 // A text longer than the room its layout gives (a long translation, a larger
-// desktop font) is drawn in a smaller font, down to four fifths of the size;
-// call again after changing the text.
+// desktop font) is drawn in a smaller font, down to half its size; for
+// labels, buttons and group boxes. Call again after changing the text.
 void shrinkToFit(QWidget* w);
+// A caption before `next` (a field, another caption) that would run into it
+// moves left, no further than `left`, and is made smaller if it must.
+void fitBefore(QLabel* label, int left, const QWidget* next);
+// A label whose text would run into `caption`'s text moves right of it,
+// no further than `right`, and is made smaller if it must.
+void clearOf(QLabel* label, const QLabel* caption, int right);
 // The font a widget had before it was shrunk.
 QFont fullFont(const QWidget* w);
 

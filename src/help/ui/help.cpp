@@ -48,12 +48,10 @@ Help::Help()
     m_text->setLineWrapMode(QTextEdit::WidgetWidth);
     m_text->setTabChangesFocus(true);
     m_text->setReadOnly(false);
-    QPalette colours = m_text->palette();
-    colours.setColor(QPalette::Text, Qt::black);
-    colours.setColor(QPalette::Base, Qt::white);
     // The selection shows only while the window is active.
-    colours.setColor(QPalette::Inactive, QPalette::Highlight, Qt::white);
-    colours.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
+    QPalette colours = m_text->palette();
+    colours.setColor(QPalette::Inactive, QPalette::Highlight, colours.color(QPalette::Active, QPalette::Base));
+    colours.setColor(QPalette::Inactive, QPalette::HighlightedText, colours.color(QPalette::Active, QPalette::Text));
     m_text->setPalette(colours);
     m_text->setPlainText(HelpText::text());
     m_spelling = new SpellHighlighter(m_text->document());

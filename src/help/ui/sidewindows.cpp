@@ -40,6 +40,7 @@ Reference::Reference()
         this, "StaticText1", tr("Here are three \"ideal weight\" references available on the Internet."),
         {20, 19, 230, 52}, ui::font(QStringLiteral("Helvetica Neue"), -1, true), Qt::AlignCenter);
     text->setWordWrap(true);
+    ui::shrinkToFit(text);
     const QFont bold12 = ui::arial(12, true);
     opensUrl(ui::button(this, "Reference1", tr("Reference 1"), {75, 84, 120, 22}, bold12),
              setting(BuildSettings::Reference1Site) + QStringLiteral("/ideal-weight/body.htm"));
@@ -62,6 +63,7 @@ AboutBox::AboutBox()
         ui::label(this, "StaticText2", tr("Developed by\nThe Tarn team\n\nSr. Beta Tester\nOur families"),
                   {81, 92, 104, 87}, ui::font(), Qt::AlignCenter);
     credits->setWordWrap(true);
+    ui::shrinkToFit(credits);
     const QFont bold = ui::font({}, -1, true);
     opensUrl(ui::button(this, "PushButton1", tr("Email Author"), {73, 184, 120, 21}, bold),
              QStringLiteral("mailto:") + setting(BuildSettings::AuthorEmail));

@@ -139,22 +139,14 @@ ChartWindow::ChartWindow()
     m_points = new QScatterSeries;
     m_points->setName(tr("Readings"));
     m_points->setMarkerSize(6);
-    m_points->setColor(QColor(90, 125, 195));
-    // Without a border: the chart outlines no marker, which keeps long logs quick.
-    m_points->setPen(Qt::NoPen);
     m_trend = new QLineSeries;
     m_trend->setName(tr("Trend"));
-    // The trend is what matters: the strongest line of the chart.
-    m_trend->setPen(QPen(QColor(215, 95, 0), 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     m_weekly = new QLineSeries;
     m_weekly->setName(tr("Weekly average"));
-    m_weekly->setPen(QPen(QColor(110, 110, 110), 1.5));
     m_goal = new QLineSeries;
     m_goal->setName(tr("Goal"));
-    m_goal->setPen(QPen(QColor(0, 140, 60), 1.5, Qt::DashLine));
     m_idealLine = new QLineSeries;
     m_idealLine->setName(tr("Ideal weight"));
-    m_idealLine->setPen(QPen(QColor(170, 110, 0), 1.5, Qt::DotLine));
     m_x = new QCategoryAxis;
     m_x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     m_y = new QCategoryAxis;
@@ -174,6 +166,8 @@ ChartWindow::ChartWindow()
             showReading(p);
     });
     connect(m_points, &QScatterSeries::clicked, this, &ChartWindow::showReading);
+
+    applyColours();
 
     m_view = new TrendChartView(m_chart, this, this);
     m_view->setObjectName(QStringLiteral("Chart"));
@@ -234,6 +228,32 @@ ChartWindow::ChartWindow()
     restoreGeometry(QSettings(core::preferencesFile(windowsFile), QSettings::IniFormat)
                         .value(QStringLiteral("chart/geometry"))
                         .toByteArray());
+}
+
+void ChartWindow::applyColours()
+{
+    // The chart is light or dark as the desktop is; the series keep their
+    // colours, a little lighter on a dark ground.
+    const bool dark = palette().color(QPalette::Window).lightness() < 128;
+    m_chart->setTheme(dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
+    m_chart->legend()->setAlignment(Qt::AlignBottom);
+    m_points->setColor(dark ? QColor(120, 160, 230) : QColor(90, 125, 195));
+    // Without a border: the chart outlines no marker, which keeps long logs quick.
+    m_points->setPen(Qt::NoPen);
+    // The trend is what matters: the strongest line of the chart.
+    m_trend->setPen(QPen(QColor(215, 95, 0), 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    m_weekly->setPen(QPen(dark ? QColor(175, 175, 175) : QColor(110, 110, 110), 1.5));
+    m_goal->setPen(QPen(dark ? QColor(70, 200, 120) : QColor(0, 140, 60), 1.5, Qt::DashLine));
+    m_idealLine->setPen(QPen(dark ? QColor(230, 170, 50) : QColor(170, 110, 0), 1.5, Qt::DotLine));
+}
+
+void ChartWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange && m_view) {
+        applyColours();
+        rebuild(); // the edge labels take their line's colour
+    }
+    QWidget::changeEvent(event);
 }
 
 void ChartWindow::hideEvent(QHideEvent* event)

@@ -64,9 +64,11 @@ signals:
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void rebuild();
+    void applyColours();
     // A reading as the window and a screen reader tell it: date, weight, comment.
     QString describeReading(int reading) const;
     void describeForAssistiveTechnology(const ChartMath::DailyTrend& daily);

@@ -236,12 +236,17 @@ void Window1::buildTrendBoxes(QWidget* content)
         group->setObjectName(QLatin1StringView(boxes[i].group));
         group->setFont(ui::arial(-1, true));
         group->setGeometry(boxes[i].groupPlace);
+        ui::shrinkToFit(group);
     }
     for (int i = 0; i < 3; ++i) {
         m_trendBoxes[i] = new ui::FilledRect(content, boxes[i].rect, boxes[i].rectPlace);
         m_trendBoxes[i]->setAccessibleName(tr(boxes[i].caption).trimmed());
         m_trendLabels[i] =
             ui::label(content, boxes[i].label, {}, boxes[i].labelPlace, ui::arial(16, true), Qt::AlignCenter);
+        // The boxes keep their colours under any theme: their words stay dark.
+        QPalette dark = m_trendLabels[i]->palette();
+        dark.setColor(QPalette::WindowText, Qt::black);
+        m_trendLabels[i]->setPalette(dark);
     }
 }
 
@@ -267,11 +272,11 @@ void Window1::buildGauges(QWidget* content)
     };
     m_idealGauge = gauge("Slider2", {537, 470, 229, 16}, tr("Last reading against the ideal weight"));
     tick("Separator2", {646, 489, 10, 11});
-    ui::label(content, "StaticText4", tr("Ideal Weight"), {610, 498, 83, 22}, bold12, Qt::AlignCenter);
+    m_idealCaption = ui::label(content, "StaticText4", tr("Ideal Weight"), {610, 498, 83, 22}, bold12, Qt::AlignCenter);
     m_idealLabel = ui::label(content, "GoodGoal", {}, idealLabelHome, bold12, Qt::AlignCenter);
     m_goalGauge = gauge("Slider1", {537, 534, 229, 16}, tr("Last reading against the weight goal"));
     tick("Separator1", {646, 553, 10, 11});
-    ui::label(content, "StaticText3", tr("My Weight Goal"), {602, 561, 100, 22}, bold12, Qt::AlignCenter);
+    m_goalCaption = ui::label(content, "StaticText3", tr("My Weight Goal"), {602, 561, 100, 22}, bold12, Qt::AlignCenter);
     m_goalLabel = ui::label(content, "MyGoal", {}, goalLabelHome, bold12, Qt::AlignCenter);
 
     m_categoryMarks = {
@@ -362,6 +367,8 @@ void Window1::showWeightLabel(QLabel* label, QRect home, double pounds)
 {
     label->setText(Units::showWeight(pounds, member()->units().weight, QLocale(), false, true));
     ui::fitCentred(label, home, 529 + 4, 774 - 4);
+    // A long value ("11 st 4.5") keeps clear of its caption.
+    ui::clearOf(label, label == m_idealLabel ? m_idealCaption : m_goalCaption, 774 - 4);
 }
 
 void Window1::showName(const QString& full)

@@ -108,6 +108,8 @@ private:
     QSlider* m_idealGauge = nullptr;
     QSlider* m_goalGauge = nullptr;
     QLabel* m_idealLabel = nullptr;
+    QLabel* m_idealCaption = nullptr;
+    QLabel* m_goalCaption = nullptr;
     QLabel* m_goalLabel = nullptr;
     QList<QWidget*> m_categoryMarks;
     // The youth age message is shown once per loaded member, never before one is loaded.
