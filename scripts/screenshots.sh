@@ -3,6 +3,11 @@
 #   scripts/screenshots.sh            (writes docs/screenshots/*.png)
 #   scripts/screenshots.sh de|fr|es   (the program in that language, written to
 #                                      build/screenshots/<language>/ for checking)
+#   scripts/screenshots.sh dark       (under a dark palette; the Member Data
+#                                      window also goes to the README)
+#   scripts/screenshots.sh scale1.5|scale2|font150
+#                                     (scaled, or with a 50% larger font, to
+#                                      build/screenshots/<name>/ for checking)
 # It installs Xvfb, xdotool and ImageMagick when they are missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,15 +15,20 @@ bash scripts/install-deps.sh xvfb xdotool imagemagick x11-utils
 make build >/dev/null
 
 language=${1:-en}
+titles=() options=()
 case "$language" in
-  en) lang=en_US.UTF-8 out=docs/screenshots
-      titles=("Members" "Member Data" "Height/Weight Table" "Weight Chart") ;;
+  en) lang=en_US.UTF-8 out=docs/screenshots ;;
   # The ends of the window titles (xdotool matches bytes, not letters).
   de) lang=de_DE.UTF-8 titles=("Mitglieder" "Mitgliedsdaten" "Gewichtstabelle" "Gewichtsdiagramm") ;;
   fr) lang=fr_FR.UTF-8 titles=("Membres" "du membre" "Table taille/poids" "Graphique du poids") ;;
   es) lang=es_ES.UTF-8 titles=("Miembros" "Datos del miembro" "Tabla de altura/peso" "fico de peso") ;;
-  *) echo "usage: $0 [en|de|fr|es]" >&2; exit 2 ;;
+  dark) lang=en_US.UTF-8 options=(-style Fusion --palette docs/dark-palette.ini) ;;
+  scale1.5|scale2) lang=en_US.UTF-8; export QT_SCALE_FACTOR=${language#scale} ;;
+  # Fonts given in points half as large again, as a desktop's font setting does.
+  font150) lang=en_US.UTF-8; export QT_FONT_DPI=144 ;;
+  *) echo "usage: $0 [en|de|fr|es|dark|scale1.5|scale2|font150]" >&2; exit 2 ;;
 esac
+[ ${#titles[@]} -gt 0 ] || titles=("Members" "Member Data" "Height/Weight Table" "Weight Chart")
 out=${out:-build/screenshots/$language}
 mkdir -p "$out"
 prefs=$(mktemp -d)
@@ -47,12 +57,16 @@ with open(sys.argv[1], "w") as f:
         f.write("%d-%d-%02d\t%d\t%s\n" % (d.month, d.day, d.year % 100, round(w), comments.get(i, "")))
 PY
 
-Xvfb "$display" -screen 0 1280x900x24 >/dev/null 2>&1 &
+# Pixels on the screen for a point of the layout.
+scale=${QT_SCALE_FACTOR:-1}
+px() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s + 0.5 }'; }
+Xvfb "$display" -screen 0 "$(px 1280)x$(px 900)x24" >/dev/null 2>&1 &
 xvfb=$!
 sleep 1
 # The dates above are in the American short form; other languages read them
 # as they can (the chart shows the readings it could date).
-DISPLAY=$display LANG=$lang XDG_CONFIG_HOME=$prefs XDG_DATA_HOME=$prefs/data ./build/src/app/tarnwell >/dev/null 2>&1 &
+DISPLAY=$display LANG=$lang XDG_CONFIG_HOME=$prefs XDG_DATA_HOME=$prefs/data \
+  ./build/src/app/tarnwell "${options[@]}" >/dev/null 2>&1 &
 app=$!
 export DISPLAY=$display
 
@@ -65,9 +79,9 @@ shot "${titles[0]}" members.png
 
 # Bob's row, then "Member Data" (the content area lies under the menu bar).
 eval "$(xdotool getwindowgeometry --shell "$members")"
-bar=$((HEIGHT - 296))
-xdotool mousemove --window "$members" 100 $((bar + 40 + 27)) click 1
-xdotool mousemove --window "$members" 70 $((bar + 142 + 11)) click 1
+bar=$((HEIGHT - $(px 296)))
+xdotool mousemove --window "$members" "$(px 100)" $((bar + $(px 67))) click 1
+xdotool mousemove --window "$members" "$(px 70)" $((bar + $(px 153))) click 1
 sleep 1
 shot "${titles[1]}" member-data.png
 
@@ -81,4 +95,7 @@ xdotool windowfocus --sync "$(window "${titles[1]}")"
 xdotool key --window "$(window "${titles[1]}")" ctrl+g
 sleep 2
 shot "${titles[3]}" weight-chart.png
+if [ "$language" = dark ]; then
+  cp "$out/member-data.png" docs/screenshots/member-data-dark.png
+fi
 echo "Screenshots written to $out"
