@@ -29,9 +29,7 @@ QVariant MemberListModel::data(const QModelIndex& index, int role) const
                 return tr("cm");
             if (m[MemberRecord::Ft].isEmpty() && m[MemberRecord::In].isEmpty())
                 return QString();
-            const double inches =
-                core::leadingNumber(m[MemberRecord::Ft]) * 12 + core::leadingNumber(m[MemberRecord::In]);
-            return Units::showCentimetres(inches, QLocale());
+            return Units::showCentimetres(core::heightInches(m[MemberRecord::Ft], m[MemberRecord::In]), QLocale());
         }
         if (index.column() == MemberRecord::In || index.column() == MemberRecord::Wt)
             return Units::showDecimalCell(core::shortened(m[index.column()]), QLocale());

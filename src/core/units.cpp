@@ -151,11 +151,17 @@ QString storedDecimal(const QString& typed, const QLocale& locale)
     return typed;
 }
 
+QString showTenths(double pounds, Weight unit, const QLocale& locale)
+{
+    if (unit == Weight::Stones)
+        return showWeight(pounds, unit, locale, true);
+    const double value = unit == Weight::Kilograms ? pounds * kilogramsPerPound : pounds;
+    return plain(locale).toString(roundToTenth(value), 'f', 1) + u' ' + Texts::weightUnit(unit);
+}
+
 QString showRate(double poundsPerWeek, Weight unit, const QLocale& locale)
 {
-    if (unit == Weight::Kilograms)
-        return plain(locale).toString(roundToTenth(poundsPerWeek * kilogramsPerPound), 'f', 1) + u' ' + Texts::tr("kg");
-    return plain(locale).toString(roundToTenth(poundsPerWeek), 'f', 1) + u' ' + Texts::tr("lb");
+    return showTenths(poundsPerWeek, unit == Weight::Stones ? Weight::Pounds : unit, locale);
 }
 
 std::optional<double> readDecimal(QStringView typed, const QLocale& locale)

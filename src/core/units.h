@@ -59,6 +59,10 @@ QString showDecimalCell(QStringView stored, const QLocale& locale);
 // gets a dot; anything else is stored as typed.
 QString storedDecimal(const QString& typed, const QLocale& locale);
 
+// A weight to a tenth with its unit, the ".0" kept ("180.0 lb", "81.6 kg"),
+// as statistics show it; stones as showWeight gives them.
+QString showTenths(double pounds, Weight unit, const QLocale& locale);
+
 // A rate of change per week ("-1.2 lb", "-0.5 kg"); stone users count the
 // change in pounds.
 QString showRate(double poundsPerWeek, Weight unit, const QLocale& locale);

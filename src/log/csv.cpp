@@ -21,7 +21,6 @@ QString tr(const char* text)
     return QCoreApplication::translate("Csv", text);
 }
 
-constexpr double poundsPerKilogram = 1 / 0.45359237;
 
 // Text a spreadsheet would run as a formula.
 bool startsLikeFormula(QStringView field)
@@ -515,7 +514,7 @@ Import importLog(QByteArrayView content, const QLocale& locale, QDate today,
         double pounds = number->first;
         int decimals = std::min(number->second, 3);
         if (columns.kilograms) {
-            pounds = double(core::roundHalfAway(number->first * poundsPerKilogram * 10)) / 10;
+            pounds = Units::roundToTenth(number->first / Units::kilogramsPerPound);
             decimals = 1;
         }
         if (!ChartMath::isPlausible(pounds)) {

@@ -56,11 +56,7 @@ bool Report::draw(QPagedPaintDevice* device, const QString& stamp,
         cursor.insertBlock();
     }
 
-    auto number = [&](double v) {
-        return unit == Units::Weight::Stones ? Units::showWeight(v, unit, locale, true)
-                                             : locale.toString(Units::roundToTenth(unit == Units::Weight::Kilograms ? v * Units::kilogramsPerPound : v), 'f', 1) +
-                                                   u' ' + Units::Texts::weightUnit(unit);
-    };
+    auto number = [&](double v) { return Units::showTenths(v, unit, locale); };
     const QList<QStringList> stats = {
         {tr("First"), number(s.first)},   {tr("Last"), number(s.last)},
         {tr("Lowest"), number(s.lowest)}, {tr("Highest"), number(s.highest)},

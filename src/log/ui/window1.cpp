@@ -323,10 +323,12 @@ void Window1::openMember()
     showName(member()->name());
     setCategoryMarksVisible(!account.isYouth());
     showUnits();
-    if (member()->units().weight == Units::Weight::Pounds)
-        m_goalLabel->setText(account[MemberRecord::Wt]);
-    else
-        showWeightLabel(m_goalLabel, goalLabelHome, core::leadingNumber(account[MemberRecord::Wt]));
+    // Until a reading shows the gauges, the goal as the account has it.
+    showWeightLabel(m_goalLabel, goalLabelHome,
+                    member()->units().weight == Units::Weight::Pounds
+                        ? account[MemberRecord::Wt]
+                        : Units::showWeight(core::leadingNumber(account[MemberRecord::Wt]), member()->units().weight,
+                                            QLocale(), false, true));
     m_ageMessageShown = false;
     updateIndicators();
     m_weight->setFocus();
@@ -363,9 +365,9 @@ void Window1::showUnits()
         chart->setWeightUnit(unit);
 }
 
-void Window1::showWeightLabel(QLabel* label, QRect home, double pounds)
+void Window1::showWeightLabel(QLabel* label, QRect home, const QString& text)
 {
-    label->setText(Units::showWeight(pounds, member()->units().weight, QLocale(), false, true));
+    label->setText(text);
     ui::fitCentred(label, home, 529 + 4, 774 - 4);
     // A long value ("11 st 4.5") keeps clear of its caption.
     ui::clearOf(label, label == m_idealLabel ? m_idealCaption : m_goalCaption, 774 - 4);
@@ -536,13 +538,9 @@ void Window1::showGauges(int row, double idealWeight)
     const qint64 goal = core::roundHalfAway(goalPounds);
     m_goalGauge->setValue(IdealWeight::gaugeValue(reading, double(goal)));
     // Pounds are shown whole; another unit is converted from the exact value.
-    if (member()->units().weight == Units::Weight::Pounds) {
-        m_idealLabel->setText(QString::number(ideal));
-        m_goalLabel->setText(QString::number(goal));
-    } else {
-        showWeightLabel(m_idealLabel, idealLabelHome, idealWeight);
-        showWeightLabel(m_goalLabel, goalLabelHome, goalPounds);
-    }
+    const Units::Weight unit = member()->units().weight;
+    showWeightLabel(m_idealLabel, idealLabelHome, Units::showWeight(idealWeight, unit, QLocale(), false, true));
+    showWeightLabel(m_goalLabel, goalLabelHome, Units::showWeight(goalPounds, unit, QLocale(), false, true));
 }
 
 void Window1::AddData_Action()

@@ -92,9 +92,9 @@ private:
     void cellEdited();
     // The weight caption, entry and labels in the member's units.
     void showUnits();
-    // A goal or ideal weight label holding `pounds`, widened about its place
-    // when the unit needs the room.
-    void showWeightLabel(QLabel* label, QRect home, double pounds);
+    // A goal or ideal weight label showing `text`, widened about its place
+    // when the text needs the room and kept clear of its caption.
+    void showWeightLabel(QLabel* label, QRect home, const QString& text);
 
     LogView* m_list = nullptr;
     QLabel* m_weightCaption = nullptr;
