@@ -4,7 +4,8 @@
 //
 //   make bench            (or ./build/bench/tarnwell_bench)
 #include "accounts/memberrecord.h"
-#include "app/household.h"
+#include "app/app.h"
+#include "household/household.h"
 #include "backup/snapshots.h"
 #include "core/textfile.h"
 #include "log/ui/chartwindow.h"
@@ -121,7 +122,7 @@ void BM_AddReading(benchmark::State& state)
     const int rows = int(state.range(0));
     writeLog(rows);
     openMember(rows);
-    Window1* w = Window1::instance();
+    Window1* w = App::instance()->memberData();
     for (auto _ : state) {
         w->weightField()->setText(QStringLiteral("151"));
         w->AddData_Action();
@@ -136,9 +137,8 @@ void BM_OpenMember(benchmark::State& state)
 {
     const int rows = int(state.range(0));
     for (auto _ : state) {
-        openMember(rows);
-        Window1* w = Window1::instance();
-        w->openMember();
+        openMember(rows); // the Member Data window shows the member
+        Window1* w = App::instance()->memberData();
         QCoreApplication::processEvents();
         state.PauseTiming();
         state.counters["resident_MB"] = residentMB("VmRSS:");
@@ -154,7 +154,7 @@ void BM_OpenChart(benchmark::State& state)
 {
     const int rows = int(state.range(0));
     openMember(rows);
-    Window1* w = Window1::instance();
+    Window1* w = App::instance()->memberData();
     for (auto _ : state) {
         w->Chart_Action();
         ChartWindow::existing()->repaint();
@@ -246,6 +246,7 @@ int main(int argc, char** argv)
     QTemporaryDir data;
     qputenv("XDG_DATA_HOME", data.path().toUtf8());
     QApplication app(argc, argv);
+    App application;
     for (int rows : {10000, 100000, 1000000})
         writeLog(rows);
     benchmark::Initialize(&argc, argv);

@@ -18,7 +18,6 @@ public:
     Q_ENUM(Mode)
 
     explicit FormMode(QObject* parent = nullptr);
-    ~FormMode() override;
 
     Mode mode() const { return m_mode; }
     // The member an edit or a password change applies to, as its account
@@ -28,6 +27,10 @@ public:
     void start(Mode mode, const MemberRecord& member = {});
     void finish();
 
+    // The form's Youth box, as last put into the form or ticked there.
+    bool youth() const { return m_youth; }
+    void setYouth(bool youth) { m_youth = youth; }
+
 signals:
     void changed(FormMode::Mode mode);
 
@@ -36,4 +39,5 @@ private:
 
     Mode m_mode = Idle;
     MemberRecord m_member;
+    bool m_youth = false;
 };

@@ -1,8 +1,8 @@
-#include "app/ui/app.h"
-#include "app/ui/dialogs.h"
-#include "app/ui/palettefile.h"
-#include "app/ui/runningcopy.h"
-#include "app/ui/translations.h"
+#include "app/app.h"
+#include "gui/dialogs.h"
+#include "app/palettefile.h"
+#include "app/runningcopy.h"
+#include "app/translations.h"
 
 #include <QApplication>
 #include <QIcon>

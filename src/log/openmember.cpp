@@ -1,6 +1,5 @@
 #include "log/openmember.h"
 
-#include "accounts/module1.h"
 #include "backup/changeguard.h"
 #include "core/clock.h"
 #include "core/numbers.h"
@@ -22,19 +21,11 @@ OpenMember::Opening OpenMember::open(const MemberRecord& account, QDate today)
     if (m_open)
         result.previous = save();
     m_open = true;
+    ++m_openings;
     m_account = account;
     m_months = core::monthsOld(account[MemberRecord::Birthday], today.year(), today.month());
-    Module1::MyName = account.name();
-    Module1::MySex = account[MemberRecord::Sex];
-    Module1::MyFoot = account[MemberRecord::Ft];
-    Module1::MyInch = account[MemberRecord::In];
-    Module1::MyBDay = account[MemberRecord::Birthday];
-    Module1::MyYouth = account[MemberRecord::Youth];
-    Module1::MyWtGoal = account[MemberRecord::Wt];
-    Module1::Months = m_months;
     setReviewing(false);
     result.log = reload();
-    m_opening = result;
     emit opened();
     return result;
 }
@@ -101,17 +92,16 @@ void OpenMember::forget()
 {
     m_open = false;
     m_log->clear();
-    Module1::MyName.clear();
 }
 
 bool OpenMember::isReviewing() const
 {
-    return Module1::ReviewFlag;
+    return m_reviewing;
 }
 
 void OpenMember::setReviewing(bool reviewing)
 {
-    Module1::ReviewFlag = reviewing;
+    m_reviewing = reviewing;
 }
 
 void OpenMember::setGuard(ChangeGuard* guard)

@@ -11,8 +11,7 @@
 class ChangeGuard;
 
 // The member whose log is open: a copy of the account as it was opened, the
-// age in months on that day, and the log itself. Module1's copies of the
-// profile are set here and nowhere else.
+// age in months on that day, and the log itself.
 class OpenMember : public QObject {
     Q_OBJECT
 public:
@@ -36,8 +35,9 @@ public:
     // Opens `account` (the log open before is saved first); the log starts
     // empty when the member has none yet.
     Opening open(const MemberRecord& account, QDate today);
-    // What came of the last open().
-    const Opening& opening() const { return m_opening; }
+
+    // How many opens this run has seen: tells one opening from the next.
+    int openings() const { return m_openings; }
 
     // Reads the log again from its file.
     core::FileRead reload();
@@ -81,10 +81,11 @@ private:
     void forget();
 
     bool m_open = false;
+    bool m_reviewing = false;
+    int m_openings = 0;
     Units::Choice m_units;
     MemberRecord m_account;
     qint32 m_months = 0;
-    Opening m_opening;
     LogModel* m_log = nullptr;
     ChangeGuard* m_guard = nullptr;
     core::DataFile m_file;

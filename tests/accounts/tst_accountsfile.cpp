@@ -63,7 +63,7 @@ private slots:
     {
         PrefsFolder prefs;
         RecordingDialogs dialogs;
-        Accounts* w = Accounts::instance();
+        Accounts* w = testing::app()->members();
         QCOMPARE(w->members()->rowCount(), 0);
         QCOMPARE(w->selectedRow(), -1);
         QVERIFY(!prefs.exists(AccountsFile::fileName()));
@@ -84,7 +84,7 @@ private slots:
         PrefsFolder prefs;
         RecordingDialogs dialogs;
         prefs.write(AccountsFile::fileName(), ann + "\n" + bob);
-        Accounts* w = Accounts::instance();
+        Accounts* w = testing::app()->members();
         QCOMPARE(w->members()->rowCount(), 2);
         QCOMPARE(w->selectedRow(), 0);
         QCOMPARE(w->listBox()->model()->index(1, 0).data().toString(), QStringLiteral("Bob"));
@@ -113,7 +113,7 @@ private slots:
         PrefsFolder prefs;
         RecordingDialogs dialogs;
         prefs.write(AccountsFile::fileName(), ann + bob);
-        Accounts* w = Accounts::instance();
+        Accounts* w = testing::app()->members();
         QCOMPARE(w->members()->rowCount(), 2);
 
         QString blockedFile;

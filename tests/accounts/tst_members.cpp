@@ -1,13 +1,13 @@
 #include "accounts/ui/accounts.h"
 #include "accounts/accountsfile.h"
-#include "accounts/module1.h"
 #include "core/clock.h"
 #include "log/logfile.h"
 #include "log/ui/window1.h"
 #include "passwords/digest.h"
 #include "passwords/ui/passworddialogs.h"
-#include "app/ui/app.h"
+#include "app/app.h"
 #include "support/faults.h"
+#include "household/household.h"
 #include "support/testsupport.h"
 #include "tables/ui/weighttablewindow.h"
 
@@ -56,7 +56,7 @@ private:
     void start(const QByteArray& content = annLine + bobLine)
     {
         prefs->write(accounts, content);
-        w = Accounts::instance();
+        w = testing::app()->members();
         w->show();
     }
 
@@ -66,7 +66,6 @@ private slots:
         prefs = std::make_unique<PrefsFolder>();
         dialogs = std::make_unique<RecordingDialogs>();
         app = std::make_unique<App>();
-        Module1::reset();
         core::Clock::setFixed(QDateTime(QDate(2026, 12, 13), QTime(9, 30)), QStringLiteral("12/13/26"));
     }
     void cleanup()
@@ -164,7 +163,7 @@ private slots:
         } else {
             w->selectRow(1);
             click("Edit");
-            QVERIFY(Module1::EditFlag);
+            QCOMPARE(w->form()->mode(), FormMode::Edit);
             QCOMPARE(field(QStringLiteral("BDay"))->text(), QStringLiteral("1985-01-01"));
         }
         fill(fields);
@@ -211,7 +210,6 @@ private slots:
         fill({"FirstName=eve", "LastName=lee", "Sex=F", "Feet=0", "Inch=60", "BDay=1990-05-06", "MyGoal=99"});
         click("NewMember");
         QVERIFY(prefs->read(accounts).endsWith("Eve\tLee\tF\t0\t60\t1990-05-06\tFalse\t99\t90807\n"));
-        QVERIFY(!Module1::NoPasswordFlag);
     }
 
     void cancellingTheRetypeAddsNobody()
@@ -294,7 +292,7 @@ private slots:
         click("SelectMember");
         QCOMPARE(dialogs->shown, QStringList{QStringLiteral("Incorrect - Try Again")});
         QVERIFY(!Window1::existing() || !Window1::existing()->isVisible());
-        QVERIFY(Module1::MyName.isEmpty());
+        QVERIFY(Household::get().openMember()->name().isEmpty());
 
         QString prompt;
         onNextModal([&](QDialog* d) {
@@ -305,9 +303,8 @@ private slots:
         click("SelectMember");
         QCOMPARE(prompt, QStringLiteral("Enter member's password"));
         QCOMPARE(dialogs->shown.size(), 2);
-        QCOMPARE(Module1::MyName, QStringLiteral("Ann Lee"));
-        QCOMPARE(Module1::PasswordTemp, 0);
-        QCOMPARE(Module1::Months, (2026 - 1970) * 12 + 12 - 3);
+        QCOMPARE(Household::get().openMember()->name(), QStringLiteral("Ann Lee"));
+        QCOMPARE(Household::get().openMember()->months(), (2026 - 1970) * 12 + 12 - 3);
         Window1* data = Window1::existing();
         QVERIFY(data && data->isVisible());
         QCOMPARE(data->pos(), QPoint(20, 70));
@@ -320,7 +317,7 @@ private slots:
         const QRect bobRow = w->listBox()->visualRect(w->members()->index(1, 0));
         QTest::mouseClick(w->listBox()->viewport(), Qt::LeftButton, {}, bobRow.center());
         QTest::mouseDClick(w->listBox()->viewport(), Qt::LeftButton, {}, bobRow.center());
-        QCOMPARE(Module1::MyName, QStringLiteral("Bob Lee"));
+        QCOMPARE(Household::get().openMember()->name(), QStringLiteral("Bob Lee"));
         QVERIFY(Window1::existing() && Window1::existing()->isVisible());
 
         // Nothing selected.
@@ -336,14 +333,14 @@ private slots:
         w->selectRow(0);
         onNextModal([](QDialog* d) { typeAndPress(d, QStringLiteral("abc"), "OK"); });
         click("Edit");
-        QVERIFY(Module1::EditFlag);
+        QCOMPARE(w->form()->mode(), FormMode::Edit);
         QVERIFY(field(QStringLiteral("FirstName"))->isHidden());
         QVERIFY(!button("Edit")->isEnabled());
         QVERIFY(!button("NewMember")->isDefault());
         fill({"FirstName=Zed", "Sex=m", "Feet=6", "Inch=1", "MyGoal=140", "Code=qq"});
         click("NewMember");
         QCOMPARE(prefs->read(accounts), "Ann\tLee\tM\t6\t1\t1970-03-09\tFalse\t140\t6396\n" + bobLine);
-        QVERIFY(!Module1::EditFlag);
+        QVERIFY(w->form()->mode() != FormMode::Edit);
         QCOMPARE(w->selectedRow(), 1);
     }
 
@@ -369,7 +366,7 @@ private slots:
         w->selectRow(0);
         onNextModal([](QDialog* d) { press(d, "Cancel"); });
         click("Edit");
-        QVERIFY(!Module1::EditFlag);
+        QVERIFY(w->form()->mode() != FormMode::Edit);
         QCOMPARE(button("NewMember")->text(), QStringLiteral("New"));
         for (const char* b : {"SelectMember", "Edit", "ChangePassword", "DeleteRow"})
             QVERIFY2(button(b)->isEnabled(), b);
@@ -453,7 +450,7 @@ private slots:
         w->selectRow(0);
         onNextModal([](QDialog* d) { press(d, "Cancel"); });
         click("ChangePassword");
-        QVERIFY(!Module1::ChangePasswordFlag);
+        QVERIFY(w->form()->mode() != FormMode::ChangePassword);
         QCOMPARE(button("NewMember")->text(), QStringLiteral("New"));
         QVERIFY(field(QStringLiteral("Code"))->isHidden());
         QCOMPARE(w->findChild<QLabel*>(QStringLiteral("StaticText9"))->text(), QStringLiteral("Password:"));
@@ -528,9 +525,9 @@ private slots:
             w->selectRow(1);
             onNextModal([](QDialog* d) { typeAndPress(d, QStringLiteral("abc"), "OK"); });
             click("Edit");
-            QVERIFY(Module1::EditFlag);
+            QCOMPARE(w->form()->mode(), FormMode::Edit);
             Window1::existing()->close();
-            QVERIFY(!Module1::EditFlag);
+            QVERIFY(w->form()->mode() != FormMode::Edit);
         } else if (steps == u"escape") {
             click("NewMember");
             fill({"FirstName=pat"});
@@ -574,7 +571,7 @@ private slots:
         for (const char* b : {"SelectMember", "Edit", "ChangePassword", "DeleteRow"})
             QVERIFY2(button(b)->isEnabled(), b);
         QVERIFY(w->listBox()->isEnabled());
-        QVERIFY(!Module1::EditFlag && !Module1::ChangePasswordFlag && !Module1::NoPasswordFlag);
+        QCOMPARE(w->form()->mode(), FormMode::Idle);
         for (QLineEdit* e : w->findChildren<QLineEdit*>())
             QVERIFY2(e->isHidden() && e->text().isEmpty(), qPrintable(e->objectName()));
         click("NewMember"); // "New" works
@@ -588,7 +585,7 @@ private slots:
         start("Cy\tDay\tM\t5\t9\n" + annLine);
         w->selectRow(0);
         click("SelectMember");
-        QCOMPARE(Module1::MyName, QStringLiteral("Cy Day"));
+        QCOMPARE(Household::get().openMember()->name(), QStringLiteral("Cy Day"));
         Window1::existing()->close();
         w->selectRow(0);
         dialogs->answers = {true};
@@ -662,7 +659,7 @@ private slots:
                                        "Try again in 1 seconds.", "Try again in 2 seconds.",
                                        "Try again in 3 seconds."}));
         QVERIFY(blocked);
-        QCOMPARE(Module1::MyName, QStringLiteral("Ann Lee"));
+        QCOMPARE(Household::get().openMember()->name(), QStringLiteral("Ann Lee"));
     }
 
     void captionPositions()

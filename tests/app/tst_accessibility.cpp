@@ -1,13 +1,13 @@
 // Every window can be used from the keyboard in the order of its layout, and
 // a screen reader has a name for every control and words for every colour.
 #include "accounts/ui/accounts.h"
-#include "accounts/module1.h"
-#include "app/ui/app.h"
-#include "app/ui/shapes.h"
+#include "app/app.h"
+#include "gui/shapes.h"
 #include "help/ui/help.h"
 #include "help/ui/sidewindows.h"
 #include "log/ui/window1.h"
 #include "passwords/ui/passworddialogs.h"
+#include "household/household.h"
 #include "support/testsupport.h"
 #include "tables/ui/weighttablewindow.h"
 
@@ -83,7 +83,6 @@ private slots:
         app.reset();
         dialogs.reset();
         prefs.reset();
-        Module1::reset();
     }
 
     void membersWindow()
@@ -134,7 +133,7 @@ private slots:
         w->listBox()->setCurrentIndex(w->log()->index(0, 0));
         w->listBox()->clearSelection();
         QTest::keyClick(w->listBox(), Qt::Key_Space);
-        QVERIFY(Module1::ReviewFlag);
+        QVERIFY(Household::get().openMember()->isReviewing());
         QCOMPARE(w->selectedRow(), 0);
         QCOMPARE(spokenName(label), QStringLiteral("Last Row Trend: not enough readings"));
     }

@@ -1,8 +1,7 @@
 // Bad and hostile input never hangs the program, and whatever is stored
 // reads back as it was.
-#include "accounts/module1.h"
 #include "accounts/ui/accounts.h"
-#include "app/ui/app.h"
+#include "app/app.h"
 #include "core/datafile.h"
 #include "log/logfile.h"
 #include "log/ui/window1.h"
@@ -26,7 +25,7 @@ namespace {
 void openBob()
 {
     testing::Member().makeCurrent();
-    Window1::instance()->openMember();
+    testing::app()->memberData()->openMember();
 }
 
 QList<QStringList> cells(const QList<LogRow>& rows)
@@ -102,7 +101,7 @@ private slots:
         QVERIFY(dialogs->errors.isEmpty());
 
         // Names keep to the form's limit whatever is typed or pasted.
-        Accounts* members = Accounts::instance();
+        Accounts* members = testing::app()->members();
         QTest::mouseClick(members->findChild<QPushButton*>(QStringLiteral("NewMember")), Qt::LeftButton);
         auto* first = members->findChild<QLineEdit*>(QStringLiteral("FirstName"));
         first->insert(QString(10000, u'n'));

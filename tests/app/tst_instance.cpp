@@ -1,8 +1,8 @@
 // One running copy per preferences folder: a second start brings the first
 // forward and ends without touching a file.
 #include "accounts/ui/accounts.h"
-#include "app/ui/app.h"
-#include "app/ui/runningcopy.h"
+#include "app/app.h"
+#include "app/runningcopy.h"
 #include "support/testsupport.h"
 
 #include <QDir>

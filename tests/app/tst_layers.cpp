@@ -1,12 +1,16 @@
-// The layers of the source tree: rules and files in core folders that need
-// nothing but Qt Core; windows in ui/ folders, each including only the
-// windows and dialogs it opens itself.
+// The floors of the source tree, from the bottom: core; the household and
+// the subsystems' rules and files, which need nothing but Qt Core; gui, the
+// widget helpers; the windows in ui/ folders, each including only the
+// windows and dialogs it opens itself; app, which creates the windows and
+// wires them together.
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -42,7 +46,26 @@ QList<Include> includes()
 
 bool isWindowFile(const QString& file)
 {
-    return file.contains(QStringLiteral("/ui/")) || file == u"app/main.cpp";
+    return file.contains(QStringLiteral("/ui/")) || file.startsWith(u"gui/") || file.startsWith(u"app/");
+}
+
+QString text(const QString& file)
+{
+    QFile f(sources + u'/' + file);
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(file));
+    return QString::fromUtf8(f.readAll());
+}
+
+// A source unit: a .cpp file with its header.
+QString unit(const QString& file)
+{
+    return file.section(u'.', 0, -2);
+}
+
+QString folder(const QString& file)
+{
+    return file.section(u'/', 0, -2);
 }
 
 QString subsystem(const QString& file)
@@ -79,7 +102,6 @@ private slots:
     {
         const QMultiHash<QString, QString> opens = {
             {QStringLiteral("accounts"), QStringLiteral("passwords/ui/passworddialogs.h")},
-            {QStringLiteral("accounts"), QStringLiteral("log/ui/window1.h")},
             {QStringLiteral("log"), QStringLiteral("passwords/ui/passworddialogs.h")},
             {QStringLiteral("help"), QStringLiteral("update/ui/updatewindow.h")},
         };
@@ -88,12 +110,88 @@ private slots:
             if (i.system || !i.header.contains(u"/ui/") || i.file.startsWith(u"app/"))
                 continue;
             const QString own = subsystem(i.file);
-            if (subsystem(i.header) == own || i.header.startsWith(u"app/ui/"))
+            if (subsystem(i.header) == own || i.header.startsWith(u"gui/"))
                 continue;
             if (!opens.contains(own, i.header))
                 wrong << i.file + QStringLiteral(" includes ") + i.header;
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+    }
+
+    // Only the application reaches up to the application: the windows are
+    // handed what they show and say what happened through signals.
+    void onlyTheApplicationIncludesIt()
+    {
+        QStringList wrong;
+        for (const Include& i : includes())
+            if (!i.system && i.header.startsWith(u"app/") && !i.file.startsWith(u"app/"))
+                wrong << i.file + QStringLiteral(" includes ") + i.header;
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+    }
+
+    void windowsDoNotLookUpTheHousehold()
+    {
+        QStringList wrong;
+        QDirIterator it(sources, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = QDir(sources).relativeFilePath(it.next());
+            if (!isWindowFile(file) || file.startsWith(u"app/"))
+                continue;
+            const QString code = text(file);
+            for (const char* lookUp : {"Household::get", "App::instance", "household/household.h"})
+                if (code.contains(QLatin1StringView(lookUp)))
+                    wrong << file + QStringLiteral(" uses ") + QLatin1StringView(lookUp);
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+    }
+
+    // No unit reaches itself again through what it includes.
+    void unitsIncludeNoLoop()
+    {
+        QHash<QString, QSet<QString>> uses;
+        QSet<QString> units;
+        for (const Include& i : includes()) {
+            units.insert(unit(i.file));
+            if (!i.system && QFileInfo::exists(sources + u'/' + i.header) && unit(i.header) != unit(i.file))
+                uses[unit(i.file)].insert(unit(i.header));
+        }
+        // Depth-first, with the path kept to name a loop.
+        QHash<QString, int> state; // 1 on the path, 2 done
+        QStringList path;
+        QString loop;
+        std::function<void(const QString&)> visit = [&](const QString& u) {
+            state[u] = 1;
+            path << u;
+            for (const QString& next : uses.value(u)) {
+                if (!loop.isEmpty())
+                    break;
+                if (state.value(next) == 1)
+                    loop = path.mid(path.indexOf(next)).join(QStringLiteral(" -> ")) + QStringLiteral(" -> ") + next;
+                else if (state.value(next) == 0)
+                    visit(next);
+            }
+            path.removeLast();
+            state[u] = 2;
+        };
+        for (const QString& u : std::as_const(units))
+            if (state.value(u) == 0 && loop.isEmpty())
+                visit(u);
+        QVERIFY2(loop.isEmpty(), qPrintable(loop));
+    }
+
+    // Folders that include each other both ways are one layer in two places.
+    void fewFoldersIncludeEachOther()
+    {
+        QSet<std::pair<QString, QString>> edges;
+        for (const Include& i : includes())
+            if (!i.system && QFileInfo::exists(sources + u'/' + i.header) && folder(i.file) != folder(i.header))
+                edges.insert({folder(i.file), folder(i.header)});
+        QStringList both;
+        for (const auto& [from, to] : std::as_const(edges))
+            if (from < to && edges.contains({to, from}))
+                both << from + QStringLiteral(" <-> ") + to;
+        QVERIFY2(both.size() <= 3, qPrintable(both.join(u'\n')));
     }
 
     // The weight tables and the password dialogs never reach the Members window.

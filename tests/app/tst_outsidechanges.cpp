@@ -1,8 +1,8 @@
 // Another program's changes and changes that could not be saved: whatever
 // the moment of the next save, no version of a file is lost silently.
 #include "accounts/ui/accounts.h"
-#include "app/household.h"
-#include "app/ui/app.h"
+#include "household/household.h"
+#include "app/app.h"
 #include "backup/snapshots.h"
 #include "core/clock.h"
 #include "log/logfile.h"

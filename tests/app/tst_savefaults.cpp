@@ -4,11 +4,11 @@
 // succeed writes everything.
 #include "accounts/ui/accounts.h"
 #include "accounts/accountsfile.h"
-#include "accounts/module1.h"
-#include "app/household.h"
+#include "household/household.h"
 #include "log/logfile.h"
 #include "log/ui/window1.h"
 #include "support/faults.h"
+#include "app/app.h"
 #include "support/testsupport.h"
 #include "tables/weighttable.h"
 #include "tables/ui/weighttablewindow.h"
@@ -40,7 +40,7 @@ struct AccountsSubject : Subject {
         return "Ann\tLee\tF\t5\t4\t1970-03-09\tFalse\t130\t90807\n"
                "Bob\tLee\tM\t6\t0\t1968-11-30\tFalse\t180\t90807\n";
     }
-    void open() override { w = Accounts::instance(); }
+    void open() override { w = testing::app()->members(); }
     void change(int n) override
     {
         MemberRecord m = AccountsFile::parse(oldContent()).first();
@@ -58,9 +58,8 @@ struct LogSubject : Subject {
     QByteArray oldContent() const override { return "12-01-26\t180\tfirst\n12-02-26\t179\t\n"; }
     void open() override
     {
-        testing::Member().makeCurrent();
-        w = Window1::instance();
-        w->openMember();
+        testing::app()->openMember(testing::Member().account());
+        w = testing::app()->memberData();
     }
     void change(int n) override
     {
@@ -70,11 +69,10 @@ struct LogSubject : Subject {
     QByteArray memory() const override { return LogFile::format(w->log()->rows()); }
     ~LogSubject() override
     {
-        Module1::ReviewFlag = true; // closing must not save here
+        Household::get().openMember()->setReviewing(true); // closing must not save here
         delete w;
         delete Accounts::existing();
         Household::reset();
-        Module1::reset();
     }
 };
 
@@ -87,7 +85,13 @@ template <class Window> struct TableSubject : Subject {
     }
     QString fileName() const override { return WeightTables::fileName(kind); }
     QByteArray oldContent() const override { return WeightTables::format(WeightTables::defaults(kind)); }
-    void open() override { w = Window::instance(); }
+    void open() override
+    {
+        if constexpr (std::is_same_v<Window, WeightTable1>)
+            w = testing::app()->adultTable();
+        else
+            w = testing::app()->youthTable();
+    }
     void change(int n) override
     {
         if (w->table()->rowCount() == 0) // nothing could be loaded: the user takes the defaults

@@ -1,9 +1,9 @@
 #include "accounts/ui/accounts.h"
 #include "accounts/accountsfile.h"
-#include "accounts/module1.h"
-#include "app/ui/app.h"
-#include "app/ui/editactions.h"
+#include "app/app.h"
+#include "gui/editactions.h"
 #include "log/ui/window1.h"
+#include "household/household.h"
 #include "support/testsupport.h"
 
 #include <QAction>
@@ -25,8 +25,6 @@ private slots:
         m_prefs = std::make_unique<PrefsFolder>();
         m_prefs->write(AccountsFile::fileName(), "Ann\tLee\tF\t5\t4.5\t1970-03-09\tFalse\t130\t90807\n"
                                                  "Bob\tLee\tM\t6\t0\t1968-11-30\tFalse\t180\t90807\n");
-        Module1::EditFlag = Module1::ReviewFlag = Module1::NoPasswordFlag = Module1::ChangePasswordFlag =
-            true;
         m_app = std::make_unique<App>();
         m_app->start();
     }
@@ -40,8 +38,8 @@ private slots:
 
     void onlyTheMembersWindowIsShown()
     {
-        QVERIFY(!Module1::EditFlag && !Module1::ReviewFlag && !Module1::NoPasswordFlag &&
-                !Module1::ChangePasswordFlag);
+        QVERIFY(!Household::get().openMember()->isReviewing());
+        QCOMPARE(Accounts::existing()->form()->mode(), FormMode::Idle);
         QVERIFY(Window1::existing());
         QVERIFY(!Window1::existing()->isVisible());
         Accounts* members = Accounts::existing();
@@ -173,12 +171,12 @@ private slots:
     // A window exists once, is destroyed on close and comes back fresh.
     void windowsAreSingleInstances()
     {
-        Window1* w = Window1::instance();
-        QCOMPARE(Window1::instance(), w);
+        Window1* w = testing::app()->memberData();
+        QCOMPARE(testing::app()->memberData(), w);
         QPointer<Window1> old = w;
         w->close();
         QVERIFY(!Window1::existing());
-        Window1* fresh = Window1::instance();
+        Window1* fresh = testing::app()->memberData();
         QVERIFY(fresh);
         QTRY_VERIFY(!old);
         QCOMPARE(Window1::existing(), fresh);

@@ -3,8 +3,8 @@
 // choose: a text cut off at an edge is a fault a user cannot get around.
 #include "accounts/memberunits.h"
 #include "accounts/ui/accounts.h"
-#include "app/household.h"
-#include "app/ui/translations.h"
+#include "household/household.h"
+#include "app/translations.h"
 #include "core/clock.h"
 #include "help/ui/help.h"
 #include "help/ui/sidewindows.h"

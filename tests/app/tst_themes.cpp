@@ -2,7 +2,7 @@
 // against what is actually drawn behind it meets WCAG AA (4.5:1), the trend
 // indicators keep their colours with dark words on them, and the chart turns
 // dark with the desktop.
-#include "app/ui/palettefile.h"
+#include "app/palettefile.h"
 #include "log/ui/chartwindow.h"
 #include "log/ui/window1.h"
 #include "support/testsupport.h"

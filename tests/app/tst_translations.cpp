@@ -2,8 +2,8 @@
 // Qt's own, numbers take the locale's decimal mark, and no translation
 // loses a placeholder, an accelerator or the spaces a sentence is built with.
 #include "accounts/memberunits.h"
-#include "app/household.h"
-#include "app/ui/translations.h"
+#include "household/household.h"
+#include "app/translations.h"
 #include "core/clock.h"
 #include "log/logfile.h"
 #include "log/ui/window1.h"
@@ -132,7 +132,7 @@ private slots:
         testing::Member bob;
         bob.makeCurrent();
         Household::get().units()->set(QStringLiteral("Bob Lee"), {Units::Weight::Kilograms, Units::Height::Centimetres});
-        Window1* w = Window1::instance();
+        Window1* w = testing::app()->memberData();
         w->openMember();
         QCOMPARE(w->windowTitle(), QStringLiteral("Mitgliedsdaten"));
         QCOMPARE(w->findChild<QLabel*>(QStringLiteral("WeightStandard"))->text(), QStringLiteral("Gewicht (kg)"));

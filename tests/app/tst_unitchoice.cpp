@@ -3,8 +3,8 @@
 // never changes a byte of them, and an edit rewrites only its own cell.
 #include "accounts/memberunits.h"
 #include "accounts/ui/accounts.h"
-#include "app/household.h"
-#include "app/ui/app.h"
+#include "household/household.h"
+#include "app/app.h"
 #include "core/clock.h"
 #include "log/logfile.h"
 #include "log/ui/chartwindow.h"
@@ -81,7 +81,7 @@ private slots:
         core::Clock::setFixed(QDateTime(QDate(2026, 12, 13), QTime(9, 30)), QStringLiteral("12/13/26"));
         prefs->write(accounts, accountsFile);
         prefs->write(bobsFile, bobsLog);
-        members = Accounts::instance();
+        members = testing::app()->members();
         members->show();
         members->selectRow(1);
     }

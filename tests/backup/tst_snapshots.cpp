@@ -1,8 +1,8 @@
 // Every mistake can be undone: snapshots before changes, kept by a fixed
 // schedule, restored byte for byte; readings moved between members.
 #include "accounts/ui/accounts.h"
-#include "app/household.h"
-#include "app/ui/app.h"
+#include "household/household.h"
+#include "app/app.h"
 #include "backup/snapshots.h"
 #include "core/clock.h"
 #include "log/logfile.h"

@@ -1,5 +1,5 @@
-#include "app/ui/app.h"
-#include "app/ui/printing.h"
+#include "app/app.h"
+#include "gui/printing.h"
 #include "core/clock.h"
 #include "help/ui/help.h"
 #include "help/helptext.h"

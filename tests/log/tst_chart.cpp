@@ -1,12 +1,12 @@
 #include "accounts/ui/accounts.h"
-#include "accounts/module1.h"
-#include "app/ui/printing.h"
+#include "gui/printing.h"
 #include "core/clock.h"
 #include "log/ui/chartwindow.h"
 #include "log/ui/report.h"
 #include "log/logfile.h"
 #include "log/ui/window1.h"
 #include "support/faults.h"
+#include "app/app.h"
 #include "support/testsupport.h"
 #include "tables/ui/weighttablewindow.h"
 
@@ -80,7 +80,7 @@ private slots:
         testing::Member bob;
         bob.goal = QStringLiteral("160");
         bob.makeCurrent();
-        w = Window1::instance();
+        w = testing::app()->memberData();
         w->openMember();
     }
     void cleanup()

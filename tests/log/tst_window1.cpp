@@ -1,9 +1,9 @@
 #include "accounts/ui/accounts.h"
-#include "accounts/module1.h"
 #include "core/clock.h"
 #include "log/logfile.h"
 #include "log/ui/window1.h"
-#include "app/ui/app.h"
+#include "app/app.h"
+#include "household/household.h"
 #include "support/testsupport.h"
 #include "tables/ui/weighttablewindow.h"
 
@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "app/ui/shapes.h"
+#include "gui/shapes.h"
 
 using testing::PrefsFolder;
 using testing::RecordingDialogs;
@@ -35,7 +35,7 @@ private:
     Window1* open(const Member& m)
     {
         m.makeCurrent();
-        w = Window1::instance();
+        w = testing::app()->memberData();
         w->openMember();
         return w;
     }
@@ -63,7 +63,6 @@ private slots:
         prefs = std::make_unique<PrefsFolder>();
         dialogs = std::make_unique<RecordingDialogs>();
         app = std::make_unique<App>();
-        Module1::reset();
         core::Clock::setFixed(QDateTime(QDate(2026, 12, 13), QTime(9, 30)), QStringLiteral("12/13/26"));
     }
     void cleanup()
@@ -138,7 +137,7 @@ private slots:
         QTest::keyClicks(editor, QStringLiteral("abc 9"));
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_COMPARE(logFile(), QByteArray("1-2-26\t150\t\n1-3-26\tabc 9\t\n"));
-        QVERIFY(!Module1::ReviewFlag);
+        QVERIFY(!Household::get().openMember()->isReviewing());
         list->clearSelection();
         QCOMPARE(label("Label1"), QStringLiteral("Down")); // "abc 9" reads as 0
     }
@@ -171,7 +170,7 @@ private slots:
         QCOMPARE(w->log()->rowCount(), 0);
         QVERIFY(prefs->exists(LogFile::fileName(bob.name)));
         QCOMPARE(logFile(), QByteArray());
-        QVERIFY(!Module1::ReviewFlag);
+        QVERIFY(!Household::get().openMember()->isReviewing());
     }
 
     void closingBringsTheMembersWindowBack()
@@ -183,12 +182,11 @@ private slots:
         open(bob);
         add(QStringLiteral("149"));
         clickRow(0); // a review: the file is not rewritten from here on
-        QVERIFY(Module1::ReviewFlag);
+        QVERIFY(Household::get().openMember()->isReviewing());
         prefs->write(LogFile::fileName(bob.name), "changed elsewhere\n");
         w->close();
         QCOMPARE(logFile(), QByteArray("changed elsewhere\n"));
-        QVERIFY(Module1::MyName.isEmpty());
-        QCOMPARE(Module1::MySex, QStringLiteral("M"));
+        QVERIFY(Household::get().openMember()->name().isEmpty());
         QVERIFY(!prefs->exists(LogFile::fileName(QString())));
         QVERIFY(!Window1::existing());
         Accounts* members = Accounts::existing();
@@ -233,7 +231,7 @@ private slots:
 
         clickRow(0);
         QCOMPARE(w->selectedRow(), 0);
-        QVERIFY(Module1::ReviewFlag);
+        QVERIFY(Household::get().openMember()->isReviewing());
         QCOMPARE(fill("LastRowTrend"), grey);
         QCOMPARE(fill("SevenRowTrend"), grey);
         QCOMPARE(slider("Slider1"), 55);

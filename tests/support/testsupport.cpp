@@ -1,10 +1,10 @@
 #include "testsupport.h"
 
 #include "accounts/ui/accounts.h"
+#include "app/app.h"
 #include "accounts/memberunits.h"
-#include "app/household.h"
+#include "household/household.h"
 #include "core/clock.h"
-#include "accounts/module1.h"
 #include "help/ui/help.h"
 #include "help/ui/sidewindows.h"
 #include "log/ui/chartwindow.h"
@@ -85,8 +85,21 @@ MemberRecord Member::account() const
 
 void Member::makeCurrent() const
 {
-    Module1::reset();
     Household::get().openMember()->open(account(), core::Clock::today());
+}
+
+App* app()
+{
+    if (App* existing = App::instance())
+        return existing;
+    // Wired to this household: it goes when the household is started again.
+    // Nobody is asked about outside changes, as for a window on its own.
+    auto* made = new App;
+    made->setParent(qApp);
+    Household::get().guard()->askWhichVersion = nullptr;
+    Household::get().guard()->askToGoOn = nullptr;
+    QObject::connect(&Household::get(), &QObject::destroyed, made, [made] { delete made; });
+    return made;
 }
 
 void deleteWindows()
@@ -116,25 +129,25 @@ void visitEveryWindow(const PrefsFolder& prefs, const Units::Choice& units,
     bob.makeCurrent();
     Household::get().units()->set(bob.name, units);
 
-    Accounts* members = Accounts::instance();
+    Accounts* members = testing::app()->members();
     members->show();
     visit(members);
     QTest::mouseClick(members->findChild<QPushButton*>(QStringLiteral("NewMember")), Qt::LeftButton);
     visit(members);
 
-    Window1* w = Window1::instance();
+    Window1* w = testing::app()->memberData();
     w->openMember();
     w->show();
     visit(w);
     w->Chart_Action();
     visit(ChartWindow::existing());
-    for (WeightTableWindow* table : {static_cast<WeightTableWindow*>(WeightTable1::instance()),
-                                     static_cast<WeightTableWindow*>(WeightTable2::instance())}) {
+    for (WeightTableWindow* table : {static_cast<WeightTableWindow*>(testing::app()->adultTable()),
+                                     static_cast<WeightTableWindow*>(testing::app()->youthTable())}) {
         table->showFor(bob.account(), false);
         visit(table);
     }
-    for (QWidget* side : {static_cast<QWidget*>(Help::instance()), static_cast<QWidget*>(Reference::instance()),
-                          static_cast<QWidget*>(AboutBox::instance()), static_cast<QWidget*>(selfTest::instance())}) {
+    for (QWidget* side : {static_cast<QWidget*>(testing::app()->help()), static_cast<QWidget*>(testing::app()->references()),
+                          static_cast<QWidget*>(testing::app()->about()), static_cast<QWidget*>(testing::app()->updateCheck())}) {
         side->show();
         visit(side);
     }

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "accounts/memberrecord.h"
-#include "app/ui/dialogs.h"
+#include "app/app.h"
+#include "gui/dialogs.h"
 #include "core/units.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QTest>
 #include <QUrl>
 #include <functional>
+
 
 class QDialog;
 
@@ -98,6 +100,10 @@ struct Member {
     MemberRecord account() const;
     void makeCurrent() const;
 };
+
+// The application object: the test's own, or one made for the household as
+// it is, which asks nobody about outside changes.
+App* app();
 
 // Destroys every window the program may have made and drops what the
 // household held.

@@ -1,6 +1,5 @@
 #include "accounts/ui/accounts.h"
-#include "accounts/module1.h"
-#include "app/ui/app.h"
+#include "app/app.h"
 #include "core/clock.h"
 #include "log/ui/window1.h"
 #include "support/testsupport.h"
@@ -37,7 +36,6 @@ private slots:
     {
         prefs = std::make_unique<PrefsFolder>();
         dialogs = std::make_unique<RecordingDialogs>();
-        Module1::reset();
         core::Clock::setFixed(QDateTime(QDate(2026, 12, 13), QTime(9, 30)));
     }
     void cleanup()
@@ -83,8 +81,8 @@ private slots:
         app->start();
         Accounts* members = Accounts::existing();
         members->findChild<QCheckBox*>(QStringLiteral("Youth"))->setChecked(formYouth);
-        WeightTableWindow* table = adultTable ? static_cast<WeightTableWindow*>(WeightTable1::instance())
-                                              : static_cast<WeightTableWindow*>(WeightTable2::instance());
+        WeightTableWindow* table = adultTable ? static_cast<WeightTableWindow*>(testing::app()->adultTable())
+                                              : static_cast<WeightTableWindow*>(testing::app()->youthTable());
         table->show();
         table->tableView()->selectRow(2);
         scroll(table)->setValue(adultTable ? 3 : 0);
@@ -104,8 +102,8 @@ private slots:
 
     void layoutOfTheWindows()
     {
-        auto* adult = WeightTable1::instance();
-        auto* youth = WeightTable2::instance();
+        auto* adult = testing::app()->adultTable();
+        auto* youth = testing::app()->youthTable();
         QCOMPARE(adult->windowTitle(), QStringLiteral("Height/Weight Table"));
         QCOMPARE(adult->size(), QSize(440, 494));
         QCOMPARE(youth->windowTitle(), QStringLiteral("Age/Weight Table"));
@@ -129,12 +127,12 @@ private slots:
         bob.inches = QStringLiteral("10");
         prefs->write(QStringLiteral(".tarnwell-Bob Lee.txt"), "1-1-26\t160\t\n");
         bob.makeCurrent();
-        Window1* data = Window1::instance();
+        Window1* data = testing::app()->memberData();
         data->openMember();
         auto* ideal = data->findChild<QLabel*>(QStringLiteral("GoodGoal"));
         QCOMPARE(ideal->text(), QStringLiteral("153"));
 
-        WeightTable1* table = WeightTable1::instance();
+        WeightTable1* table = testing::app()->adultTable();
         table->show();
         QTableView* view = table->tableView();
         const QModelIndex men70 = table->table()->index(22, 3);
@@ -159,7 +157,7 @@ private slots:
         prefs->write(QStringLiteral("tarnwell-table2.txt"), edited);
         app = std::make_unique<App>();
         app->start();
-        WeightTable2* youth = WeightTable2::instance();
+        WeightTable2* youth = testing::app()->youthTable();
         QCOMPARE(youth->table()->rowCount(), 1);
         QTest::mouseClick(youth->findChild<QPushButton*>(QStringLiteral("UseDefaultTable")), Qt::LeftButton);
         QCOMPARE(youth->table()->rowCount(), 19);
@@ -174,7 +172,7 @@ private slots:
     {
         app = std::make_unique<App>();
         app->start();
-        WeightTable1* adult = WeightTable1::instance();
+        WeightTable1* adult = testing::app()->adultTable();
         app->action(QStringLiteral("WeightTableShowTableforAdults"))->trigger();
         adult->tableView()->selectRow(4);
         Accounts::existing()->hide();
@@ -184,7 +182,7 @@ private slots:
         QVERIFY(Accounts::existing()->isVisible());
         QCOMPARE(prefs->read(QStringLiteral("tarnwell-table1.txt")),
                  WeightTables::format(WeightTables::defaults(TableKind::Adult)));
-        QCOMPARE(WeightTable1::instance(), adult); // hidden, not closed
+        QCOMPARE(testing::app()->adultTable(), adult); // hidden, not closed
     }
 };
 

@@ -15,8 +15,8 @@ private slots:
     {
         PrefsFolder prefs;
         RecordingDialogs dialogs;
-        auto* adult = WeightTable1::instance();
-        auto* youth = WeightTable2::instance();
+        auto* adult = testing::app()->adultTable();
+        auto* youth = testing::app()->youthTable();
         QVERIFY(!adult->isVisible() && !youth->isVisible());
         QCOMPARE(adult->table()->rowCount(), 48);
         QCOMPARE(youth->table()->rowCount(), 19);
@@ -69,7 +69,7 @@ private slots:
         PrefsFolder prefs;
         RecordingDialogs dialogs;
         prefs.write(QStringLiteral("tarnwell-table1.txt"), content);
-        auto* adult = WeightTable1::instance();
+        auto* adult = testing::app()->adultTable();
         QList<QStringList> got;
         for (const WeightRow& r : adult->table()->rows())
             got << QStringList(r.begin(), r.end());
@@ -90,7 +90,7 @@ private slots:
         RecordingDialogs dialogs;
         const QByteArray edited = "4' 0\"\t48\t150 lbs\t\n";
         prefs.write(QStringLiteral("tarnwell-table1.txt"), edited);
-        auto* adult = WeightTable1::instance();
+        auto* adult = testing::app()->adultTable();
         QCOMPARE(adult->table()->weight(0, 2), 150.0);
         QCOMPARE(adult->table()->weight(0, 3), 0.0);
         QVERIFY(adult->table()->setData(adult->table()->index(0, 3), QStringLiteral("7\t1")));

@@ -90,7 +90,7 @@ private:
     // Runs one check from the Self Test window, as the user does.
     void runCheck()
     {
-        selfTest* test = selfTest::instance();
+        selfTest* test = testing::app()->updateCheck();
         test->show();
         QTest::keyClick(test, Qt::Key_Return);
         QVERIFY(!selfTest::existing());

@@ -2,15 +2,12 @@
 
 #include "accounts/accountsfile.h"
 #include "accounts/memberlist.h"
-#include "accounts/module1.h"
-#include "app/household.h"
-#include "app/ui/app.h"
-#include "app/ui/dialogs.h"
-#include "app/ui/ui.h"
-#include "app/ui/windowevents.h"
+#include "accounts/memberunits.h"
+#include "gui/dialogs.h"
+#include "gui/ui.h"
+#include "gui/windowevents.h"
 #include "core/clock.h"
 #include "log/logfile.h"
-#include "log/ui/window1.h"
 #include "passwords/digest.h"
 #include "passwords/ui/passworddialogs.h"
 
@@ -24,14 +21,14 @@
 #include <QPushButton>
 #include <QTableView>
 
-Accounts::Accounts()
+Accounts::Accounts(MemberList* household, MemberUnits* units)
+    : m_members(household)
+    , m_memberUnits(units)
 {
     setObjectName(QStringLiteral("Accounts"));
     setWindowTitle(tr("Members"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    if (App* app = App::instance())
-        app->installMenuBar(this);
 
     auto* content = new QWidget(this);
     content->setObjectName(QStringLiteral("content"));
@@ -65,17 +62,13 @@ Accounts::Accounts()
 
     m_mode = new FormMode(this);
     connect(m_mode, &FormMode::changed, this, &Accounts::showMode);
+    connect(m_ui.youth, &QCheckBox::toggled, m_mode, &FormMode::setYouth);
 
     // The list's own opening steps, then the window's.
     hideFields();
     ResetButtons();
     clearSelection();
     Event_Open();
-}
-
-MemberList* Accounts::household() const
-{
-    return Household::get().members();
 }
 
 MemberListModel* Accounts::members() const
@@ -95,13 +88,6 @@ void Accounts::Event_Open()
 
 void Accounts::closeEvent(QCloseEvent* event)
 {
-    // Closing the Members window ends the run; the application closes the
-    // other windows first and then this one.
-    if (App* app = App::instance(); app && !app->isQuitting()) {
-        event->ignore();
-        emit WindowEvents::get().quitRequested();
-        return;
-    }
     MemberList* members = household();
     if (members->hasUnsaved() && !report(this, members->save()) && members->hasUnsaved() &&
         !settleUnsaved(this, tr("A change to the members"), [members] { return members->save(); },
@@ -134,11 +120,6 @@ void Accounts::clearSelection()
 {
     m_ui.list->clearSelection();
     m_ui.list->selectionModel()->clearCurrentIndex();
-}
-
-bool Accounts::formYouthChecked() const
-{
-    return m_ui.youth->isChecked();
 }
 
 void Accounts::getPlist()
@@ -273,7 +254,7 @@ void Accounts::showMode(FormMode::Mode mode)
         ui::fitBefore(m_ui.passwordLabel, m_ui.goal->geometry().right() + 4, m_ui.code);
         break;
     case FormMode::NewMember:
-        m_units = Household::get().units()->forNewMember();
+        m_units = m_memberUnits->forNewMember();
         m_shown = {};
         ResetButtons1();
         emptyFields();
@@ -283,7 +264,7 @@ void Accounts::showMode(FormMode::Mode mode)
         break;
     case FormMode::Edit: {
         const MemberRecord& m = m_mode->member();
-        m_units = Household::get().units()->of(m.name());
+        m_units = m_memberUnits->of(m.name());
         m_shown = MemberForm::shownIn(m, m_units, QLocale());
         hideFields();
         showFields3();
@@ -324,6 +305,12 @@ void Accounts::comeBack()
         selectRow(0);
 }
 
+void Accounts::comeForward()
+{
+    ui::bringToFront(this);
+    m_ui.list->setFocus();
+}
+
 void Accounts::keyPressEvent(QKeyEvent* event)
 {
     // Escape leaves whatever the form is doing, as a dialog's Cancel would.
@@ -344,32 +331,15 @@ std::optional<MemberRecord> Accounts::memberToActOn()
     return m;
 }
 
-bool Accounts::askPassword(const MemberRecord& member, const QString& prompt)
-{
-    if (!member.hasPassword())
-        return true;
-    VerifyPassword dialog(this, member[MemberRecord::PW]);
-    dialog.setPrompt(prompt);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    Module1::PasswordTemp = 0;
-    return true;
-}
-
 bool Accounts::confirmNewPassword(const QString& lowered, const QString& prompt)
 {
-    Module1::Cypher = Passwords::digest(lowered);
-    GetCode dialog(this, Module1::Cypher);
+    GetCode dialog(this, Passwords::digest(lowered));
     dialog.setPrompt(prompt);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    Module1::PasswordTemp = 0;
-    return true;
+    return dialog.exec() == QDialog::Accepted;
 }
 
 void Accounts::SelectMember_Action()
 {
-    const QDate today = core::Clock::today();
     const std::optional<MemberRecord> m = memberToActOn();
     if (!m)
         return;
@@ -380,11 +350,10 @@ void Accounts::SelectMember_Action()
                                          .arg(core::shortened(m->name())));
         return;
     }
-    if (!askPassword(*m, tr("Enter member's password")))
+    if (!askPassword(this, *m, tr("Enter member's password")))
         return;
     m_mode->finish();
-    Household::get().openMember()->open(*m, today);
-    Window1::instance()->openMember();
+    emit openRequested(*m);
 }
 
 void Accounts::Edit_Action()
@@ -395,7 +364,7 @@ void Accounts::Edit_Action()
     for (QWidget* w : std::initializer_list<QWidget*>{m_ui.list, m_ui.selectMember, m_ui.deleteRow,
                                                       m_ui.changePassword})
         w->setEnabled(false);
-    if (!askPassword(*m, tr("Enter password"))) {
+    if (!askPassword(this, *m, tr("Enter password"))) {
         m_mode->finish();
         return;
     }
@@ -411,7 +380,7 @@ void Accounts::ChangePassword_Action()
     if (m->hasPassword()) {
         m_ui.passwordLabel->setText(tr("New Password:"));
         ui::fitBefore(m_ui.passwordLabel, m_ui.goal->geometry().right() + 4, m_ui.code);
-        if (!askPassword(*m, tr("Type current password"))) {
+        if (!askPassword(this, *m, tr("Type current password"))) {
             m_mode->finish();
             return;
         }
@@ -424,7 +393,7 @@ void Accounts::DeleteRow_Action()
     const std::optional<MemberRecord> m = memberToActOn();
     if (!m)
         return;
-    if (!askPassword(*m, tr("Enter password"))) {
+    if (!askPassword(this, *m, tr("Enter password"))) {
         m_mode->finish();
         return;
     }
@@ -529,8 +498,8 @@ void Accounts::createMember()
     if (const std::optional<FormProblem> problem = MemberChecks::checkName(form, taken))
         return showProblem(*problem);
     form = form.inFileUnits(m_units, QLocale());
-    const std::optional<FormProblem> problem =
-        MemberChecks::checkNew(form, core::Clock::today(), &Module1::Months, m_units);
+    qint32 months = 0;
+    const std::optional<FormProblem> problem = MemberChecks::checkNew(form, core::Clock::today(), &months, m_units);
     m_ui.sex->setText(form.sex);
     if (problem)
         return showProblem(*problem);
@@ -546,7 +515,7 @@ void Accounts::createMember()
     if (saved.refused)
         return; // the form stays as it is
     // The new member keeps the units the form spoke in.
-    if (QString error; !Household::get().units()->set(ThisName, m_units, &error))
+    if (QString error; !m_memberUnits->set(ThisName, m_units, &error))
         Dialogs::get().error(this, error);
     m_mode->finish();
     report(this, saved);
@@ -557,8 +526,8 @@ void Accounts::createMember()
 void Accounts::saveEdit()
 {
     MemberForm form = readForm().inFileUnits(m_units, QLocale(), m_shown, m_mode->member());
-    const std::optional<FormProblem> problem =
-        MemberChecks::checkEdit(form, core::Clock::today(), &Module1::Months, m_units);
+    qint32 months = 0;
+    const std::optional<FormProblem> problem = MemberChecks::checkEdit(form, core::Clock::today(), &months, m_units);
     m_ui.sex->setText(form.sex);
     if (problem)
         return showProblem(*problem);

@@ -4,12 +4,13 @@
 #include "accounts/memberform.h"
 #include "accounts/memberlistmodel.h"
 #include "accounts/ui/accountslayout.h"
-#include "app/ui/singlewindow.h"
+#include "gui/singlewindow.h"
 
 #include <QMainWindow>
 #include <optional>
 
 class MemberList;
+class MemberUnits;
 class QTableView;
 
 // The Members window: the household's members, the buttons that act on them
@@ -18,7 +19,7 @@ class QTableView;
 class Accounts : public SingleWindow<Accounts, QMainWindow> {
     Q_OBJECT
 public:
-    Accounts();
+    Accounts(MemberList* members, MemberUnits* units);
 
     MemberListModel* members() const;
     QTableView* listBox() const { return m_ui.list; }
@@ -27,8 +28,6 @@ public:
     std::optional<MemberRecord> selectedMember() const;
     void selectRow(int row);
     void clearSelection();
-    // The form's Youth box: the youth state last put into the form.
-    bool formYouthChecked() const;
 
     // Loads the accounts file; saves it, telling the user of a failure (the
     // members in memory stay as they are).
@@ -55,6 +54,8 @@ public:
     // Back in front after the Member Data window closed: the form idle, the
     // first member selected.
     void comeBack();
+    // In front with the keyboard in the list, the form as it was.
+    void comeForward();
 
     // "Member Data": opens the selected member (after the password, if any).
     void SelectMember_Action();
@@ -70,19 +71,20 @@ public:
     // The name under test while a new member is checked.
     QString ThisName;
 
+signals:
+    // "Member Data" for `member`, whose password (if any) was given.
+    void openRequested(const MemberRecord& member);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    MemberList* household() const;
+    MemberList* household() const { return m_members; }
     void showMode(FormMode::Mode mode);
     // The selected member; nothing, after telling the user to pick one, when
     // no row is selected.
     std::optional<MemberRecord> memberToActOn();
-    // Asks for the member's password when there is one; true when the right
-    // password was given or none is needed.
-    bool askPassword(const MemberRecord& member, const QString& prompt);
     // A new password confirmed in the retype dialog; false when cancelled.
     bool confirmNewPassword(const QString& lowered, const QString& prompt);
     MemberForm readForm() const;
@@ -101,6 +103,8 @@ private:
     // the form speaks in.
     void showUnits(const Units::Choice& units);
 
+    MemberList* m_members;
+    MemberUnits* m_memberUnits;
     AccountsLayout m_ui;
     FormMode* m_mode = nullptr;
     Units::Choice m_units; // of the member in the form (a new member: the last chosen)

@@ -1,6 +1,6 @@
 #include "accounts/ui/accountslayout.h"
 
-#include "app/ui/ui.h"
+#include "gui/ui.h"
 
 #include <QCheckBox>
 #include <QHeaderView>

@@ -1,7 +1,7 @@
 #include "backup/ui/restorewindow.h"
 
-#include "app/ui/dialogs.h"
-#include "app/ui/ui.h"
+#include "gui/dialogs.h"
+#include "gui/ui.h"
 #include "backup/snapshotlistmodel.h"
 
 #include <QDialogButtonBox>

@@ -1,9 +1,8 @@
 #include "help/ui/help.h"
 
-#include "app/ui/app.h"
-#include "app/ui/editactions.h"
-#include "app/ui/pages.h"
-#include "app/ui/printing.h"
+#include "gui/menubar.h"
+#include "gui/pages.h"
+#include "gui/printing.h"
 #include "help/ui/helpprint.h"
 #include "help/helptext.h"
 #include "help/ui/spellhighlighter.h"
@@ -14,7 +13,7 @@
 #include <QMenuBar>
 #include <QTextEdit>
 
-Help::Help()
+Help::Help(QMenu* editMenu)
 {
     setObjectName(QStringLiteral("Help"));
     setWindowTitle(tr("Tarnwell Help"));
@@ -29,8 +28,8 @@ Help::Help()
     print->setObjectName(QStringLiteral("FilePrintHelp"));
     print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(print, &QAction::triggered, this, &Help::FilePrintHelp);
-    if (App* app = App::instance())
-        bar->addMenu(app->editActions()->menu());
+    if (editMenu)
+        bar->addMenu(editMenu);
     setMenuBar(bar);
     openMenusWithF10(this, bar);
 

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "app/ui/singlewindow.h"
+#include "gui/singlewindow.h"
 
 #include <QMainWindow>
 
+class QMenu;
 class QTextEdit;
 class SpellHighlighter;
 
@@ -12,7 +13,8 @@ class SpellHighlighter;
 class Help : public SingleWindow<Help, QMainWindow> {
     Q_OBJECT
 public:
-    Help();
+    // `editMenu`: the program's Edit menu, shared with the main windows.
+    explicit Help(QMenu* editMenu);
 
     QTextEdit* textArea() const { return m_text; }
     SpellHighlighter* spelling() const { return m_spelling; }

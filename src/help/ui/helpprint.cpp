@@ -1,6 +1,6 @@
 #include "help/ui/helpprint.h"
 
-#include "app/ui/pages.h"
+#include "gui/pages.h"
 
 #include <QTextCursor>
 #include <QTextDocument>

@@ -1,6 +1,6 @@
 #include "help/ui/sidewindows.h"
 
-#include "app/ui/ui.h"
+#include "gui/ui.h"
 #include "buildsettings.h"
 #include "update/ui/updatewindow.h"
 

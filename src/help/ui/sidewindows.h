@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui/singlewindow.h"
+#include "gui/singlewindow.h"
 
 #include <QWidget>
 

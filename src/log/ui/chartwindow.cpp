@@ -1,12 +1,13 @@
 #include "log/ui/chartwindow.h"
 
-#include "app/ui/dialogs.h"
-#include "app/ui/pages.h"
-#include "app/ui/printing.h"
+#include "gui/dialogs.h"
+#include "gui/pages.h"
+#include "gui/printing.h"
 #include "core/clock.h"
 #include "core/numbers.h"
 #include "core/textfile.h"
 #include "log/csv.h"
+#include "log/indicators.h"
 #include "log/logmerge.h"
 #include "log/openmember.h"
 #include "log/logmodel.h"
@@ -127,7 +128,9 @@ private:
     const ChartWindow* m_window;
 };
 
-ChartWindow::ChartWindow()
+ChartWindow::ChartWindow(OpenMember* member, Indicators* indicators)
+    : m_member(member)
+    , m_indicators(indicators)
 {
     setObjectName(QStringLiteral("ChartWindow"));
     setWindowTitle(tr("Weight Chart"));
@@ -228,6 +231,13 @@ ChartWindow::ChartWindow()
     restoreGeometry(QSettings(core::preferencesFile(windowsFile), QSettings::IniFormat)
                         .value(QStringLiteral("chart/geometry"))
                         .toByteArray());
+
+    // The chart follows the member's units and the ideal weight as they change.
+    connect(m_member, &OpenMember::unitsChanged, this, [this] { setWeightUnit(m_member->units().weight); });
+    connect(m_indicators, &Indicators::changed, this, [this] {
+        if (m_log)
+            setIdealWeight(roundedIdeal());
+    });
 }
 
 void ChartWindow::applyColours()
@@ -277,6 +287,19 @@ void ChartWindow::setLog(LogModel* log, const QString& name, double goal, std::o
     connect(log, &QAbstractItemModel::modelReset, this, &ChartWindow::rebuild);
     m_chart->setTitle(name);
     rebuild();
+}
+
+void ChartWindow::showMember()
+{
+    setWeightUnit(m_member->units().weight);
+    setLog(m_member->log(), core::shortened(m_member->name()), m_indicators->goalPounds(), roundedIdeal());
+}
+
+std::optional<double> ChartWindow::roundedIdeal() const
+{
+    // The ideal weight as the Member Data window's gauge takes it: whole pounds.
+    const std::optional<double> ideal = m_indicators->idealWeight();
+    return ideal ? std::optional<double>(double(core::roundHalfAway(*ideal))) : std::nullopt;
 }
 
 void ChartWindow::setIdealWeight(std::optional<double> ideal)

@@ -1,14 +1,16 @@
 #pragma once
 
-#include "app/ui/singlewindow.h"
+#include "gui/singlewindow.h"
 #include "log/chartmath.h"
 
 #include <QPointer>
 #include <QWidget>
 #include <optional>
 
+class Indicators;
 class LogModel;
 class LogRow;
+class OpenMember;
 class QCategoryAxis;
 class QChart;
 class QLabel;
@@ -27,8 +29,11 @@ class ChartWindow : public SingleWindow<ChartWindow, QWidget> {
 public:
     enum Range { FourWeeks, ThreeMonths, OneYear, All };
 
-    ChartWindow();
+    // The chart of `member`'s log, measured against `indicators`.
+    ChartWindow(OpenMember* member, Indicators* indicators);
 
+    // Shows the open member's log, in the member's units, and follows it.
+    void showMember();
     // Shows `log` of the member called `name` with the weight goal `goal`
     // (0: none) and the ideal weight the Member Data window shows, if any.
     void setLog(LogModel* log, const QString& name, double goal, std::optional<double> ideal);
@@ -67,6 +72,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    std::optional<double> roundedIdeal() const;
     void rebuild();
     void applyColours();
     // A reading as the window and a screen reader tell it: date, weight, comment.
@@ -79,6 +85,8 @@ private:
     // cancelled print run is aborted.
     Drawn drawReport(QPagedPaintDevice* device);
 
+    OpenMember* m_member;
+    Indicators* m_indicators;
     QPointer<LogModel> m_log;
     QString m_name;
     double m_goalWeight = 0;

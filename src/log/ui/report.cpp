@@ -1,6 +1,6 @@
 #include "log/ui/report.h"
 
-#include "app/ui/pages.h"
+#include "gui/pages.h"
 
 #include <QCoreApplication>
 #include <QLocale>

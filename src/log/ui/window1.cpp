@@ -1,21 +1,18 @@
 #include "log/ui/window1.h"
 
-#include "accounts/module1.h"
-#include "app/household.h"
-#include "app/ui/app.h"
-#include "app/ui/dialogs.h"
-#include "app/ui/shapes.h"
-#include "app/ui/ui.h"
-#include "app/ui/windowevents.h"
+#include "accounts/memberlist.h"
+#include "gui/dialogs.h"
+#include "gui/shapes.h"
+#include "gui/ui.h"
+#include "gui/windowevents.h"
 #include "core/clock.h"
 #include "core/numbers.h"
 #include "log/idealweight.h"
+#include "log/indicators.h"
 #include "log/logfile.h"
 #include "log/openmember.h"
-#include "log/ui/chartwindow.h"
 #include "log/ui/movedialog.h"
 #include "passwords/ui/passworddialogs.h"
-#include "tables/tablestore.h"
 
 #include <QAction>
 #include <QFile>
@@ -95,14 +92,15 @@ TrendLook look(Trend t)
 
 } // namespace
 
-Window1::Window1()
+Window1::Window1(OpenMember* open, Indicators* indicators, MemberList* members)
+    : m_member(open)
+    , m_indicators(indicators)
+    , m_members(members)
 {
     setObjectName(QStringLiteral("Window1"));
     setWindowTitle(tr("Member Data"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    if (App* app = App::instance())
-        app->installMenuBar(this);
     buildLayout();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -111,7 +109,11 @@ Window1::Window1()
         if (!m_closing)
             close();
     });
-    connect(Household::get().tables(), &TableStore::changed, this, &Window1::updateIndicators);
+    // A table edited or read again: the gauges of the member shown follow.
+    connect(indicators, &Indicators::changed, this, [this] {
+        if (m_showing && m_shownOpening == member()->openings())
+            updateIndicators();
+    });
     connect(member(), &OpenMember::unitsChanged, this, [this] {
         showUnits();
         updateIndicators();
@@ -304,11 +306,6 @@ void Window1::setCategoryMarksVisible(bool visible)
         w->setVisible(visible);
 }
 
-OpenMember* Window1::member() const
-{
-    return Household::get().openMember();
-}
-
 LogModel* Window1::log() const
 {
     return member()->log();
@@ -317,19 +314,17 @@ LogModel* Window1::log() const
 void Window1::openMember()
 {
     hide();
-    report(this, member()->opening().previous);
-    report(this, LogFile::path(member()->name()), member()->opening().log);
-    const MemberRecord& account = member()->account();
     showName(member()->name());
-    setCategoryMarksVisible(!account.isYouth());
+    setCategoryMarksVisible(!member()->account().isYouth());
     showUnits();
     // Until a reading shows the gauges, the goal as the account has it.
     showWeightLabel(m_goalLabel, goalLabelHome,
-                    member()->units().weight == Units::Weight::Pounds
-                        ? account[MemberRecord::Wt]
-                        : Units::showWeight(core::leadingNumber(account[MemberRecord::Wt]), member()->units().weight,
-                                            QLocale(), false, true));
-    m_ageMessageShown = false;
+                    Units::showWeight(m_indicators->goalPounds(), member()->units().weight, QLocale(), false, true));
+    // The age message once for each opening of a member.
+    if (!m_showing || m_shownOpening != member()->openings())
+        m_ageMessageShown = false;
+    m_showing = true;
+    m_shownOpening = member()->openings();
     updateIndicators();
     m_weight->setFocus();
     move(20, 70);
@@ -361,8 +356,6 @@ void Window1::showUnits()
         m_weight->setGeometry(99, 389, 72, 22);
         break;
     }
-    if (ChartWindow* chart = ChartWindow::existing())
-        chart->setWeightUnit(unit);
 }
 
 void Window1::showWeightLabel(QLabel* label, QRect home, const QString& text)
@@ -424,24 +417,14 @@ bool Window1::showIndicators(int r, bool review)
 {
     showTrendsOf(r);
     bool ageMessage = false;
-    const std::optional<double> ideal = lookUpIdealWeight(review, &ageMessage);
-    if (ideal)
+    if (const std::optional<double> ideal = idealWeight(review, &ageMessage))
         showGauges(r, *ideal);
-    if (!review) {
-        m_ideal = ideal ? std::optional<double>(double(core::roundHalfAway(*ideal))) : std::nullopt;
-        if (ChartWindow* chart = ChartWindow::existing())
-            chart->setIdealWeight(m_ideal);
-    }
     return ageMessage;
 }
 
 void Window1::Chart_Action()
 {
-    ChartWindow* chart = ChartWindow::instance();
-    chart->setWeightUnit(member()->units().weight);
-    chart->setLog(log(), core::shortened(member()->name()), core::leadingNumber(member()->account()[MemberRecord::Wt]), m_ideal);
-    connect(chart, &ChartWindow::readingsImported, this, &Window1::appendReadings, Qt::UniqueConnection);
-    ui::bringToFront(chart);
+    emit chartRequested();
 }
 
 void Window1::MoveReadings_Action()
@@ -449,7 +432,7 @@ void Window1::MoveReadings_Action()
     if (!member()->isOpen())
         return;
     QList<MemberRecord> targets;
-    for (const MemberRecord& m : Household::get().members()->members())
+    for (const MemberRecord& m : m_members->members())
         if (m.name() != member()->name() && !targets.contains(m))
             targets << m;
     if (targets.isEmpty()) {
@@ -460,13 +443,8 @@ void Window1::MoveReadings_Action()
     if (choose.exec() != QDialog::Accepted || choose.rows().isEmpty())
         return;
     const MemberRecord target = choose.target();
-    if (target.hasPassword()) {
-        VerifyPassword password(this, target[MemberRecord::PW]);
-        password.setPrompt(tr("Enter %1's password").arg(core::shortened(target.name(), 40)));
-        if (password.exec() != QDialog::Accepted)
-            return;
-        Module1::PasswordTemp = 0;
-    }
+    if (!askPassword(this, target, tr("Enter %1's password").arg(core::shortened(target.name(), 40))))
+        return;
     report(this, member()->moveRows(choose.rows(), target));
     updateIndicators();
 }
@@ -499,34 +477,22 @@ void Window1::showTrends(const Trends& trends)
     }
 }
 
-std::optional<double> Window1::lookUpIdealWeight(bool review, bool* ageMessageShown)
+std::optional<double> Window1::idealWeight(bool review, bool* ageMessageShown)
 {
-    const MemberRecord& account = member()->account();
-    const int column = WeightTables::weightColumn(account[MemberRecord::Sex]);
-    const auto table = [this](TableKind kind) {
-        core::FileRead loading;
-        WeightTableModel* t = Household::get().tables()->table(kind, &loading);
-        report(this, WeightTables::path(kind), loading);
-        return t;
-    };
-    if (!IdealWeight::countsAsYouth(account[MemberRecord::Youth]))
-        return IdealWeight::adult(*table(TableKind::Adult), column,
-                                  core::heightInches(account[MemberRecord::Ft], account[MemberRecord::In]));
-    const qint32 months = member()->months();
-    if (IdealWeight::youthAgeOutOfRange(months)) {
-        if (review) {
-            *ageMessageShown = true;
-            Dialogs::get().message(this, tr("Age must be between 2 and 20 years."));
-        } else if (!m_ageMessageShown) {
-            // Once per loaded member: the indicators are recomputed often.
-            m_ageMessageShown = true;
-            Dialogs::get().message(this,
-                                   tr("Member is not considered a youth (2 to 240 months old).  Please edit "
-                                      "member's account to be adult (uncheck the Youth checkbox)."));
-        }
-        return std::nullopt;
+    for (const Indicators::TableRead& read : m_indicators->takeTableReads())
+        report(this, read.path, read.read);
+    if (!m_indicators->youthAgeOutOfRange())
+        return m_indicators->idealWeight();
+    if (review) {
+        *ageMessageShown = true;
+        Dialogs::get().message(this, tr("Age must be between 2 and 20 years."));
+    } else if (!m_ageMessageShown) {
+        // Once per loaded member: the indicators are recomputed often.
+        m_ageMessageShown = true;
+        Dialogs::get().message(this, tr("Member is not considered a youth (2 to 240 months old).  Please edit "
+                                        "member's account to be adult (uncheck the Youth checkbox)."));
     }
-    return IdealWeight::youth(*table(TableKind::Youth), column, months);
+    return std::nullopt;
 }
 
 void Window1::showGauges(int row, double idealWeight)
@@ -534,7 +500,7 @@ void Window1::showGauges(int row, double idealWeight)
     const double reading = log()->weight(row);
     const qint64 ideal = core::roundHalfAway(idealWeight);
     m_idealGauge->setValue(IdealWeight::gaugeValue(reading, double(ideal)));
-    const double goalPounds = core::leadingNumber(member()->account()[MemberRecord::Wt]);
+    const double goalPounds = m_indicators->goalPounds();
     const qint64 goal = core::roundHalfAway(goalPounds);
     m_goalGauge->setValue(IdealWeight::gaugeValue(reading, double(goal)));
     // Pounds are shown whole; another unit is converted from the exact value.
@@ -597,8 +563,7 @@ void Window1::closeEvent(QCloseEvent* event)
         return;
     }
     m_closing = true;
-    if (ChartWindow* chart = ChartWindow::existing())
-        chart->close();
+    m_showing = false;
     report(this, member()->close());
     SingleWindow::closeEvent(event);
     emit WindowEvents::get().steppedBack(this);

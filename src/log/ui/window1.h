@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui/singlewindow.h"
+#include "gui/singlewindow.h"
 #include "log/logmodel.h"
 #include "log/trend.h"
 
@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+class Indicators;
+class MemberList;
 class OpenMember;
 class QLabel;
 class QLineEdit;
@@ -32,13 +34,13 @@ protected:
 };
 
 // The Member Data window: the open member's weight log, its trend indicators
-// and the gauges against the ideal weight and the goal. The member and the
-// log are the household's; this window shows them and forwards the user's
-// changes.
+// and the gauges against the ideal weight and the goal. The member, the log
+// and the indicators are the household's; this window shows them and
+// forwards the user's changes. `members` are whom readings can move to.
 class Window1 : public SingleWindow<Window1, QMainWindow> {
     Q_OBJECT
 public:
-    Window1();
+    Window1(OpenMember* member, Indicators* indicators, MemberList* members);
 
     // Shows the member the household has open: name and goal labels,
     // category marks and indicators, at left 20, top 70, last row at the top.
@@ -55,14 +57,12 @@ public:
 
     void AddData_Action();
     void DeleteRow_Action();
-    // The Weight Chart window for this log (Ctrl+G).
+    // Asks for the Weight Chart window of this log (Ctrl+G).
     void Chart_Action();
     // Readings filed under this member that belong to another (Ctrl+Shift+M).
     void MoveReadings_Action();
     // Readings from outside (an import from `source`) are added and saved.
     void appendReadings(const QList<LogRow>& rows, const QString& source);
-    // The ideal weight last shown, when the lookup gave one.
-    std::optional<double> idealWeight() const { return m_ideal; }
     // Review of a clicked row; true when the click is consumed.
     bool ListBox1_CellClick(int row, int column);
 
@@ -71,12 +71,15 @@ public:
     QLineEdit* weightField() const { return m_weight; }
     int selectedRow() const;
 
+signals:
+    void chartRequested();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    OpenMember* member() const;
+    OpenMember* member() const { return m_member; }
     void showName(const QString& name);
     void buildLayout();
     void buildTrendBoxes(QWidget* content);
@@ -84,8 +87,9 @@ private:
     void showTrends(const Trends& trends);
     // The trend boxes for reference row `row`.
     void showTrendsOf(int row);
-    // The ideal weight of the open member, or nothing when the lookup stops.
-    std::optional<double> lookUpIdealWeight(bool review, bool* ageMessageShown);
+    // The ideal weight of the open member, or nothing (after the age
+    // message, when the youth table does not cover the age).
+    std::optional<double> idealWeight(bool review, bool* ageMessageShown);
     void showGauges(int row, double idealWeight);
     // The indicators for reference row r; true when the age message was shown.
     bool showIndicators(int r, bool review);
@@ -96,6 +100,9 @@ private:
     // when the text needs the room and kept clear of its caption.
     void showWeightLabel(QLabel* label, QRect home, const QString& text);
 
+    OpenMember* m_member;
+    Indicators* m_indicators;
+    MemberList* m_members;
     LogView* m_list = nullptr;
     QLabel* m_weightCaption = nullptr;
     QLabel* m_name = nullptr;
@@ -114,6 +121,7 @@ private:
     QList<QWidget*> m_categoryMarks;
     // The youth age message is shown once per loaded member, never before one is loaded.
     bool m_ageMessageShown = true;
-    std::optional<double> m_ideal;
     bool m_closing = false;
+    bool m_showing = false; // a member's data is shown
+    int m_shownOpening = 0; // which opening of a member it is
 };

@@ -1,8 +1,8 @@
 #include "passwords/ui/passworddialogs.h"
 
-#include "accounts/module1.h"
-#include "app/ui/dialogs.h"
-#include "app/ui/ui.h"
+#include "accounts/memberrecord.h"
+#include "gui/dialogs.h"
+#include "gui/ui.h"
 #include "passwords/digest.h"
 
 #include <QLabel>
@@ -111,8 +111,7 @@ bool VerifyPassword::check(const QString& lowered)
         reportWrongEntry();
         return false;
     }
-    Module1::PasswordTemp = Passwords::digest(lowered);
-    if (QString::number(Module1::PasswordTemp) != m_stored) {
+    if (QString::number(keepDigest(lowered)) != m_stored) {
         reportWrongEntry();
         return false;
     }
@@ -129,10 +128,24 @@ GetCode::GetCode(QWidget* parent, double cypher)
 
 bool GetCode::check(const QString& lowered)
 {
-    Module1::PasswordTemp = Passwords::digest(lowered);
-    if (m_cypher != Module1::PasswordTemp) {
+    if (m_cypher != keepDigest(lowered)) {
         reportWrongEntry();
         return false;
     }
     return true;
+}
+
+double PasswordDialog::keepDigest(const QString& lowered)
+{
+    m_digest = Passwords::digest(lowered);
+    return m_digest;
+}
+
+bool askPassword(QWidget* parent, const MemberRecord& member, const QString& prompt)
+{
+    if (!member.hasPassword())
+        return true;
+    VerifyPassword dialog(parent, member[MemberRecord::PW]);
+    dialog.setPrompt(prompt);
+    return dialog.exec() == QDialog::Accepted;
 }

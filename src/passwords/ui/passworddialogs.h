@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+struct MemberRecord;
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -9,8 +11,7 @@ class QTimer;
 
 // The two small modal password dialogs. They only answer: exec() returns
 // Accepted after a right entry, Rejected after Cancel or the close box; what
-// follows is up to the code that opened them. Every entry confirmed with OK
-// leaves its digest in Module1::PasswordTemp.
+// follows is up to the code that opened them.
 class PasswordDialog : public QDialog {
     Q_OBJECT
 public:
@@ -18,6 +19,8 @@ public:
     QLineEdit* entry() const { return m_code; }
     // The length of a second while wrong tries are slowed down (tests).
     static void setSecond(int milliseconds);
+    // The digest of the last entry confirmed with OK (0 before any).
+    double digest() const { return m_digest; }
 
 protected:
     struct Layout {
@@ -28,6 +31,8 @@ protected:
     // True when the entry is right; a wrong entry is reported here.
     virtual bool check(const QString& lowered) = 0;
     void reportWrongEntry();
+    // Keeps and returns the digest of an entry.
+    double keepDigest(const QString& lowered);
     // After the third wrong entry, each further try waits a second longer
     // than the one before, up to ten seconds.
     void slowDownWrongTries() { m_slowDown = true; }
@@ -42,6 +47,7 @@ private:
     QString m_promptText;
     bool m_slowDown = false;
     int m_wrong = 0;
+    double m_digest = 0;
     int m_waiting = 0; // seconds left before the next try
     QTimer* m_timer = nullptr;
 };
@@ -72,3 +78,7 @@ protected:
 private:
     double m_cypher;
 };
+
+// Asks for `member`'s password when the member has one, with `prompt`: true
+// when the right password was given or none is needed, false on Cancel.
+bool askPassword(QWidget* parent, const MemberRecord& member, const QString& prompt);

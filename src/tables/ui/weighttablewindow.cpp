@@ -1,10 +1,9 @@
 #include "tables/ui/weighttablewindow.h"
 
 #include "accounts/memberunits.h"
-#include "app/household.h"
-#include "app/ui/dialogs.h"
-#include "app/ui/ui.h"
-#include "app/ui/windowevents.h"
+#include "gui/dialogs.h"
+#include "gui/ui.h"
+#include "gui/windowevents.h"
 #include "core/clock.h"
 #include "tables/highlight.h"
 #include "tables/tablestore.h"
@@ -15,14 +14,16 @@
 #include <QScrollBar>
 #include <QTableView>
 
-WeightTableWindow::WeightTableWindow(TableKind kind, const Layout& layout)
+WeightTableWindow::WeightTableWindow(TableKind kind, TableStore* tables, MemberUnits* units, const Layout& layout)
     : m_kind(kind)
+    , m_tables(tables)
+    , m_units(units)
 {
     setWindowTitle(tr(layout.title));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(layout.size);
 
-    m_table = Household::get().tables()->model(kind);
+    m_table = m_tables->model(kind);
     m_view = new QTableView(this);
     m_view->setObjectName(QStringLiteral("Table1"));
     m_view->setAccessibleName(tr(layout.title));
@@ -59,7 +60,7 @@ WeightTableWindow::WeightTableWindow(TableKind kind, const Layout& layout)
     connect(useDefault, &QPushButton::clicked, this, &WeightTableWindow::UseDefaultTable_Action);
     connect(close, &QPushButton::clicked, this, &WeightTableWindow::CloseWindow_Action);
     connect(m_table, &WeightTableModel::weightEdited, this, &WeightTableWindow::weightEdited);
-    connect(Household::get().units(), &MemberUnits::changed, this, [this](const QString& member) {
+    connect(m_units, &MemberUnits::changed, this, [this](const QString& member) {
         if (m_member == member)
             showUnits();
     });
@@ -70,20 +71,20 @@ WeightTableWindow::WeightTableWindow(TableKind kind, const Layout& layout)
 void WeightTableWindow::loadTable()
 {
     core::FileRead loading;
-    Household::get().tables()->table(m_kind, &loading);
+    m_tables->table(m_kind, &loading);
     report(this, WeightTables::path(m_kind), loading);
 }
 
 bool WeightTableWindow::savePlist()
 {
-    return report(this, Household::get().tables()->save(m_kind));
+    return report(this, m_tables->save(m_kind));
 }
 
 void WeightTableWindow::UseDefaultTable_Action()
 {
     // Written by the next edit, "Close Window" or the end of the run. The
     // Member Data window follows the table by itself.
-    if (!Household::get().tables()->resetToDefaults(m_kind))
+    if (!m_tables->resetToDefaults(m_kind))
         return;
     m_view->scrollToTop();
     show();
@@ -120,7 +121,7 @@ void WeightTableWindow::showUnitsOf(const std::optional<MemberRecord>& member)
 
 void WeightTableWindow::showUnits()
 {
-    const MemberUnits* units = Household::get().units();
+    const MemberUnits* units = m_units;
     const Units::Choice choice = m_member ? units->of(*m_member) : units->forNewMember();
     m_table->setUnits(choice);
     const QStringList texts = captions(choice);
@@ -163,7 +164,7 @@ void WeightTable2::showFor(const std::optional<MemberRecord>& member, bool)
 
 void WeightTableWindow::closeEvent(QCloseEvent* event)
 {
-    TableStore* tables = Household::get().tables();
+    TableStore* tables = m_tables;
     if (!savePlist() && tables->hasUnsaved(m_kind) &&
         !settleUnsaved(this, tr("A change to the %1").arg(windowTitle()), [this, tables] { return tables->save(m_kind); },
                        [this, tables] { tables->setAsideUnsaved(m_kind); })) {
@@ -173,8 +174,8 @@ void WeightTableWindow::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
-WeightTable1::WeightTable1()
-    : SingleWindow(TableKind::Adult, Layout{QT_TRANSLATE_NOOP("WeightTableWindow", "Height/Weight Table"),
+WeightTable1::WeightTable1(TableStore* tables, MemberUnits* units)
+    : SingleWindow(TableKind::Adult, tables, units, Layout{QT_TRANSLATE_NOOP("WeightTableWindow", "Height/Weight Table"),
                                             {440, 494},
                                             {18, 35, 402, 402},
                                             {{tr("Height"), {19, 13, 100, 20}},
@@ -189,8 +190,8 @@ WeightTable1::WeightTable1()
     loadTable();
 }
 
-WeightTable2::WeightTable2()
-    : SingleWindow(TableKind::Youth, Layout{QT_TRANSLATE_NOOP("WeightTableWindow", "Age/Weight Table"),
+WeightTable2::WeightTable2(TableStore* tables, MemberUnits* units)
+    : SingleWindow(TableKind::Youth, tables, units, Layout{QT_TRANSLATE_NOOP("WeightTableWindow", "Age/Weight Table"),
                                             {372, 402},
                                             {18, 36, 334, 306},
                                             {{tr("Years"), {17, 13, 84, 20}},

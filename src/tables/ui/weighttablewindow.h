@@ -1,13 +1,15 @@
 #pragma once
 
 #include "accounts/memberrecord.h"
-#include "app/ui/singlewindow.h"
+#include "gui/singlewindow.h"
 #include "tables/weighttable.h"
 
 #include <QWidget>
 #include <optional>
 
+class MemberUnits;
 class QLabel;
+class TableStore;
 class QPushButton;
 class QTableView;
 
@@ -39,7 +41,7 @@ protected:
         QRect close;
         bool scrollBar;
     };
-    WeightTableWindow(TableKind kind, const Layout& layout);
+    WeightTableWindow(TableKind kind, TableStore* tables, MemberUnits* units, const Layout& layout);
     // The column captions in the units.
     virtual QStringList captions(const Units::Choice& units) const = 0;
     // Shows the table in the units of `member` (the units new members start
@@ -59,6 +61,8 @@ private:
     void showUnits();
 
     TableKind m_kind;
+    TableStore* m_tables;
+    MemberUnits* m_units;
     QList<QLabel*> m_captions;
     std::optional<QString> m_member;
     WeightTableModel* m_table = nullptr;
@@ -69,7 +73,7 @@ private:
 class WeightTable1 : public SingleWindow<WeightTable1, WeightTableWindow> {
     Q_OBJECT
 public:
-    WeightTable1();
+    WeightTable1(TableStore* tables, MemberUnits* units);
     void showFor(const std::optional<MemberRecord>& member, bool formYouth) override;
 
 protected:
@@ -80,7 +84,7 @@ protected:
 class WeightTable2 : public SingleWindow<WeightTable2, WeightTableWindow> {
     Q_OBJECT
 public:
-    WeightTable2();
+    WeightTable2(TableStore* tables, MemberUnits* units);
     void showFor(const std::optional<MemberRecord>& member, bool formYouth) override;
 
 protected:

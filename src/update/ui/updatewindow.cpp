@@ -1,7 +1,7 @@
 #include "update/ui/updatewindow.h"
 
-#include "app/ui/dialogs.h"
-#include "app/ui/ui.h"
+#include "gui/dialogs.h"
+#include "gui/ui.h"
 #include "buildsettings.h"
 #include "update/updatedoc.h"
 

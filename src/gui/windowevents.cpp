@@ -1,4 +1,4 @@
-#include "app/ui/windowevents.h"
+#include "gui/windowevents.h"
 
 WindowEvents& WindowEvents::get()
 {

@@ -1,4 +1,4 @@
-#include "app/ui/pages.h"
+#include "gui/pages.h"
 
 #include "core/clock.h"
 

@@ -1,4 +1,4 @@
-#include "app/ui/runningcopy.h"
+#include "app/runningcopy.h"
 
 #include "core/textfile.h"
 

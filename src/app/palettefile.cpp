@@ -1,4 +1,4 @@
-#include "app/ui/palettefile.h"
+#include "app/palettefile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

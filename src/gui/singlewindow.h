@@ -5,8 +5,8 @@
 #include <type_traits>
 #include <utility>
 
-// A window that exists at most once: created by the first reference
-// (instance()), destroyed when it closes, after which the next reference
+// A window that exists at most once: the application creates it when it is
+// first asked for, it is destroyed when it closes, and the next request
 // creates a fresh one that runs its opening steps again.
 //
 //   class Help : public SingleWindow<Help, QMainWindow> { ... };
@@ -14,14 +14,7 @@
 // A window that overrides closeEvent() calls this class's closeEvent() last.
 template <class W, class Base> class SingleWindow : public Base {
 public:
-    static W* instance()
-    {
-        if (!current())
-            new W(); // the window is its own single instance from its first step on
-        return existing();
-    }
-
-    // The window if it exists, without creating it.
+    // The window if it exists.
     static W* existing() { return static_cast<W*>(current().data()); }
 
 protected:
@@ -31,7 +24,7 @@ protected:
         : Base(std::forward<Args>(args)...)
     {
         this->setAttribute(Qt::WA_DeleteOnClose);
-        // Set before the window's own steps run, so that a reference made by
+        // Set before the window's own steps run, so that a request made by
         // one of them finds this window instead of making a second.
         current() = static_cast<QObject*>(this);
     }

@@ -1,4 +1,4 @@
-#include "app/household.h"
+#include "household/household.h"
 
 #include <memory>
 
@@ -16,6 +16,7 @@ Household::Household()
     , m_tables(new TableStore(this))
     , m_units(new MemberUnits(this))
 {
+    m_indicators = new Indicators(m_open, m_tables, this);
     m_members->setGuard(&m_guard);
     m_open->setGuard(&m_guard);
     m_tables->setGuard(&m_guard);

@@ -14,6 +14,4 @@ public:
 signals:
     // A main window or a table window closed, or hid itself ("Close Window").
     void steppedBack(QWidget* window);
-    // The user closed the Members window: the run should end.
-    void quitRequested();
 };

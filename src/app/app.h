@@ -2,21 +2,28 @@
 
 #include <QObject>
 #include <QPointer>
-#include <functional>
 
+class AboutBox;
+class Accounts;
+class ChartWindow;
 class EditActions;
+class Help;
+class Household;
+struct MemberRecord;
 class QAction;
 class QIcon;
 class QMainWindow;
 class QMenu;
-class QMenuBar;
+class Reference;
+class WeightTable1;
+class WeightTable2;
+class Window1;
+class selfTest;
 
-// The application object: installs the main menu bar, starts the program,
-// answers the menu commands that no window answers, wires the windows
-// together and ends the run.
-// F10 opens the first menu of a window's menu bar, as on other Linux desktops.
-void openMenusWithF10(QWidget* window, QMenuBar* bar);
-
+// The application object: builds the menus, creates every window and hands
+// each the part of the household it shows, answers the menu commands, decides
+// what follows when a window asks for something or steps back, and ends the
+// run.
 class App : public QObject {
     Q_OBJECT
 public:
@@ -27,17 +34,28 @@ public:
     // Tarnwell's mark, in every size drawn.
     static QIcon icon();
 
-    // Start-up: flags cleared, the Member Data window created out of sight,
-    // the Members window shown at left 20, top 70.
+    // Start-up: the Member Data window created out of sight, the Members
+    // window shown at left 20, top 70.
     void start();
-
-    // Gives a main window its copy of MenuBar1; every copy shows the same
-    // menus and items.
-    QMenuBar* installMenuBar(QMainWindow* window);
 
     QList<QMenu*> menus() const { return m_menus; }
     QAction* action(const QString& itemName) const;
     EditActions* editActions() const { return m_edit; }
+
+    // The windows, each created when first asked for.
+    Accounts* members();
+    Window1* memberData();
+    ChartWindow* chart();
+    WeightTable1* adultTable();
+    WeightTable2* youthTable();
+    Help* help();
+    Reference* references();
+    AboutBox* about();
+    selfTest* updateCheck();
+
+    // "Member Data" asked for `member`: the household opens it, the Member
+    // Data window shows it, and what could not be read or saved is reported.
+    void openMember(const MemberRecord& member);
 
     // Closes the windows that keep data (each saves what it holds, or asks
     // about what it could not save) and ends the event loop; false when a
@@ -67,10 +85,17 @@ public:
     // window in front, the Member Data window or else the Members window.
     void comeForward();
 
+protected:
+    // The Members window's close box ends the run.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildMenus();
     void bind(const QString& itemName, void (App::*handler)());
     void closeDataWindows();
+    void showChart();
+    // What the windows show (tests start it again between cases).
+    Household& household() const;
 
     EditActions* m_edit = nullptr;
     QList<QMenu*> m_menus;

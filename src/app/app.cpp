@@ -1,18 +1,21 @@
-#include "app/ui/app.h"
+#include "app/app.h"
 
-#include "accounts/module1.h"
 #include "accounts/ui/accounts.h"
-#include "app/household.h"
-#include "app/ui/dialogs.h"
-#include "app/ui/editactions.h"
-#include "app/ui/unitsdialog.h"
-#include "app/ui/windowevents.h"
 #include "backup/ui/restorewindow.h"
+#include "core/clock.h"
+#include "gui/dialogs.h"
+#include "gui/editactions.h"
+#include "gui/menubar.h"
+#include "gui/ui.h"
+#include "gui/unitsdialog.h"
+#include "gui/windowevents.h"
 #include "help/ui/help.h"
 #include "help/ui/sidewindows.h"
+#include "household/household.h"
+#include "log/logfile.h"
+#include "log/ui/chartwindow.h"
 #include "log/ui/window1.h"
 #include "tables/ui/weighttablewindow.h"
-#include "app/ui/ui.h"
 
 #include <QAction>
 #include <QDir>
@@ -21,7 +24,6 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QShortcut>
 
 namespace {
 App* s_app = nullptr;
@@ -44,17 +46,6 @@ QAction* makeItem(QMenu* menu, const char* name, const QString& caption, const Q
 }
 } // namespace
 
-void openMenusWithF10(QWidget* window, QMenuBar* bar)
-{
-    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), window);
-    QObject::connect(f10, &QShortcut::activated, bar, [bar] {
-        if (!bar->actions().isEmpty()) {
-            bar->setFocus(Qt::ShortcutFocusReason);
-            bar->setActiveAction(bar->actions().first());
-        }
-    });
-}
-
 App::App()
 {
     Q_ASSERT(!s_app);
@@ -62,8 +53,7 @@ App::App()
     buildMenus();
     connect(qApp, &QCoreApplication::aboutToQuit, this, &App::closeDataWindows);
     connect(&WindowEvents::get(), &WindowEvents::steppedBack, this, &App::steppedBack);
-    connect(&WindowEvents::get(), &WindowEvents::quitRequested, this, &App::quit);
-    Household::get().guard()->askWhichVersion = [](const QString& path) {
+    household().guard()->askWhichVersion = [](const QString& path) {
         const int answer = Dialogs::get().choose(
             QApplication::activeWindow(),
             tr("Another program changed %1 since Tarnwell read it.\n\nKeep Tarnwell's version (the other one is "
@@ -72,7 +62,7 @@ App::App()
             {tr("Keep Tarnwell's Version"), tr("Take the File's Version")});
         return answer == 1 ? ChangeGuard::Keep::Theirs : ChangeGuard::Keep::Mine;
     };
-    Household::get().guard()->askToGoOn = [](const QString& purpose, const QString& error) {
+    household().guard()->askToGoOn = [](const QString& purpose, const QString& error) {
         return Dialogs::get().confirm(QApplication::activeWindow(),
                                       tr("Tarnwell could not keep a snapshot of your data %1.\n\n%2\n\n"
                                          "Do you want to go on without it?")
@@ -81,14 +71,16 @@ App::App()
     // Moving readings applies while a member's log is open.
     QAction* move = action(QStringLiteral("FileMoveReadings"));
     move->setEnabled(false);
-    connect(Household::get().openMember(), &OpenMember::opened, move, [move] { move->setEnabled(true); });
-    connect(Household::get().openMember(), &OpenMember::closed, move, [move] { move->setEnabled(false); });
+    connect(household().openMember(), &OpenMember::opened, move, [move] { move->setEnabled(true); });
+    connect(household().openMember(), &OpenMember::closed, move, [move] { move->setEnabled(false); });
+    // A member opened: the Member Data window shows the member.
+    connect(household().openMember(), &OpenMember::opened, this, [this] { memberData()->openMember(); });
     // A table read for the first time has its window, hidden until asked for.
-    connect(Household::get().tables(), &TableStore::loaded, this, [](TableKind kind) {
+    connect(household().tables(), &TableStore::loaded, this, [this](TableKind kind) {
         if (kind == TableKind::Adult)
-            WeightTable1::instance();
+            adultTable();
         else
-            WeightTable2::instance();
+            youthTable();
     });
 }
 
@@ -97,6 +89,11 @@ App::~App()
     m_menus.removeOne(m_edit->menu()); // m_edit owns it
     qDeleteAll(m_menus);
     s_app = nullptr;
+}
+
+Household& App::household() const
+{
+    return Household::get();
 }
 
 App* App::instance()
@@ -169,25 +166,116 @@ QAction* App::action(const QString& itemName) const
     return nullptr;
 }
 
-QMenuBar* App::installMenuBar(QMainWindow* window)
+Accounts* App::members()
 {
-    auto* bar = new QMenuBar(window);
-    bar->setObjectName(QStringLiteral("MenuBar1"));
-    for (QMenu* m : std::as_const(m_menus))
-        bar->addMenu(m);
-    window->setMenuBar(bar);
-    openMenusWithF10(window, bar);
-    return bar;
+    if (Accounts* w = Accounts::existing())
+        return w;
+    auto* w = new Accounts(household().members(), household().units());
+    installMenuBar(w, m_menus);
+    w->installEventFilter(this);
+    connect(w, &Accounts::openRequested, this, &App::openMember);
+    return w;
+}
+
+Window1* App::memberData()
+{
+    if (Window1* w = Window1::existing())
+        return w;
+    // Looked up before the window's first steps, which show what it gives.
+    household().indicators()->update();
+    auto* w = new Window1(household().openMember(), household().indicators(), household().members());
+    installMenuBar(w, m_menus);
+    connect(w, &Window1::chartRequested, this, &App::showChart);
+    return w;
+}
+
+ChartWindow* App::chart()
+{
+    if (ChartWindow* w = ChartWindow::existing())
+        return w;
+    auto* w = new ChartWindow(household().openMember(), household().indicators());
+    // Readings imported from a file go into the log through Member Data.
+    connect(w, &ChartWindow::readingsImported, this, [this](const QList<LogRow>& rows, const QString& source) {
+        memberData()->appendReadings(rows, source);
+    });
+    return w;
+}
+
+WeightTable1* App::adultTable()
+{
+    if (WeightTable1* w = WeightTable1::existing())
+        return w;
+    return new WeightTable1(household().tables(), household().units());
+}
+
+WeightTable2* App::youthTable()
+{
+    if (WeightTable2* w = WeightTable2::existing())
+        return w;
+    return new WeightTable2(household().tables(), household().units());
+}
+
+Help* App::help()
+{
+    if (Help* w = Help::existing())
+        return w;
+    return new Help(m_edit->menu());
+}
+
+Reference* App::references()
+{
+    if (Reference* w = Reference::existing())
+        return w;
+    return new Reference;
+}
+
+AboutBox* App::about()
+{
+    if (AboutBox* w = AboutBox::existing())
+        return w;
+    return new AboutBox;
+}
+
+selfTest* App::updateCheck()
+{
+    if (selfTest* w = selfTest::existing())
+        return w;
+    return new selfTest;
+}
+
+void App::openMember(const MemberRecord& member)
+{
+    const OpenMember::Opening opening = household().openMember()->open(member, core::Clock::today());
+    Window1* shown = memberData();
+    report(shown, opening.previous);
+    report(shown, LogFile::path(member.name()), opening.log);
+}
+
+void App::showChart()
+{
+    ChartWindow* w = chart();
+    w->showMember();
+    ui::bringToFront(w);
+}
+
+bool App::eventFilter(QObject* watched, QEvent* event)
+{
+    // Closing the Members window ends the run: the other windows close
+    // first, then this one.
+    if (event->type() == QEvent::Close && watched == Accounts::existing() && !m_quitting) {
+        event->ignore();
+        quit();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void App::start()
 {
-    Module1::clearFlags();
-    Window1* memberData = Window1::instance();
-    memberData->hide(); // exists from here on, out of sight until a member is opened
-    Accounts* members = Accounts::instance();
-    members->move(20, 70);
-    ui::bringToFront(members);
+    memberData()->hide(); // exists from here on, out of sight until a member is opened
+    Accounts* shown = members();
+    shown->move(20, 70);
+    ui::bringToFront(shown);
 }
 
 void App::closeDataWindows()
@@ -202,41 +290,39 @@ void App::closeDataWindows()
 
 void App::HelpAbout()
 {
-    ui::bringToFront(AboutBox::instance());
+    ui::bringToFront(about());
 }
 
 void App::HelpShow()
 {
-    ui::bringToFront(Help::instance());
+    ui::bringToFront(help());
 }
 
 void App::CheckForUpdateCheckNow()
 {
-    ui::bringToFront(selfTest::instance());
+    ui::bringToFront(updateCheck());
 }
 
 void App::InternetReferencesShow()
 {
-    ui::bringToFront(Reference::instance());
+    ui::bringToFront(references());
 }
 
 void App::FilePrintHelp()
 {
-    Help::instance()->FilePrintHelp();
+    help()->FilePrintHelp();
 }
 
 void App::WeightTableShowTableforAdults()
 {
-    const Accounts* members = Accounts::existing();
-    WeightTable1::instance()->showFor(members ? members->selectedMember() : std::nullopt,
-                                      members && members->formYouthChecked());
+    const Accounts* shown = Accounts::existing();
+    adultTable()->showFor(shown ? shown->selectedMember() : std::nullopt, shown && shown->form()->youth());
 }
 
 void App::WeightTableShowTableforYouths()
 {
-    const Accounts* members = Accounts::existing();
-    WeightTable2::instance()->showFor(members ? members->selectedMember() : std::nullopt,
-                                      members && members->formYouthChecked());
+    const Accounts* shown = Accounts::existing();
+    youthTable()->showFor(shown ? shown->selectedMember() : std::nullopt, shown && shown->form()->youth());
 }
 
 void App::FileRestoreSnapshot()
@@ -245,14 +331,14 @@ void App::FileRestoreSnapshot()
     RestoreWindow choose(parent);
     if (choose.exec() != QDialog::Accepted || !choose.chosen())
         return;
-    const Household::Restoring restored = Household::get().restore(*choose.chosen());
+    const Household::Restoring restored = household().restore(*choose.chosen());
     if (restored.refused)
         return;
     if (!restored.error.isEmpty())
         Dialogs::get().error(parent, tr("Tarnwell could not put the whole snapshot back.\n\n%1\n\nThe data as it "
                                         "was before is in a new snapshot.")
                                          .arg(restored.error));
-    Accounts::instance()->comeBack();
+    members()->comeBack();
 }
 
 void App::FileMoveReadings()
@@ -268,7 +354,7 @@ void App::comeForward()
         front = QApplication::activeWindow();
     if (!front) {
         Window1* memberData = Window1::existing();
-        front = memberData && memberData->isVisible() ? static_cast<QWidget*>(memberData) : Accounts::instance();
+        front = memberData && memberData->isVisible() ? static_cast<QWidget*>(memberData) : members();
     }
     ui::bringToFront(front);
 }
@@ -276,12 +362,13 @@ void App::comeForward()
 void App::steppedBack(QWidget* window)
 {
     if (qobject_cast<Window1*>(window)) {
+        // The chart goes with the log it shows.
+        if (ChartWindow* chart = ChartWindow::existing())
+            chart->close();
         if (!m_quitting)
-            Accounts::instance()->comeBack();
+            members()->comeBack();
     } else if (qobject_cast<WeightTableWindow*>(window)) {
-        Accounts* members = Accounts::instance();
-        ui::bringToFront(members);
-        members->listBox()->setFocus();
+        members()->comeForward();
     }
 }
 
@@ -306,8 +393,8 @@ void App::FileUnits()
 {
     // The units of the member whose log is open, else of the member selected
     // in the Members window, else the ones new members start with.
-    MemberUnits* units = Household::get().units();
-    QString member = Household::get().openMember()->name();
+    MemberUnits* units = household().units();
+    QString member = household().openMember()->name();
     if (member.isEmpty())
         if (const Accounts* members = Accounts::existing())
             if (const std::optional<MemberRecord> selected = members->selectedMember())

@@ -1,4 +1,4 @@
-#include "app/ui/editactions.h"
+#include "gui/editactions.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "app/ui/shapes.h"
+#include "gui/shapes.h"
 
 namespace ui {
 

@@ -4,6 +4,7 @@
 #include "accounts/memberunits.h"
 #include "backup/changeguard.h"
 #include "backup/snapshots.h"
+#include "log/indicators.h"
 #include "log/openmember.h"
 #include "tables/tablestore.h"
 
@@ -21,6 +22,8 @@ public:
 
     MemberList* members() const { return m_members; }
     OpenMember* openMember() const { return m_open; }
+    // The open member's ideal weight and goal.
+    Indicators* indicators() const { return m_indicators; }
     TableStore* tables() const { return m_tables; }
     // The units each member sees and types.
     MemberUnits* units() const { return m_units; }
@@ -40,6 +43,7 @@ private:
 
     MemberList* m_members = nullptr;
     OpenMember* m_open = nullptr;
+    Indicators* m_indicators = nullptr;
     TableStore* m_tables = nullptr;
     MemberUnits* m_units = nullptr;
     ChangeGuard m_guard;

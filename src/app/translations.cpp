@@ -1,4 +1,4 @@
-#include "app/ui/translations.h"
+#include "app/translations.h"
 
 #include <QCoreApplication>
 #include <QDir>

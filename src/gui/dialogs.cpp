@@ -1,4 +1,4 @@
-#include "app/ui/dialogs.h"
+#include "gui/dialogs.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "app/ui/unitsdialog.h"
+#include "gui/unitsdialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -1,4 +1,4 @@
-#include "app/ui/printing.h"
+#include "gui/printing.h"
 
 #include <QPrintDialog>
 #include <QPrinter>

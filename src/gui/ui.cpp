@@ -1,4 +1,4 @@
-#include "app/ui/ui.h"
+#include "gui/ui.h"
 
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
