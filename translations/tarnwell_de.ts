@@ -647,7 +647,7 @@ Die Daten, wie sie vorher waren, liegen in einem neuen Schnappschuss.</translati
     </message>
 </context>
 <context>
-    <name>Csv::DateReader</name>
+    <name>Csv::FileDates</name>
     <message>
         <source>Dates like 03/04/2026 are read as day/month/year: the file has dates with a first number above 12.</source>
         <translation>Daten wie 03/04/2026 werden als Tag/Monat/Jahr gelesen: Die Datei enthält Daten mit einer ersten Zahl über 12.</translation>

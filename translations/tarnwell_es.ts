@@ -647,7 +647,7 @@ Los datos tal como estaban antes están en una instantánea nueva.</translation>
     </message>
 </context>
 <context>
-    <name>Csv::DateReader</name>
+    <name>Csv::FileDates</name>
     <message>
         <source>Dates like 03/04/2026 are read as day/month/year: the file has dates with a first number above 12.</source>
         <translation>Las fechas como 03/04/2026 se leen como día/mes/año: el archivo tiene fechas cuyo primer número es mayor que 12.</translation>

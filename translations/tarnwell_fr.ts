@@ -647,7 +647,7 @@ Les données telles qu’elles étaient avant sont dans un nouvel instantané.</
     </message>
 </context>
 <context>
-    <name>Csv::DateReader</name>
+    <name>Csv::FileDates</name>
     <message>
         <source>Dates like 03/04/2026 are read as day/month/year: the file has dates with a first number above 12.</source>
         <translation>Les dates comme 03/04/2026 sont lues jour/mois/année&#xa0;: le fichier a des dates dont le premier nombre dépasse 12.</translation>

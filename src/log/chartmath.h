@@ -22,35 +22,6 @@ inline bool isPlausible(double pounds)
     return pounds >= lowestWeight && pounds <= highestWeight;
 }
 
-// A date cell as the log writes it: the locale's short date with "-" for
-// "/" (two-digit years fall within 80 years before and 20 after `today`),
-// or else ISO "YYYY-MM-DD".
-std::optional<QDate> parseDate(const QString& cell, const QLocale& locale, QDate today);
-
-// parseDate for many cells: the locale's format is looked at once. The
-// texts must outlive the reader.
-class DateReader {
-public:
-    DateReader(const QLocale& locale, QDate today);
-    // Remembers the texts it read: they must outlive the reader (a log's cells).
-    std::optional<QDate> operator()(QStringView cell);
-    // Reads without remembering, for a text that does not stay.
-    std::optional<QDate> parse(QStringView cell) const;
-
-private:
-
-    QLocale m_locale;
-    QDate m_today;
-    QString m_format;
-    bool m_quick = false;
-    QStringList m_months;
-    bool m_twoDigitYears = false;
-    QHash<QStringView, std::optional<QDate>> m_known;
-    bool m_hasLast = false;
-    QStringView m_lastText;
-    std::optional<QDate> m_last;
-};
-
 struct Reading {
     int row = 0;        // row of the log
     double day = 0;     // days since 1970-01-01; estimated when dated = false

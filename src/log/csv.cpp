@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "core/textfile.h"
 #include "log/chartmath.h"
+#include "log/logdate.h"
 #include "log/logfile.h"
 
 #include <QCoreApplication>
@@ -110,11 +111,11 @@ std::optional<std::pair<double, int>> readNumber(QString text)
 // Reads the dates of one file. Dates like 03/04/2026 are read day first or
 // month first for the whole file: a first number above 12 anywhere settles
 // it, else a second one above 12, else the locale.
-class DateReader {
-    static QString tr(const char* text) { return QCoreApplication::translate("Csv::DateReader", text); }
+class FileDates {
+    static QString tr(const char* text) { return QCoreApplication::translate("Csv::FileDates", text); }
 
 public:
-    DateReader(const QLocale& locale, QDate today, const QStringList& texts)
+    FileDates(const QLocale& locale, QDate today, const QStringList& texts)
         : m_locale(locale)
         , m_today(today)
     {
@@ -180,7 +181,7 @@ public:
         if (millis.match(text).hasMatch())
             return QDateTime::fromMSecsSinceEpoch(text.toLongLong()).date();
         // The log's own form (the locale's short date, "-" for "/").
-        return ChartMath::parseDate(text, m_locale, m_today);
+        return LogDate::parse(text, m_locale, m_today);
     }
 
 private:
@@ -226,13 +227,8 @@ private:
     }
     int fullYear(const QString& digits) const
     {
-        int year = digits.toInt();
-        if (digits.size() == 2) {
-            year += 2000;
-            if (year > m_today.year() + 20)
-                year -= 100;
-        }
-        return year;
+        const int year = digits.toInt();
+        return digits.size() == 2 ? LogDate::fullYear(year, m_today) : year;
     }
     static std::optional<QDate> valid(int y, int m, int d)
     {
@@ -329,7 +325,7 @@ QByteArray exportLog(const QList<LogRow>& rows, const QLocale& locale, QDate tod
 {
     const bool kilograms = unit == Units::Weight::Kilograms;
     QString out = kilograms ? QStringLiteral("date,weight_kg,comment\r\n") : QStringLiteral("date,weight_lb,comment\r\n");
-    ChartMath::DateReader dates(locale, today);
+    LogDate::Reader dates(locale, today);
     static const QRegularExpression startsWithNumber(QStringLiteral("^[+-]?(\\d|\\.\\d)"));
     for (const LogRow& row : rows) {
         const QString cell = row.cell(LogRow::Date).toString();
@@ -470,8 +466,8 @@ Import importLog(QByteArrayView content, const QLocale& locale, QDate today,
     for (const Record& r : std::as_const(records))
         if (columns.date < r.fields.size())
             dateTexts << r.fields[columns.date];
-    const DateReader dates(locale, today, dateTexts);
-    const ChartMath::DateReader logDates(locale, today);
+    const FileDates dates(locale, today, dateTexts);
+    const LogDate::Reader logDates(locale, today);
     result.dateOrder = dates.decision();
 
     const int needed = std::max(columns.date, columns.weight) + 1;

@@ -1,4 +1,5 @@
 #include "log/openmember.h"
+#include "log/logdate.h"
 
 #include "backup/changeguard.h"
 #include "core/clock.h"
@@ -140,7 +141,7 @@ void OpenMember::setUnits(const Units::Choice& units)
 
 std::optional<QDate> OpenMember::dateOf(const LogRow& row)
 {
-    return ChartMath::parseDate(row.cell(LogRow::Date).toString(), QLocale(), core::Clock::today());
+    return LogDate::parse(row.cell(LogRow::Date).toString(), QLocale(), core::Clock::today());
 }
 
 core::FileResult OpenMember::removeRow(int row)

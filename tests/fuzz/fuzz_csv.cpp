@@ -4,6 +4,7 @@
 // Exported again and read back, the rows come back the same.
 #include "fuzzcheck.h"
 #include "log/chartmath.h"
+#include "log/logdate.h"
 #include "log/csv.h"
 
 #include <cmath>
@@ -21,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             for (const QChar ch : row.cell(c))
                 FUZZ_CHECK(ch != u'\t' && ch != u'\n' && ch != u'\r');
         FUZZ_CHECK(ChartMath::isPlausible(row.weight()));
-        const std::optional<QDate> date = ChartMath::parseDate(row.cell(LogRow::Date).toString(), us, today);
+        const std::optional<QDate> date = LogDate::parse(row.cell(LogRow::Date).toString(), us, today);
         FUZZ_CHECK(date && date->year() >= 1900 && *date <= today);
     }
     for (const Csv::Rejected& r : import.rejected)

@@ -1,4 +1,5 @@
 #include "log/chartmath.h"
+#include "log/logdate.h"
 #include "log/csv.h"
 #include "support/testsupport.h"
 
@@ -39,7 +40,7 @@ private slots:
     {
         QFETCH(QString, cell);
         QFETCH(QDate, date);
-        const auto parsed = ChartMath::parseDate(cell, us, today);
+        const auto parsed = LogDate::parse(cell, us, today);
         QCOMPARE(parsed.value_or(QDate()), date);
     }
 

@@ -1,6 +1,7 @@
 // Readings from other programs and from spreadsheets: every format, date
 // shape and number read right, in date order, nothing taken twice.
 #include "log/csv.h"
+#include "log/logdate.h"
 #include "log/chartmath.h"
 #include "log/logmerge.h"
 #include "support/testsupport.h"
@@ -14,7 +15,7 @@ const QDate today(2026, 12, 13);
 
 std::optional<QDate> dateOf(const LogRow& row)
 {
-    return ChartMath::parseDate(row.cell(LogRow::Date).toString(), us, today);
+    return LogDate::parse(row.cell(LogRow::Date).toString(), us, today);
 }
 
 // The log lines an import adds to `log`, in date order.
