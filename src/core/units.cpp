@@ -207,6 +207,13 @@ std::optional<double> readWeight(QStringView typed, Weight unit, const QLocale& 
     return std::nullopt;
 }
 
+QString showAxisWeight(double pounds, Weight unit, const QLocale& locale, bool tenths)
+{
+    if (unit == Weight::Stones)
+        return showWeight(pounds, unit, locale, false, true);
+    return locale.toString(unit == Weight::Kilograms ? pounds * kilogramsPerPound : pounds, 'f', tenths ? 1 : 0);
+}
+
 QString poundsCell(double pounds)
 {
     return QString::number(roundToTenth(pounds), 'f', 1);

@@ -83,6 +83,10 @@ QString storedWeight(const QString& typed, Weight unit, const QLocale& locale);
 // byte), else the typed text as stored.
 std::optional<QString> editedWeightCell(QStringView stored, const QString& typed, Weight unit, const QLocale& locale);
 
+// A weight axis's label: whole numbers of the unit, or tenths; stones as
+// showWeight gives them.
+QString showAxisWeight(double pounds, Weight unit, const QLocale& locale, bool tenths);
+
 // Pounds with one decimal, as a stored cell.
 QString poundsCell(double pounds);
 

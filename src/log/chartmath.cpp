@@ -129,6 +129,61 @@ DailyTrend dailyTrend(const QList<Reading>& readings)
     return trend;
 }
 
+double rangeStart(const QList<Reading>& readings, int days, QDate today)
+{
+    if (days <= 0)
+        return -1e300;
+    double lastDay = readings.isEmpty() ? dayOf(today) : readings.first().day;
+    for (const Reading& r : readings)
+        lastDay = std::max(lastDay, r.day);
+    return lastDay - days;
+}
+
+QList<int> inRange(const QList<Reading>& readings, double from)
+{
+    QList<int> shown;
+    for (int i = 0; i < readings.size(); ++i)
+        if (readings[i].day >= from)
+            shown << i;
+    std::stable_sort(shown.begin(), shown.end(), [&](int a, int b) { return readings[a].day < readings[b].day; });
+    return shown;
+}
+
+QList<int> thinned(const QList<Reading>& readings, const QList<int>& shown, int most)
+{
+    const qsizetype count = shown.size();
+    const qsizetype stretch = qMax<qsizetype>(1, (count + most / 2 - 1) / (most / 2));
+    QList<int> drawn;
+    for (qsizetype start = 0; start < count; start += stretch) {
+        const qsizetype end = qMin(start + stretch, count);
+        qsizetype lo = start, hi = start;
+        for (qsizetype i = start; i < end; ++i) {
+            if (readings[shown[i]].weight < readings[shown[lo]].weight)
+                lo = i;
+            if (readings[shown[i]].weight > readings[shown[hi]].weight)
+                hi = i;
+        }
+        for (qsizetype i : {qMin(lo, hi), qMax(lo, hi)})
+            if (drawn.isEmpty() || drawn.last() != shown[i])
+                drawn << shown[i];
+    }
+    return drawn;
+}
+
+QList<std::pair<qint64, double>> trendPoints(const DailyTrend& daily, qint64 firstDay, int most)
+{
+    QList<std::pair<qint64, double>> points;
+    if (daily.isEmpty())
+        return points;
+    firstDay = std::max(daily.firstDay, firstDay);
+    const qint64 step = std::max<qint64>(1, (daily.lastDay() - firstDay) / most + 1);
+    for (qint64 d = firstDay; d <= daily.lastDay(); d += step)
+        points.append({d, daily.at(d)});
+    if (points.isEmpty() || points.last().first < daily.lastDay())
+        points.append({daily.lastDay(), daily.at(daily.lastDay())});
+    return points;
+}
+
 std::optional<double> weeklyRate(const QList<Reading>& readings)
 {
     return weeklyRate(readings, dailyTrend(readings));

@@ -49,6 +49,21 @@ struct DailyTrend {
 };
 DailyTrend dailyTrend(const QList<Reading>& readings);
 
+// The first day of a range of `days` days that ends with the last reading
+// (today when there is none); with 0 days, the whole log.
+double rangeStart(const QList<Reading>& readings, int days, QDate today);
+// The readings from day `from` on, by day; readings of one day keep their
+// order.
+QList<int> inRange(const QList<Reading>& readings, double from);
+// The readings drawn of `shown` (reading indexes by day): all of them, or
+// when there are more than `most`, the lowest and the highest of each
+// stretch, in order.
+QList<int> thinned(const QList<Reading>& readings, const QList<int>& shown, int most);
+// The daily trend from `firstDay` to its last day: a point a day, or a
+// point every few days for long spans (about `most` points), always ending
+// on the last day.
+QList<std::pair<qint64, double>> trendPoints(const DailyTrend& daily, qint64 firstDay, int most);
+
 // The rate of the trend in pounds a week, over the last 28 days (or the
 // whole log when it is shorter): nothing unless that span holds at least 3
 // dated readings across at least 10 days.

@@ -319,6 +319,79 @@ QList<Record> lines(const QString& text)
     return out;
 }
 
+// Which format a file is in, its records and which columns hold what.
+struct Detected {
+    QString format;
+    QList<Record> records;
+    Columns columns;
+    QString error; // the whole file is unusable
+};
+
+Detected detectFormat(const QString& text, const QLocale& locale)
+{
+    Detected result;
+    QList<Record>& records = result.records;
+    Columns& columns = result.columns;
+    const QList<Record> all = lines(text);
+    const auto headerAt = [&](const QString& start) {
+        for (const Record& r : all)
+            if (r.fields.first().trimmed().startsWith(start, Qt::CaseInsensitive))
+                return r.line;
+        return 0;
+    };
+    if (const int libra = headerAt(QStringLiteral("#date;"))) {
+        result.format = QStringLiteral("Libra");
+        for (const Record& r : all) {
+            const QString l = r.fields.first().trimmed();
+            if (l.startsWith(QStringLiteral("#units:"), Qt::CaseInsensitive))
+                columns.kilograms = l.mid(7).trimmed().toLower().startsWith(u'k');
+            if (r.line == libra) {
+                const Columns named = columnsOf(l.mid(1).split(u';'));
+                columns.date = named.date;
+                columns.weight = named.weight;
+                columns.comment = named.comment;
+            } else if (r.line > libra && !l.startsWith(u'#')) {
+                records.append({r.line, r.fields.first().split(u';')});
+            }
+        }
+        columns.unitKnown = true;
+    } else if (headerAt(QStringLiteral("#Date weight")) || headerAt(QStringLiteral("# This file was created with trale"))) {
+        result.format = QStringLiteral("trale");
+        columns = {0, 1, -1, true, true, {}};
+        static const QRegularExpression space(QStringLiteral("\\s+"));
+        for (const Record& r : all)
+            if (!r.fields.first().trimmed().startsWith(u'#'))
+                records.append({r.line, r.fields.first().trimmed().split(space)});
+    } else {
+        if (all.isEmpty()) {
+            result.error = tr("The file is empty.");
+            return result;
+        }
+        const QString header = all.first().fields.first();
+        QChar separator = u',';
+        qsizetype most = header.count(u',');
+        for (QChar s : {QChar(u';'), QChar(u'\t')})
+            if (header.count(s) > most) {
+                separator = s;
+                most = header.count(s);
+            }
+        records = parse(text, separator);
+        columns = columnsOf(records.first().fields);
+        records.removeFirst();
+        result.format = columns.format.isEmpty() ? tr("a spreadsheet") : columns.format;
+        if (!columns.unitKnown) {
+            columns.kilograms = locale.measurementSystem() == QLocale::MetricSystem;
+            columns.unitKnown = true;
+        }
+    }
+    if (columns.date < 0 || columns.weight < 0) {
+        result.error = tr("The first line must name the columns: a date (date, time or timestamp) and a weight "
+                          "(weight, weight_lb or \"Weight (kg)\"), and may name a comment (comment or note).");
+        return result;
+    }
+    return result;
+}
+
 } // namespace
 
 QByteArray exportLog(const QList<LogRow>& rows, const QLocale& locale, QDate today, Units::Weight unit)
@@ -400,66 +473,13 @@ Import importLog(QByteArrayView content, const QLocale& locale, QDate today,
     Import result;
     const QString text = decode(content, &result.encoding);
 
-    // Which format, which records, which columns.
-    QList<Record> records;
-    Columns columns;
-    const QList<Record> all = lines(text);
-    const auto headerAt = [&](const QString& start) {
-        for (const Record& r : all)
-            if (r.fields.first().trimmed().startsWith(start, Qt::CaseInsensitive))
-                return r.line;
-        return 0;
-    };
-    if (const int libra = headerAt(QStringLiteral("#date;"))) {
-        result.format = QStringLiteral("Libra");
-        for (const Record& r : all) {
-            const QString l = r.fields.first().trimmed();
-            if (l.startsWith(QStringLiteral("#units:"), Qt::CaseInsensitive))
-                columns.kilograms = l.mid(7).trimmed().toLower().startsWith(u'k');
-            if (r.line == libra) {
-                const Columns named = columnsOf(l.mid(1).split(u';'));
-                columns.date = named.date;
-                columns.weight = named.weight;
-                columns.comment = named.comment;
-            } else if (r.line > libra && !l.startsWith(u'#')) {
-                records.append({r.line, r.fields.first().split(u';')});
-            }
-        }
-        columns.unitKnown = true;
-    } else if (headerAt(QStringLiteral("#Date weight")) || headerAt(QStringLiteral("# This file was created with trale"))) {
-        result.format = QStringLiteral("trale");
-        columns = {0, 1, -1, true, true, {}};
-        static const QRegularExpression space(QStringLiteral("\\s+"));
-        for (const Record& r : all)
-            if (!r.fields.first().trimmed().startsWith(u'#'))
-                records.append({r.line, r.fields.first().trimmed().split(space)});
-    } else {
-        if (all.isEmpty()) {
-            result.error = tr("The file is empty.");
-            return result;
-        }
-        const QString header = all.first().fields.first();
-        QChar separator = u',';
-        qsizetype most = header.count(u',');
-        for (QChar s : {QChar(u';'), QChar(u'\t')})
-            if (header.count(s) > most) {
-                separator = s;
-                most = header.count(s);
-            }
-        records = parse(text, separator);
-        columns = columnsOf(records.first().fields);
-        records.removeFirst();
-        result.format = columns.format.isEmpty() ? tr("a spreadsheet") : columns.format;
-        if (!columns.unitKnown) {
-            columns.kilograms = locale.measurementSystem() == QLocale::MetricSystem;
-            columns.unitKnown = true;
-        }
-    }
-    if (columns.date < 0 || columns.weight < 0) {
-        result.error = tr("The first line must name the columns: a date (date, time or timestamp) and a weight "
-                          "(weight, weight_lb or \"Weight (kg)\"), and may name a comment (comment or note).");
+    Detected detected = detectFormat(text, locale);
+    result.format = detected.format;
+    result.error = detected.error;
+    if (!result.error.isEmpty())
         return result;
-    }
+    const QList<Record>& records = detected.records;
+    const Columns& columns = detected.columns;
     result.kilograms = columns.kilograms;
 
     QStringList dateTexts;
@@ -507,12 +527,11 @@ Import importLog(QByteArrayView content, const QLocale& locale, QDate today,
             reject(tr("the weight cannot be read"));
             continue;
         }
-        double pounds = number->first;
-        int decimals = std::min(number->second, 3);
-        if (columns.kilograms) {
-            pounds = Units::roundToTenth(number->first / Units::kilogramsPerPound);
-            decimals = 1;
-        }
+        // Kilograms become pounds to a tenth, as a weight typed in kilograms does.
+        const double pounds =
+            columns.kilograms ? Units::roundToTenth(number->first / Units::kilogramsPerPound) : number->first;
+        const QString cell = columns.kilograms ? Units::poundsCell(pounds)
+                                               : QString::number(pounds, 'f', std::min(number->second, 3));
         if (!ChartMath::isPlausible(pounds)) {
             reject(tr("the weight is outside 1 to 1,500 lb"));
             continue;
@@ -527,7 +546,7 @@ Import importLog(QByteArrayView content, const QLocale& locale, QDate today,
         QString logDate = LogFile::dateText(locale.toString(*date, QLocale::ShortFormat));
         if (logDates.parse(logDate) != date)
             logDate = date->toString(Qt::ISODate);
-        result.rows.append(LogRow(logDate, QString::number(pounds, 'f', decimals), comment));
+        result.rows.append(LogRow(logDate, cell, comment));
     }
     if (progress)
         progress(records.size(), records.size());

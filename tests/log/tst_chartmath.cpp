@@ -260,6 +260,68 @@ private slots:
         QCOMPARE(Csv::exportLog(back.rows, us, today), csv);
     }
 
+
+    // What a range of the chart shows: its readings by day, thinned out for
+    // long logs, and the trend sampled over it.
+    void ranges_data()
+    {
+        QTest::addColumn<int>("days");
+        QTest::addColumn<QList<int>>("shown");
+        // Rows out of date order: the range follows the dates.
+        QTest::newRow("four weeks") << 28 << QList<int>{3, 1, 2};
+        QTest::newRow("a year") << 365 << QList<int>{0, 3, 1, 2};
+        QTest::newRow("all") << 0 << QList<int>{4, 0, 3, 1, 2};
+    }
+    void ranges()
+    {
+        QFETCH(int, days);
+        QFETCH(QList<int>, shown);
+        const QList<ChartMath::Reading> readings =
+            ChartMath::readings(log({{"6-1-26", "160"}, {"12-1-26", "150"}, {"12-10-26", "149"}, {"11-20-26", "152"},
+                                     {"1-1-25", "170"}}),
+                                us, today);
+        QCOMPARE(ChartMath::inRange(readings, ChartMath::rangeStart(readings, days, today)), shown);
+    }
+
+    void thinningKeepsEachStretchsExtremes()
+    {
+        QList<ChartMath::Reading> readings;
+        for (int i = 0; i < 10; ++i)
+            readings.append({i, double(i), true, 150.0 + (i % 3 == 0 ? 5 : 0) - i * 0.1, 150});
+        QList<int> all;
+        for (int i = 0; i < 10; ++i)
+            all << i;
+        QCOMPARE(ChartMath::thinned(readings, all, 20), all); // few enough: every reading
+        // At most 4 points, two a stretch: stretches of five, the highest and the lowest of each, in order.
+        QCOMPARE(ChartMath::thinned(readings, all, 4), (QList<int>{0, 4, 6, 8}));
+        QCOMPARE(ChartMath::thinned(readings, {}, 4), QList<int>());
+    }
+
+    void trendPointsEndOnTheLastDay_data()
+    {
+        QTest::addColumn<int>("span");
+        QTest::addColumn<int>("most");
+        QTest::addColumn<int>("points");
+        QTest::newRow("a point a day") << 10 << 100 << 10;
+        QTest::newRow("every third day, the last among them") << 10 << 4 << 4;
+        QTest::newRow("every third day, plus the last") << 11 << 4 << 5;
+        QTest::newRow("one day") << 1 << 100 << 1;
+    }
+    void trendPointsEndOnTheLastDay()
+    {
+        QFETCH(int, span);
+        QFETCH(int, most);
+        QFETCH(int, points);
+        ChartMath::DailyTrend daily;
+        daily.firstDay = 100;
+        for (int d = 0; d < span; ++d)
+            daily.values << 150 - d;
+        const auto sampled = ChartMath::trendPoints(daily, 90, most); // before the trend: from its first day
+        QCOMPARE(sampled.size(), points);
+        QCOMPARE(sampled.first(), (std::pair<qint64, double>{100, 150}));
+        QCOMPARE(sampled.last(), (std::pair<qint64, double>{daily.lastDay(), 150.0 - (span - 1)}));
+        QVERIFY(ChartMath::trendPoints({}, 0, most).isEmpty());
+    }
 };
 
 TARNWELL_TEST_MAIN(TestChartMath)

@@ -361,60 +361,37 @@ void ChartWindow::rebuild()
     m_projection->setText(ChartMath::describe(ChartMath::project(m_readings, daily, m_goalWeight), locale, m_unit));
 
     // The readings of the range, by day.
-    QList<int>& shown = m_shown;
-    shown.clear();
     m_current = -1;
     m_view->current.reset();
-    double lastDay = m_readings.isEmpty() ? ChartMath::dayOf(today) : m_readings.first().day;
-    for (const ChartMath::Reading& r : std::as_const(m_readings))
-        lastDay = std::max(lastDay, r.day);
-    const double from = m_range == All ? -1e300 : lastDay - (m_range == FourWeeks ? 28 : m_range == ThreeMonths ? 91 : 365);
-    for (int i = 0; i < m_readings.size(); ++i)
-        if (m_readings[i].day >= from)
-            shown << i;
-    std::stable_sort(shown.begin(), shown.end(), [this](int a, int b) { return m_readings[a].day < m_readings[b].day; });
+    const int days[] = {28, 91, 365, 0};
+    const double from = ChartMath::rangeStart(m_readings, days[m_range], today);
+    m_shown = ChartMath::inRange(m_readings, from);
+    const QList<int>& shown = m_shown;
+    const qsizetype count = shown.size();
 
     // Thinned out to the lowest and highest of each stretch when there are
     // too many to draw one by one.
-    const qsizetype count = shown.size();
-    const qsizetype stretch = qMax<qsizetype>(1, (count + maxPoints / 2 - 1) / (maxPoints / 2));
+    m_drawn = ChartMath::thinned(m_readings, shown, maxPoints);
     QList<QPointF> points;
-    m_drawn.clear();
     double low = 1e300, high = -1e300;
-    for (qsizetype start = 0; start < count; start += stretch) {
-        const qsizetype end = qMin(start + stretch, count);
-        qsizetype lo = start, hi = start;
-        for (qsizetype i = start; i < end; ++i) {
-            if (m_readings[shown[i]].weight < m_readings[shown[lo]].weight)
-                lo = i;
-            if (m_readings[shown[i]].weight > m_readings[shown[hi]].weight)
-                hi = i;
-        }
-        for (qsizetype i : {qMin(lo, hi), qMax(lo, hi)}) {
-            if (!m_drawn.isEmpty() && m_drawn.last() == shown[i])
-                continue;
-            const ChartMath::Reading& r = m_readings[shown[i]];
-            m_drawn << shown[i];
-            points << QPointF(toMs(r.day), r.weight);
-            low = std::min(low, r.weight);
-            high = std::max(high, r.weight);
-        }
+    for (int i : std::as_const(m_drawn)) {
+        const ChartMath::Reading& r = m_readings[i];
+        points << QPointF(toMs(r.day), r.weight);
+        low = std::min(low, r.weight);
+        high = std::max(high, r.weight);
     }
     m_points->replace(points);
     m_view->connectors = count <= maxConnectors ? m_drawn : QList<int>();
 
     // The daily trend over the range, a point a day (fewer for long ranges).
     QList<QPointF> trend;
-    if (!daily.isEmpty() && count > 0) {
-        const qint64 firstDay = std::max<qint64>(daily.firstDay, qint64(std::floor(m_readings[shown.first()].day)));
-        const qint64 step = std::max<qint64>(1, (daily.lastDay() - firstDay) / maxPoints + 1);
-        for (qint64 d = firstDay; d <= daily.lastDay(); d += step) {
-            trend << QPointF(toMs(double(d)), daily.at(d));
-            low = std::min(low, daily.at(d));
-            high = std::max(high, daily.at(d));
+    if (count > 0) {
+        for (const auto& [day, weight] :
+             ChartMath::trendPoints(daily, qint64(std::floor(m_readings[shown.first()].day)), maxPoints)) {
+            trend << QPointF(toMs(double(day)), weight);
+            low = std::min(low, weight);
+            high = std::max(high, weight);
         }
-        if (trend.last().x() < toMs(double(daily.lastDay())))
-            trend << QPointF(toMs(double(daily.lastDay())), daily.at(daily.lastDay()));
     }
     m_trend->replace(trend);
 
@@ -458,13 +435,8 @@ void ChartWindow::rebuild()
     const ChartMath::WeightScale scale = ChartMath::weightScale(low - pad, high + pad, m_unit);
     for (const QString& label : m_y->categoriesLabels())
         m_y->remove(label);
-    for (double pounds : scale.ticks) {
-        const QString label = m_unit == Units::Weight::Stones
-                                  ? Units::showWeight(pounds, m_unit, locale, false, true)
-                                  : locale.toString(m_unit == Units::Weight::Kilograms ? pounds * Units::kilogramsPerPound : pounds,
-                                                    'f', scale.step >= 1 ? 0 : 1);
-        m_y->append(label, pounds);
-    }
+    for (double pounds : scale.ticks)
+        m_y->append(Units::showAxisWeight(pounds, m_unit, locale, scale.step < 1), pounds);
     m_y->setStartValue(scale.low);
     m_y->setRange(scale.low, scale.high);
     m_y->setTitleText(m_unit == Units::Weight::Stones ? tr("st lb") : Units::Texts::weightUnit(m_unit));
