@@ -11,6 +11,7 @@
 #include "log/logmerge.h"
 #include "log/openmember.h"
 #include "log/logmodel.h"
+#include "log/ui/importpreview.h"
 #include "log/ui/report.h"
 
 #include <QButtonGroup>
@@ -18,7 +19,6 @@
 #include <QChartView>
 #include <QCategoryAxis>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,7 +27,6 @@
 #include <QLineSeries>
 #include <QMenu>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -655,38 +654,7 @@ void ChartWindow::importCsv()
     const LogMerge::Merged merged = LogMerge::mergeNew(m_log->rows(), import.rows, &OpenMember::dateOf);
 
     // Nothing is added before the user has seen what would be.
-    QDialog preview(this);
-    preview.setObjectName(QStringLiteral("CsvPreview"));
-    preview.setWindowTitle(tr("Import CSV"));
-    auto* layout = new QVBoxLayout(&preview);
-    QString text = tr("Read as: %1, weights in %2.").arg(import.format, import.kilograms ? tr("kilograms (converted to pounds)") : tr("pounds")) + u'\n';
-    if (!import.encoding.isEmpty())
-        text += tr("The file is not UTF-8: it was read as %1.").arg(import.encoding) + u'\n';
-    if (!import.dateOrder.isEmpty())
-        text += import.dateOrder + u'\n';
-    text += u'\n' + tr("%1 readings will be added, each in its place by date.").arg(merged.added) + u'\n';
-    if (merged.duplicates > 0)
-        text += tr("%1 readings are in the log already (the same date and weight) and are left out.").arg(merged.duplicates) + u'\n';
-    for (const LogRow& r : import.rows)
-        text += QStringLiteral("  ") + QString(r.line()).replace(u'\t', QStringLiteral("   ")) + u'\n';
-    if (!import.rejected.isEmpty()) {
-        text += u'\n' + tr("%1 lines will not be imported:").arg(import.rejected.size()) + u'\n';
-        for (const Csv::Rejected& r : import.rejected)
-            text += tr("  line %1: %2 (%3)").arg(r.line).arg(r.reason, r.text) + u'\n';
-    }
-    auto* list = new QPlainTextEdit(text, &preview);
-    list->setObjectName(QStringLiteral("PreviewText"));
-    list->setReadOnly(true);
-    list->setMinimumSize(520, 280);
-    layout->addWidget(list);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, &preview);
-    QPushButton* add = buttons->addButton(tr("Add %1 Readings").arg(merged.added), QDialogButtonBox::AcceptRole);
-    add->setObjectName(QStringLiteral("AddRows"));
-    add->setEnabled(merged.added > 0);
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("Cancel"));
-    connect(buttons, &QDialogButtonBox::accepted, &preview, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, &preview, &QDialog::reject);
-    layout->addWidget(buttons);
+    ImportPreview preview(this, import, merged);
     if (preview.exec() == QDialog::Accepted)
         emit readingsImported(import.rows, QFileInfo(path).fileName());
 }
