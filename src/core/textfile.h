@@ -40,6 +40,11 @@ QByteArray toWindows1252(QStringView text, bool* ok);
 // success; on failure the old file is untouched.
 QString replaceFile(const QString& path, QByteArrayView content);
 
+// A write past the file-size limit (ulimit -f) then fails with EFBIG, and
+// replaceFile reports it like a full disk, instead of the limit's signal
+// (SIGXFSZ) ending the program with the change unsaved. Called once at start.
+void ignoreFileSizeSignal();
+
 // Calls f(line) for every non-empty line of data. A line ends with LF, CRLF
 // or a lone CR (the line end of some older systems); files are written with
 // LF. A cell can therefore never hold a CR: it would not read back.
