@@ -17,6 +17,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -277,6 +278,11 @@ Taken take(const QString& reason, const QDateTime& now, const QHash<QString, QBy
     removeTree(building);
     if (!QDir().mkpath(building))
         return {{}, QFile::tr("The folder %1 cannot be created.").arg(QDir::toNativeSeparators(building))};
+    // Locked while it is being filled: a start that clears what dead runs
+    // left sees that this one is still being made.
+    const Descriptor lock(openFolder(AT_FDCWD, building));
+    if (lock.fd >= 0)
+        ::flock(lock.fd, LOCK_EX);
     const auto fail = [&](const QString& error) {
         removeTree(building);
         return Taken{{}, error};
@@ -429,6 +435,33 @@ QString restore(const Snapshot& snapshot)
             return QStringLiteral("%1: %2").arg(file, gone.errorString());
     }
     return {};
+}
+
+QStringList removeLeftovers(const QDateTime& started)
+{
+    QStringList removed =
+        core::removeAbandonedTemporaries(core::preferencesFolder(), isDataFileName, started);
+    const QString base = folder();
+    const Descriptor snapshots(openFolder(AT_FDCWD, base));
+    if (snapshots.fd < 0)
+        return removed;
+    const qint64 before = started.toMSecsSinceEpoch();
+    for (const QString& name :
+         QDir(base).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        if (!name.startsWith(u'.') || !name.endsWith(incompleteSuffix) || !timeOf(name.mid(1)).isValid())
+            continue;
+        // Opened as itself (never through a link); locked while a live run
+        // still fills it.
+        const Descriptor open(openFolder(snapshots.fd, name));
+        struct stat info = {};
+        if (open.fd < 0 || ::fstat(open.fd, &info) != 0 ||
+            qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000 >= before ||
+            ::flock(open.fd, LOCK_EX | LOCK_NB) != 0)
+            continue;
+        if (removeTree(snapshots.fd, name))
+            removed << QDir(base).filePath(name);
+    }
+    return removed;
 }
 
 } // namespace Snapshots

@@ -85,4 +85,11 @@ Change compare(const Snapshot& snapshot);
 // the first failure.
 QString restore(const Snapshot& snapshot);
 
+// What runs that ended before `started` left behind: the temporary files of
+// the saves they were making in the preferences folder, and the snapshots
+// they were making. What a live run is writing is locked and stays; only
+// regular files and folders go, never through a link. Returns the paths
+// removed. Called once at start, with the time the run started.
+QStringList removeLeftovers(const QDateTime& started);
+
 } // namespace Snapshots

@@ -25,7 +25,10 @@
 #include <QSet>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace testing;
 
@@ -62,6 +65,14 @@ void writeFile(const QString& path, const QByteArray& content)
 {
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly) && f.write(content) == content.size());
+}
+
+// The last change of a file, a folder or a link itself.
+void setModified(const QString& path, const QDateTime& when)
+{
+    const qint64 ms = when.toMSecsSinceEpoch();
+    const timespec times[2] = {{time_t(ms / 1000), 0}, {time_t(ms / 1000), 0}};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW), 0);
 }
 
 ino_t inodeOf(const QString& path)
@@ -487,6 +498,83 @@ private slots:
 
         QVERIFY(Snapshots::take(QStringLiteral("later"), at(2027, 1, 20)).error.isEmpty());
         QCOMPARE(reasons(), QStringList({"later", "second", "first"}));
+    }
+
+    // At start, what dead runs left goes: the temporary files of the saves
+    // they were making and the snapshots they were making. What a live run
+    // writes, what is not ours and what a link leads to stays.
+    void leftovers_data()
+    {
+        QTest::addColumn<bool>("inSnapshots"); // else in the preferences folder
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("old"); // last changed before the run started
+        QTest::addColumn<bool>("removed");
+        const QString logTemp = QStringLiteral(".tarnwell-Ann Lee.txt.a1B2c3");
+        const QString making = QStringLiteral(".2026-12-01T10-00-00.incomplete");
+        QTest::newRow("a log's temporary") << false << logTemp << "file" << true << true;
+        QTest::newRow("the accounts file's") << false << "tarnwell-accounts.txt.Zz9Yy8"
+                                             << "file" << true << true;
+        QTest::newRow("the units file's") << false << "tarnwell-units.ini.QwErTy"
+                                          << "file" << true << true;
+        QTest::newRow("written since the start") << false << logTemp << "file" << false << false;
+        QTest::newRow("a save under way") << false << logTemp << "locked" << true << false;
+        QTest::newRow("a link") << false << logTemp << "link" << true << false;
+        QTest::newRow("a folder") << false << logTemp << "folder" << true << false;
+        QTest::newRow("another program's") << false << "notes.txt.a1B2c3"
+                                           << "file" << true << false;
+        QTest::newRow("a conflict copy's")
+            << false << ".tarnwell-Ann Lee (conflicted copy 2026-12-01 101010).txt.a1B2c3"
+            << "file" << true << false;
+        QTest::newRow("five characters") << false << "tarnwell-accounts.txt.a1B2c"
+                                         << "file" << true << false;
+        QTest::newRow("a snapshot being made") << true << making << "folder" << true << true;
+        QTest::newRow("made by a live run") << true << making << "locked" << true << false;
+        QTest::newRow("made since the start") << true << making << "folder" << false << false;
+        QTest::newRow("a link to a folder") << true << making << "link" << true << false;
+        QTest::newRow("a finished snapshot") << true << "2026-12-01T10-00-00"
+                                             << "folder" << true << false;
+    }
+    void leftovers()
+    {
+        QFETCH(bool, inSnapshots);
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(bool, old);
+        QFETCH(bool, removed);
+        QTemporaryDir victim;
+        writeFile(victim.filePath(QStringLiteral("notes.txt")), "keep\n");
+        const QString folder = inSnapshots ? Snapshots::folder() : prefs->path();
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = QDir(folder).filePath(name);
+        const QDateTime started = QDateTime::currentDateTime().addSecs(-60);
+
+        int lock = -1;
+        if (kind == u"link") {
+            QVERIFY(QFile::link(inSnapshots ? victim.path() : victim.filePath(QStringLiteral("notes.txt")),
+                                path));
+        } else if (inSnapshots || kind == u"folder") {
+            QVERIFY(QDir().mkpath(path));
+            writeFile(QDir(path).filePath(annLog), "12-01-26\t131\t\n");
+            QVERIFY(QFile::link(victim.path(), QDir(path).filePath(QStringLiteral("elsewhere"))));
+            if (kind == u"locked")
+                lock = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY);
+        } else {
+            writeFile(path, "half a log");
+            if (kind == u"locked")
+                lock = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+        }
+        if (kind == u"locked")
+            QCOMPARE(::flock(lock, LOCK_EX), 0);
+        if (old)
+            setModified(path, started.addSecs(-3600));
+
+        const QStringList gone = Snapshots::removeLeftovers(started);
+        if (lock >= 0)
+            ::close(lock);
+        QCOMPARE(gone, removed ? QStringList{path} : QStringList());
+        QCOMPARE(isThere(path), !removed);
+        QCOMPARE(treeOf(victim.path()), (QMap<QString, QByteArray>{{QStringLiteral("notes.txt"), "keep\n"}}));
     }
 };
 
