@@ -1,6 +1,7 @@
 #include "backup/snapshots.h"
 
 #include "accounts/accountsfile.h"
+#include "accounts/memberunits.h"
 #include "core/textfile.h"
 #include "log/logfile.h"
 #include "tables/weighttable.h"
@@ -8,12 +9,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <map>
 
-#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace Snapshots {
 
@@ -21,48 +27,183 @@ namespace {
 
 const QString reasonFile = QStringLiteral("reason.txt");
 const QString nameFormat = QStringLiteral("yyyy-MM-dd'T'HH-mm-ss");
+const QString incompleteSuffix = QStringLiteral(".incomplete");
+// reason.txt: the reason on the first line, then this and the snapshot's
+// place in the order they were made.
+const QByteArray madeKey = "made ";
 
 QDateTime timeOf(const QString& folderName)
 {
     return QDateTime::fromString(folderName.left(19), nameFormat);
 }
 
+// A descriptor closed with its scope.
+struct Descriptor {
+    int fd = -1;
+    explicit Descriptor(int f)
+        : fd(f)
+    {
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+// A folder, opened as itself: a link, even to a folder, is not opened.
+int openFolder(int in, const QString& name)
+{
+    return ::openat(in, QFile::encodeName(name).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+// A regular file of a snapshot: never read through a link, never anything
+// but a file. `in` is a folder's descriptor or AT_FDCWD.
+core::FileRead readOwn(int in, const QString& name)
+{
+    core::FileRead result;
+    const Descriptor file(
+        ::openat(in, QFile::encodeName(name).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (file.fd < 0 && errno == ENOENT)
+        return result;
+    result.status = core::FileRead::Failed;
+    struct stat info = {};
+    if (file.fd < 0 && errno != ELOOP) {
+        result.error = core::systemReason(errno);
+        return result;
+    }
+    if (file.fd < 0 || ::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        info.st_size > core::maxFileBytes) {
+        result.error = QFile::tr("It is not a regular file.");
+        return result;
+    }
+    QFile read;
+    if (!read.open(file.fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
+        result.error = read.errorString();
+        return result;
+    }
+    result.data = read.read(core::maxFileBytes);
+    if (read.error() != QFileDevice::NoError) {
+        result.error = read.errorString();
+        result.data.clear();
+        return result;
+    }
+    result.status = core::FileRead::Read;
+    return result;
+}
+
+core::FileRead readOwn(const QString& path)
+{
+    return readOwn(AT_FDCWD, path);
+}
+
 bool sameBytes(const QString& path, const QByteArray& content)
 {
-    const QFileInfo info(path);
-    return info.isFile() && info.size() == content.size() && core::readFile(path).data == content;
+    if (QFileInfo(path).size() != content.size())
+        return false; // the usual case, told without reading
+    const core::FileRead own = readOwn(path);
+    return own.status == core::FileRead::Read && own.data == content;
 }
 
-// A second name for an existing file; false where the file system has none.
+// A second name for an existing file (not for a link's target); false where
+// the file system has none.
 bool hardLink(const QString& existing, const QString& name)
 {
-#ifdef Q_OS_UNIX
-    return ::link(QFile::encodeName(existing).constData(), QFile::encodeName(name).constData()) == 0;
-#else
-    Q_UNUSED(existing);
-    Q_UNUSED(name);
-    return false;
-#endif
+    return ::linkat(AT_FDCWD, QFile::encodeName(existing).constData(), AT_FDCWD,
+                    QFile::encodeName(name).constData(), 0) == 0;
 }
 
-QString firstLine(const QByteArray& text)
+// Removes the folder `name` in the folder `in` and all it holds. A link is
+// removed as a link: nothing outside the folder is touched, and a link in
+// the folder's place is not removed at all. False when anything stays.
+bool removeTree(int in, const QString& name)
 {
-    QString line;
-    core::forEachLine(text, [&](QByteArrayView l) {
-        if (line.isEmpty())
-            line = QString::fromUtf8(l);
-    });
-    return line;
+    const QByteArray encoded = QFile::encodeName(name);
+    {
+        const int fd = openFolder(in, name);
+        if (fd < 0)
+            return false;
+        DIR* dir = ::fdopendir(fd);
+        if (!dir) {
+            ::close(fd);
+            return false;
+        }
+        QList<QByteArray> entries;
+        while (const dirent* entry = ::readdir(dir))
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                entries << QByteArray(entry->d_name);
+        bool whole = true;
+        for (const QByteArray& entry : std::as_const(entries)) {
+            struct stat info = {};
+            if (::fstatat(fd, entry.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+                whole = false;
+            else if (S_ISDIR(info.st_mode))
+                whole = removeTree(fd, QFile::decodeName(entry)) && whole;
+            else if (::unlinkat(fd, entry.constData(), 0) != 0)
+                whole = false;
+        }
+        ::closedir(dir); // closes fd
+        if (!whole)
+            return false;
+    }
+    return ::unlinkat(in, encoded.constData(), AT_REMOVEDIR) == 0;
 }
 
-QList<Member> membersIn(const QString& folder)
+bool removeTree(const QString& path)
 {
+    return removeTree(AT_FDCWD, path);
+}
+
+struct About {
+    QString reason;
+    qint64 made = 0;
+};
+
+About aboutOf(const QString& snapshotFolder)
+{
+    const QByteArray text = readOwn(snapshotFolder + u'/' + reasonFile).data;
+    About about;
+    const qsizetype end = text.indexOf('\n');
+    about.reason = QString::fromUtf8(QByteArrayView(text).first(end < 0 ? text.size() : end)).trimmed();
+    if (end >= 0)
+        core::forEachLine(QByteArrayView(text).sliced(end + 1), [&](QByteArrayView line) {
+            bool ok = false;
+            if (line.startsWith(madeKey))
+                if (const qint64 made = line.sliced(madeKey.size()).toLongLong(&ok); ok && made > 0)
+                    about.made = made;
+        });
+    return about;
+}
+
+// A sync tool's copy of a file it could not merge: Syncthing's
+// "name.sync-conflict-20261201-101010-ABCDEF.txt", Dropbox's and Nextcloud's
+// "name (conflicted copy 2026-12-01 101010).txt" (or "(Ann's conflicted
+// copy ...)"), ownCloud's "name_conflict-20261201-101010.txt" and Seafile's
+// "name (SFConflict ann@example.com 2026-12-01-10-10-10).txt".
+bool isConflictCopy(const QString& name)
+{
+    static const QRegularExpression copy(
+        QStringLiteral(R"(\.sync-conflict-\d{8}-\d{6}(-\w+)?\.|\([^()]*conflicted copy [^()]*\)|)"
+                       R"(_conflict-\d{8}-\d{6}\.|\(SFConflict [^()]*\))"),
+        QRegularExpression::CaseInsensitiveOption);
+    return copy.match(name).hasMatch();
+}
+
+// Reads the household's files either as they are (the preferences folder,
+// where a log may be a link into a synced folder) or as a snapshot holds
+// them (its own regular files only).
+QList<Member> membersIn(const QString& folder, bool ownFilesOnly)
+{
+    const auto read = [ownFilesOnly](const QString& path) {
+        return ownFilesOnly ? readOwn(path) : core::readFile(path);
+    };
     QList<Member> out;
     const QDir dir(folder);
-    for (const MemberRecord& m : AccountsFile::parse(core::readFile(dir.filePath(AccountsFile::fileName())).data)) {
+    for (const MemberRecord& m : AccountsFile::parse(read(dir.filePath(AccountsFile::fileName())).data)) {
         const QString log = dir.filePath(LogFile::fileName(m.name()));
-        const int readings =
-            LogFile::isUsableName(m.name()) ? int(LogFile::parse(core::readFile(log).data).size()) : 0;
+        const int readings = LogFile::isUsableName(m.name()) ? int(LogFile::parse(read(log).data).size()) : 0;
         out.append({m.name(), readings});
     }
     return out;
@@ -76,16 +217,22 @@ QString folder()
         .filePath(QStringLiteral("tarnwell/backups"));
 }
 
+bool isDataFileName(const QString& name)
+{
+    static const QRegularExpression log =
+        QRegularExpression::fromWildcard(LogFile::fileName(QStringLiteral("*")), Qt::CaseSensitive);
+    return name == AccountsFile::fileName() || name == WeightTables::fileName(TableKind::Adult) ||
+           name == WeightTables::fileName(TableKind::Youth) || name == MemberUnits::fileName() ||
+           (log.match(name).hasMatch() && !isConflictCopy(name));
+}
+
 QStringList dataFiles()
 {
-    QStringList names = {AccountsFile::fileName(), WeightTables::fileName(TableKind::Adult),
-                         WeightTables::fileName(TableKind::Youth)};
     const QDir prefs(core::preferencesFolder());
-    names += prefs.entryList({LogFile::fileName(QStringLiteral("*"))}, QDir::Files | QDir::Hidden, QDir::Name);
     QStringList out;
-    for (const QString& name : std::as_const(names)) {
+    for (const QString& name : prefs.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
         const QFileInfo info(prefs.filePath(name));
-        if (info.isFile() && !info.isSymLink())
+        if (isDataFileName(name) && info.isFile() && !info.isSymLink())
             out << name;
     }
     return out;
@@ -93,20 +240,29 @@ QStringList dataFiles()
 
 QList<Member> Snapshot::members() const
 {
-    return membersIn(path);
+    return membersIn(path, true);
 }
 
 QList<Snapshot> list()
 {
     QList<Snapshot> out;
     const QDir dir(folder());
-    for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::Reversed)) {
-        const QDateTime when = timeOf(name);
-        if (!when.isValid())
-            continue; // not a snapshot (one being made, or the user's own)
-        out.append({dir.filePath(name), when, firstLine(core::readFile(dir.filePath(name + u'/' + reasonFile)).data)});
+    for (const QFileInfo& entry : dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        const QDateTime when = timeOf(entry.fileName());
+        if (!when.isValid() || entry.isSymLink() || entry.isJunction())
+            continue; // not a snapshot (one being made, the user's own, or a link)
+        const About about = aboutOf(entry.filePath());
+        out.append({entry.filePath(), when, about.reason, about.made});
     }
-    std::stable_sort(out.begin(), out.end(), [](const Snapshot& a, const Snapshot& b) { return a.when > b.when; });
+    // Those that were counted in the order made, the newest first; before
+    // them the older ones by their time.
+    std::sort(out.begin(), out.end(), [](const Snapshot& a, const Snapshot& b) {
+        if (a.made != b.made)
+            return a.made > b.made;
+        if (a.when != b.when)
+            return a.when > b.when;
+        return a.path > b.path;
+    });
     return out;
 }
 
@@ -118,12 +274,17 @@ Taken take(const QString& reason, const QDateTime& now, const QHash<QString, QBy
     QString name = now.toString(nameFormat);
     for (int n = 2; base.exists(name); ++n)
         name = now.toString(nameFormat) + u'-' + QString::number(n);
-    const QString building = base.filePath(u'.' + name + QStringLiteral(".incomplete"));
-    QDir(building).removeRecursively();
+    const QString building = base.filePath(u'.' + name + incompleteSuffix);
+    removeTree(building);
     if (!QDir().mkpath(building))
         return {{}, QFile::tr("The folder %1 cannot be created.").arg(QDir::toNativeSeparators(building))};
+    // Locked while it is being filled: a start that clears what dead runs
+    // left sees that this one is still being made.
+    const Descriptor lock(openFolder(AT_FDCWD, building));
+    if (lock.fd >= 0)
+        ::flock(lock.fd, LOCK_EX);
     const auto fail = [&](const QString& error) {
-        QDir(building).removeRecursively();
+        removeTree(building);
         return Taken{{}, error};
     };
 
@@ -152,7 +313,10 @@ Taken take(const QString& reason, const QDateTime& now, const QHash<QString, QBy
         if (const QString error = core::replaceFile(copy, live.data); !error.isEmpty())
             return fail(QStringLiteral("%1: %2").arg(file, error));
     }
-    if (const QString error = core::replaceFile(QDir(building).filePath(reasonFile), reason.toUtf8() + '\n');
+    const qint64 order = earlier.isEmpty() ? 1 : earlier.first().made + 1;
+    if (const QString error =
+            core::replaceFile(QDir(building).filePath(reasonFile),
+                              reason.toUtf8() + '\n' + madeKey + QByteArray::number(order) + '\n');
         !error.isEmpty())
         return fail(error);
     const QString made = base.filePath(name);
@@ -193,19 +357,28 @@ QList<QDateTime> pruned(const QList<QDateTime>& times, const QDateTime& now)
 
 void prune(const QDateTime& now)
 {
-    const QList<Snapshot> all = list();
+    const QList<Snapshot> all = list(); // the one made last first
     QList<QDateTime> times;
-    for (const Snapshot& s : all)
-        times << s.when;
+    QDateTime next = now; // when the snapshot made after this one was made
+    for (const Snapshot& s : all) {
+        // Dated in the future: the clock was ahead. It was made before the
+        // next one, so it goes with the older ones of that one's week.
+        const QDateTime t = s.when > now ? next.addSecs(-1) : s.when;
+        times << t;
+        next = std::min(next, t);
+    }
     const QList<QDateTime> gone = pruned(times, now);
-    for (const Snapshot& s : all)
-        if (gone.contains(s.when))
-            QDir(s.path).removeRecursively();
+    const Descriptor base(openFolder(AT_FDCWD, folder()));
+    if (base.fd < 0)
+        return;
+    for (qsizetype i = 0; i < all.size(); ++i)
+        if (gone.contains(times[i]))
+            removeTree(base.fd, QFileInfo(all[i].path).fileName());
 }
 
 Change compare(const Snapshot& snapshot)
 {
-    const QList<Member> then = snapshot.members(), now = membersIn(core::preferencesFolder());
+    const QList<Member> then = snapshot.members(), now = membersIn(core::preferencesFolder(), false);
     Change change;
     const auto find = [](const QList<Member>& in, const QString& name) -> const Member* {
         for (const Member& m : in)
@@ -228,24 +401,67 @@ Change compare(const Snapshot& snapshot)
 
 QString restore(const Snapshot& snapshot)
 {
-    const QDir from(snapshot.path), prefs(core::preferencesFolder());
-    QStringList held = from.entryList(QDir::Files | QDir::Hidden);
-    held.removeOne(reasonFile);
-    for (const QString& file : std::as_const(held)) {
-        const core::FileRead copy = core::readFile(from.filePath(file));
+    const QDir prefs(core::preferencesFolder());
+    const Descriptor from(openFolder(AT_FDCWD, snapshot.path));
+    if (from.fd < 0) {
+        const QString reason = core::systemReason(errno);
+        return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(snapshot.path), reason);
+    }
+    // Every file read before any is replaced: a snapshot that cannot come
+    // back whole changes nothing.
+    QStringList held;
+    QList<QByteArray> copies;
+    for (const QString& file :
+         QDir(snapshot.path)
+             .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (!isDataFileName(file))
+            continue;
+        const core::FileRead copy = readOwn(from.fd, file);
         if (copy.status != core::FileRead::Read)
             return QStringLiteral("%1: %2").arg(file, copy.error);
-        if (const QString error = core::replaceFile(prefs.filePath(file), copy.data); !error.isEmpty())
-            return QStringLiteral("%1: %2").arg(file, error);
+        held << file;
+        copies << copy.data;
     }
+    for (qsizetype i = 0; i < held.size(); ++i)
+        if (const QString error = core::replaceFile(prefs.filePath(held[i]), copies[i]); !error.isEmpty())
+            return QStringLiteral("%1: %2").arg(held[i], error);
     for (const QString& file : dataFiles()) {
-        if (held.contains(file))
+        // The units are how members see their weights, not data: a snapshot
+        // made before they were kept takes nobody's choice away.
+        if (held.contains(file) || file == MemberUnits::fileName())
             continue;
         QFile gone(prefs.filePath(file));
         if (!gone.remove())
             return QStringLiteral("%1: %2").arg(file, gone.errorString());
     }
     return {};
+}
+
+QStringList removeLeftovers(const QDateTime& started)
+{
+    QStringList removed =
+        core::removeAbandonedTemporaries(core::preferencesFolder(), isDataFileName, started);
+    const QString base = folder();
+    const Descriptor snapshots(openFolder(AT_FDCWD, base));
+    if (snapshots.fd < 0)
+        return removed;
+    const qint64 before = started.toMSecsSinceEpoch();
+    for (const QString& name :
+         QDir(base).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        if (!name.startsWith(u'.') || !name.endsWith(incompleteSuffix) || !timeOf(name.mid(1)).isValid())
+            continue;
+        // Opened as itself (never through a link); locked while a live run
+        // still fills it.
+        const Descriptor open(openFolder(snapshots.fd, name));
+        struct stat info = {};
+        if (open.fd < 0 || ::fstat(open.fd, &info) != 0 ||
+            qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000 >= before ||
+            ::flock(open.fd, LOCK_EX | LOCK_NB) != 0)
+            continue;
+        if (removeTree(snapshots.fd, name))
+            removed << QDir(base).filePath(name);
+    }
+    return removed;
 }
 
 } // namespace Snapshots

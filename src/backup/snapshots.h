@@ -15,8 +15,12 @@ namespace Snapshots {
 QString folder();
 
 // The household's files in the preferences folder: the accounts file, the two
-// weight tables and every member log (regular files only).
+// weight tables, the members' units and every member log (regular files
+// only, never a link). A sync tool's conflict copy of a log is not one of
+// them: snapshots and restores leave it alone.
 QStringList dataFiles();
+// Whether a file of that name in the preferences folder is one of those.
+bool isDataFileName(const QString& name);
 
 struct Member {
     QString name;
@@ -25,14 +29,18 @@ struct Member {
 };
 
 struct Snapshot {
-    QString path; // the snapshot's folder
-    QDateTime when;
+    QString path;   // the snapshot's folder
+    QDateTime when; // what the clock said when it was made
     QString reason;
+    // Its place in the order the snapshots were made, counted from 1; 0 for
+    // one made before they were counted, which came before all the others.
+    qint64 made = 0;
     // The members of its accounts file, with the readings of each log.
     QList<Member> members() const;
 };
 
-// Every snapshot, newest first.
+// Every snapshot, the one made last first. Only real folders count: a link
+// or a file among them is no snapshot and is never followed.
 QList<Snapshot> list();
 
 struct Taken {
@@ -49,6 +57,10 @@ Taken take(const QString& reason, const QDateTime& now, const QHash<QString, QBy
 // snapshot of the last 14 days stays, then the newest of each week for
 // 3 months, then the newest of each month for 2 years; nothing older.
 QList<QDateTime> pruned(const QList<QDateTime>& times, const QDateTime& now);
+// Removes what pruned() gives for the snapshots' times. A snapshot dated
+// after `now` (made while the clock was ahead) counts as a moment older than
+// the one made after it. Nothing is removed through a link: a link inside a
+// snapshot goes, its target stays as it is.
 void prune(const QDateTime& now);
 
 // What restoring a snapshot would change.
@@ -66,8 +78,18 @@ Change compare(const Snapshot& snapshot);
 
 // Puts the snapshot's files back in place of the present ones (each file
 // replaced atomically; data files the snapshot does not hold are removed).
+// Only the household's data files come back, and only regular files: other
+// names in the snapshot are left where they are, and a data file that is a
+// link (or anything but a file) stops the restore before anything changes.
 // The caller takes a snapshot of the present first. Empty, or the reason of
 // the first failure.
 QString restore(const Snapshot& snapshot);
+
+// What runs that ended before `started` left behind: the temporary files of
+// the saves they were making in the preferences folder, and the snapshots
+// they were making. What a live run is writing is locked and stays; only
+// regular files and folders go, never through a link. Returns the paths
+// removed. Called once at start, with the time the run started.
+QStringList removeLeftovers(const QDateTime& started);
 
 } // namespace Snapshots

@@ -6,8 +6,11 @@
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -119,6 +122,9 @@ QString replaceFile(const QString& path, QByteArrayView content)
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
         return systemReason(errno);
+    // Held until the file is closed: a start that clears what dead runs left
+    // sees that this one is being written.
+    ::flock(fd, LOCK_EX);
     // The new file takes the permissions of the one it replaces, or the usual ones.
     struct stat old = {};
     mode_t mode = 0;
@@ -163,6 +169,61 @@ QString replaceFile(const QString& path, QByteArrayView content)
         return systemReason(error);
     }
     return {};
+}
+
+bool isTemporaryName(const QString& name, QString* target)
+{
+    // mkstemp's "XXXXXX": six of A-Z, a-z and 0-9.
+    constexpr qsizetype random = 6;
+    if (name.size() <= random + 1 || name[name.size() - random - 1] != u'.')
+        return false;
+    for (const QChar c : QStringView(name).last(random))
+        if (!(c.unicode() < 128 && c.isLetterOrNumber()))
+            return false;
+    if (target)
+        *target = name.chopped(random + 1);
+    return true;
+}
+
+QStringList removeAbandonedTemporaries(const QString& folder, bool (*isOurs)(const QString& fileName),
+                                       const QDateTime& before)
+{
+    QStringList removed;
+    const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        return removed;
+    const qint64 limit = before.toMSecsSinceEpoch();
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        QString target;
+        if (!isTemporaryName(name, &target) || !isOurs(target))
+            continue;
+        const QByteArray encoded = QFile::encodeName(name);
+        // Not through a link (ELOOP), and not waiting on a pipe.
+        const int fd = ::openat(dir, encoded.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat opened = {}, named = {};
+        const bool abandoned =
+            ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
+            qint64(opened.st_mtim.tv_sec) * 1000 + opened.st_mtim.tv_nsec / 1000000 < limit &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            // The name still leads to the file looked at.
+            ::fstatat(dir, encoded.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+        if (abandoned && ::unlinkat(dir, encoded.constData(), 0) == 0)
+            removed << QDir(folder).filePath(name);
+        ::close(fd);
+    }
+    ::close(dir);
+    return removed;
+}
+
+void ignoreFileSizeSignal()
+{
+    struct sigaction ignore = {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGXFSZ, &ignore, nullptr);
 }
 
 QStringList splitFields(QByteArrayView line, int columns, QString* tail)

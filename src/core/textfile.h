@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -37,8 +38,27 @@ QByteArray toWindows1252(QStringView text, bool* ok);
 // that is renamed over the old one only once it is completely written and on
 // the disk, so a crash or a full disk never leaves a half-written file.
 // Returns the operating system's reason on failure, an empty text on
-// success; on failure the old file is untouched.
+// success; on failure the old file is untouched. The temporary file, named
+// as isTemporaryName() tells, is locked (flock) while it is being written.
 QString replaceFile(const QString& path, QByteArrayView content);
+
+// Whether `name` is the name of one of replaceFile's temporary files: the
+// name of the file it replaces (set in `target`), a dot and six letters or
+// digits.
+bool isTemporaryName(const QString& name, QString* target = nullptr);
+
+// Removes replaceFile's temporary files that runs ended without removing
+// (killed in the middle of a save) from `folder`: those of files `isOurs`
+// accepts, regular files only (a link is neither followed nor removed), last
+// written before `before` and not locked by a save under way. Returns the
+// paths removed.
+QStringList removeAbandonedTemporaries(const QString& folder, bool (*isOurs)(const QString& fileName),
+                                       const QDateTime& before);
+
+// A write past the file-size limit (ulimit -f) then fails with EFBIG, and
+// replaceFile reports it like a full disk, instead of the limit's signal
+// (SIGXFSZ) ending the program with the change unsaved. Called once at start.
+void ignoreFileSizeSignal();
 
 // Calls f(line) for every non-empty line of data. A line ends with LF, CRLF
 // or a lone CR (the line end of some older systems); files are written with

@@ -289,20 +289,38 @@ Statistics statistics(const QList<Reading>& readings)
 
 QList<WeekMean> weeklyMeans(const QList<Reading>& readings)
 {
-    std::map<qint64, std::pair<double, int>> weeks;
+    struct Week {
+        double sum = 0, lowest = 0, highest = 0;
+        int count = 0;
+    };
+    std::map<qint64, Week> weeks;
     for (const Reading& r : readings) {
         const QDate d = dateOfDay(r.day);
         if (!d.isValid())
             continue;
-        auto& w = weeks[whole(dayOf(d.addDays(1 - d.dayOfWeek())))];
-        w.first += r.weight;
-        w.second += 1;
+        Week& w = weeks[whole(dayOf(d.addDays(1 - d.dayOfWeek())))];
+        w.sum += r.weight;
+        w.lowest = w.count == 0 ? r.weight : std::min(w.lowest, r.weight);
+        w.highest = w.count == 0 ? r.weight : std::max(w.highest, r.weight);
+        w.count += 1;
     }
     QList<WeekMean> out;
-    for (const auto& [monday, sum] : weeks)
-        out.append({monday, sum.first / sum.second, sum.second});
+    // The rounded sum can put the mean a hair outside the week's readings
+    // (three of 1.9 make 1.8999999999999997): it stays among them.
+    for (const auto& [monday, w] : weeks)
+        out.append({monday, std::clamp(w.sum / w.count, w.lowest, w.highest), w.count});
     return out;
 }
+
+namespace {
+// The multiples of `step` just around [low, high]. A product can round past
+// the end it should hold (95 × 0.02 is 1.9000000000000001, above 1.9): the
+// end is then the range's own, which is that multiple to within rounding.
+std::pair<double, double> onSteps(double low, double high, double step)
+{
+    return {std::min(std::floor(low / step) * step, low), std::max(std::ceil(high / step) * step, high)};
+}
+} // namespace
 
 Scale roundScale(double low, double high, int ticks)
 {
@@ -318,7 +336,8 @@ Scale roundScale(double low, double high, int ticks)
         if (step >= rough)
             break;
     }
-    return {std::floor(low / step) * step, std::ceil(high / step) * step, step};
+    const auto [from, to] = onSteps(low, high, step);
+    return {from, to, step};
 }
 
 WeightScale weightScale(double lowPounds, double highPounds, Units::Weight unit, int ticks)
@@ -339,11 +358,13 @@ WeightScale weightScale(double lowPounds, double highPounds, Units::Weight unit,
         }
         // Beyond ten stones a step: whole multiples of 140 lb.
         step = std::max(step, std::ceil(rough / 140) * 140);
-        s = {std::floor(lowPounds / step) * step, std::ceil(highPounds / step) * step, step};
+        const auto [from, to] = onSteps(lowPounds, highPounds, step);
+        s = {from, to, step};
     } else {
         s = roundScale(lowPounds * factor, highPounds * factor, ticks);
     }
-    WeightScale w{s.low / factor, s.high / factor, s.step, {}};
+    // Back in pounds the ends hold the range still, whatever the division rounds to.
+    WeightScale w{std::min(s.low / factor, lowPounds), std::max(s.high / factor, highPounds), s.step, {}};
     const qint64 count = std::min<qint64>(qint64(std::llround((s.high - s.low) / s.step)), 100);
     for (qint64 i = 0; i <= count; ++i)
         w.ticks << (s.low + double(i) * s.step) / factor;

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QDirIterator>
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
@@ -24,7 +25,10 @@
 #include <QSet>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace testing;
 
@@ -43,6 +47,44 @@ QMap<QString, QByteArray> filesIn(const QString& folder)
         if (f != u"reason.txt")
             out[f] = PrefsFolder::readFile(dir.filePath(f));
     return out;
+}
+
+// Every file under a folder and its subfolders, by relative path.
+QMap<QString, QByteArray> treeOf(const QString& folder)
+{
+    QMap<QString, QByteArray> out;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        out[QDir(folder).relativeFilePath(path)] = PrefsFolder::readFile(path);
+    }
+    return out;
+}
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(content) == content.size());
+}
+
+// The last change of a file, a folder or a link itself.
+void setModified(const QString& path, const QDateTime& when)
+{
+    const qint64 ms = when.toMSecsSinceEpoch();
+    const timespec times[2] = {{time_t(ms / 1000), 0}, {time_t(ms / 1000), 0}};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW), 0);
+}
+
+ino_t inodeOf(const QString& path)
+{
+    struct stat s = {};
+    ::lstat(QFile::encodeName(path).constData(), &s);
+    return s.st_ino;
+}
+
+bool isThere(const QString& path)
+{
+    return QFileInfo::exists(path) || QFileInfo(path).isSymLink();
 }
 } // namespace
 
@@ -329,6 +371,210 @@ private slots:
         QCOMPARE(prefs->read(accounts), annLine + bobLine); // the members stay as they are
         QCOMPARE(newest().reason, QStringLiteral("before moving 2 readings from Bob Lee to Ann Lee"));
         QLocale::setDefault(QLocale::c());
+    }
+
+    // Whatever lies among the snapshots, only real snapshot folders are
+    // listed, pruned and restored from. No link is followed, so what a link
+    // leads to keeps every byte; names that are not the household's never
+    // reach the preferences folder; a sync tool's conflict copies stay.
+    void plantedEntries_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("snapshot"); // a real one: listed, restored from, then pruned
+        QTest::addColumn<bool>("restores");
+        QTest::newRow("link to a folder") << "folder link" << false << false;
+        QTest::newRow("link to a file") << "file link" << false << false;
+        QTest::newRow("file with a snapshot's name") << "file" << false << false;
+        QTest::newRow("old snapshot with foreign files") << "foreign files" << true << true;
+        QTest::newRow("old snapshot with a linked log") << "linked log" << true << false;
+    }
+    void plantedEntries()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, snapshot);
+        QFETCH(bool, restores);
+        const QString syncthing =
+            QStringLiteral(".tarnwell-Ann Lee.sync-conflict-20261201-101010-ABCDEF.txt");
+        const QString dropbox = QStringLiteral(".tarnwell-Ann Lee (conflicted copy 2026-12-01 101010).txt");
+        prefs->write(accounts, annLine + bobLine);
+        prefs->write(annLog, "12-09-26\t129\t\n");
+        prefs->write(bobLog, "12-08-26\t178\t\n");
+        prefs->write(syncthing, "12-10-26\t128\tfrom the laptop\n");
+        prefs->write(dropbox, "12-11-26\t127\tfrom the desktop\n");
+
+        QTemporaryDir victim;
+        const QString victimFile = victim.filePath(QStringLiteral("notes.txt"));
+        writeFile(victimFile, "12-01-26\t1\t\n");
+        QVERIFY(QDir(victim.path()).mkdir(QStringLiteral("sub")));
+        writeFile(victim.filePath(QStringLiteral("sub/deep.txt")), "deep\n");
+        const QMap<QString, QByteArray> victimBytes = treeOf(victim.path());
+
+        QVERIFY(QDir().mkpath(Snapshots::folder()));
+        const QString planted = QDir(Snapshots::folder()).filePath(QStringLiteral("2020-01-01T00-00-00"));
+        const QDir in(planted);
+        if (entry == u"folder link") {
+            QVERIFY(QFile::link(victim.path(), planted));
+        } else if (entry == u"file link") {
+            QVERIFY(QFile::link(victimFile, planted));
+        } else if (entry == u"file") {
+            writeFile(planted, "not a snapshot\n");
+        } else {
+            QVERIFY(QDir().mkpath(planted));
+            writeFile(in.filePath(QStringLiteral("reason.txt")), "by hand\n");
+            writeFile(in.filePath(accounts), entry == u"linked log" ? annLine + bobLine : annLine);
+            writeFile(in.filePath(annLog), "12-01-26\t131\tthen\n");
+            writeFile(in.filePath(QStringLiteral("evil.sh")), "#!/bin/sh\n");
+            writeFile(in.filePath(QStringLiteral("tarnwell.lock")), "1\n");
+            writeFile(in.filePath(syncthing), "stale\n");
+            QVERIFY(QFile::link(victim.path(), in.filePath(QStringLiteral("sub"))));
+            if (entry == u"linked log")
+                QVERIFY(QFile::link(victimFile, in.filePath(bobLog)));
+        }
+        const QMap<QString, QByteArray> before = live();
+
+        const QList<Snapshots::Snapshot> all = Snapshots::list();
+        QCOMPARE(all.size(), snapshot ? 1 : 0);
+        if (snapshot) {
+            QCOMPARE(all[0].path, planted);
+            // Counted without reading through the link.
+            QList<Snapshots::Member> members = {{QStringLiteral("Ann Lee"), 1}};
+            if (entry == u"linked log")
+                members.append({QStringLiteral("Bob Lee"), 0});
+            QCOMPARE(all[0].members(), members);
+            const QString error = Snapshots::restore(all[0]);
+            if (restores) {
+                QVERIFY2(error.isEmpty(), qPrintable(error));
+                QMap<QString, QByteArray> expected = before;
+                expected[accounts] = annLine;
+                expected[annLog] = "12-01-26\t131\tthen\n";
+                expected.remove(bobLog);
+                QCOMPARE(live(), expected);
+            } else {
+                QVERIFY2(error.startsWith(bobLog + QStringLiteral(": ")), qPrintable(error));
+                QCOMPARE(live(), before);
+            }
+        }
+
+        // The next snapshot prunes: the real old one goes, anything else stays.
+        const Snapshots::Taken taken = Snapshots::take(QStringLiteral("now"), core::Clock::now());
+        QVERIFY2(taken.error.isEmpty(), qPrintable(taken.error));
+        QCOMPARE(isThere(planted), !snapshot);
+        if (entry.endsWith(u"link"))
+            QVERIFY(QFileInfo(planted).isSymLink());
+        QCOMPARE(Snapshots::list().size(), 1);
+        // It holds copies of the household's regular files only.
+        QMap<QString, QByteArray> held = live();
+        held.remove(syncthing);
+        held.remove(dropbox);
+        QCOMPARE(filesIn(taken.path), held);
+        for (const QString& f : held.keys())
+            QVERIFY(!QFileInfo(QDir(taken.path).filePath(f)).isSymLink());
+        QCOMPARE(treeOf(victim.path()), victimBytes);
+    }
+
+    // A snapshot made while the clock was ahead neither stands in for the
+    // one made last (files that did not change since are hard links to that
+    // one's) nor stays for ever: it is pruned with those of its real week.
+    void clockAhead()
+    {
+        const auto at = [](int year, int month, int day) {
+            return QDateTime(QDate(year, month, day), QTime(9, 30));
+        };
+        prefs->write(accounts, annLine + bobLine);
+        prefs->write(bobLog, "12-02-26\t180\t\n");
+        QVERIFY(Snapshots::take(QStringLiteral("ahead"), at(2027, 6, 1)).error.isEmpty());
+        prefs->write(bobLog, "12-02-26\t180\t\n12-12-26\t179\t\n");
+        const Snapshots::Taken first = Snapshots::take(QStringLiteral("first"), at(2026, 12, 13));
+        const Snapshots::Taken second = Snapshots::take(QStringLiteral("second"), at(2026, 12, 14));
+        QVERIFY(first.error.isEmpty() && second.error.isEmpty());
+        const auto reasons = [] {
+            QStringList out;
+            for (const Snapshots::Snapshot& s : Snapshots::list())
+                out << s.reason;
+            return out;
+        };
+        QCOMPARE(reasons(), QStringList({"second", "first", "ahead"}));
+        QCOMPARE(inodeOf(QDir(second.path).filePath(bobLog)), inodeOf(QDir(first.path).filePath(bobLog)));
+
+        QVERIFY(Snapshots::take(QStringLiteral("later"), at(2027, 1, 20)).error.isEmpty());
+        QCOMPARE(reasons(), QStringList({"later", "second", "first"}));
+    }
+
+    // At start, what dead runs left goes: the temporary files of the saves
+    // they were making and the snapshots they were making. What a live run
+    // writes, what is not ours and what a link leads to stays.
+    void leftovers_data()
+    {
+        QTest::addColumn<bool>("inSnapshots"); // else in the preferences folder
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("old"); // last changed before the run started
+        QTest::addColumn<bool>("removed");
+        const QString logTemp = QStringLiteral(".tarnwell-Ann Lee.txt.a1B2c3");
+        const QString making = QStringLiteral(".2026-12-01T10-00-00.incomplete");
+        QTest::newRow("a log's temporary") << false << logTemp << "file" << true << true;
+        QTest::newRow("the accounts file's") << false << "tarnwell-accounts.txt.Zz9Yy8"
+                                             << "file" << true << true;
+        QTest::newRow("the units file's") << false << "tarnwell-units.ini.QwErTy"
+                                          << "file" << true << true;
+        QTest::newRow("written since the start") << false << logTemp << "file" << false << false;
+        QTest::newRow("a save under way") << false << logTemp << "locked" << true << false;
+        QTest::newRow("a link") << false << logTemp << "link" << true << false;
+        QTest::newRow("a folder") << false << logTemp << "folder" << true << false;
+        QTest::newRow("another program's") << false << "notes.txt.a1B2c3"
+                                           << "file" << true << false;
+        QTest::newRow("a conflict copy's")
+            << false << ".tarnwell-Ann Lee (conflicted copy 2026-12-01 101010).txt.a1B2c3"
+            << "file" << true << false;
+        QTest::newRow("five characters") << false << "tarnwell-accounts.txt.a1B2c"
+                                         << "file" << true << false;
+        QTest::newRow("a snapshot being made") << true << making << "folder" << true << true;
+        QTest::newRow("made by a live run") << true << making << "locked" << true << false;
+        QTest::newRow("made since the start") << true << making << "folder" << false << false;
+        QTest::newRow("a link to a folder") << true << making << "link" << true << false;
+        QTest::newRow("a finished snapshot") << true << "2026-12-01T10-00-00"
+                                             << "folder" << true << false;
+    }
+    void leftovers()
+    {
+        QFETCH(bool, inSnapshots);
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(bool, old);
+        QFETCH(bool, removed);
+        QTemporaryDir victim;
+        writeFile(victim.filePath(QStringLiteral("notes.txt")), "keep\n");
+        const QString folder = inSnapshots ? Snapshots::folder() : prefs->path();
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = QDir(folder).filePath(name);
+        const QDateTime started = QDateTime::currentDateTime().addSecs(-60);
+
+        int lock = -1;
+        if (kind == u"link") {
+            QVERIFY(QFile::link(inSnapshots ? victim.path() : victim.filePath(QStringLiteral("notes.txt")),
+                                path));
+        } else if (inSnapshots || kind == u"folder") {
+            QVERIFY(QDir().mkpath(path));
+            writeFile(QDir(path).filePath(annLog), "12-01-26\t131\t\n");
+            QVERIFY(QFile::link(victim.path(), QDir(path).filePath(QStringLiteral("elsewhere"))));
+            if (kind == u"locked")
+                lock = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY);
+        } else {
+            writeFile(path, "half a log");
+            if (kind == u"locked")
+                lock = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+        }
+        if (kind == u"locked")
+            QCOMPARE(::flock(lock, LOCK_EX), 0);
+        if (old)
+            setModified(path, started.addSecs(-3600));
+
+        const QStringList gone = Snapshots::removeLeftovers(started);
+        if (lock >= 0)
+            ::close(lock);
+        QCOMPARE(gone, removed ? QStringList{path} : QStringList());
+        QCOMPARE(isThere(path), !removed);
+        QCOMPARE(treeOf(victim.path()), (QMap<QString, QByteArray>{{QStringLiteral("notes.txt"), "keep\n"}}));
     }
 };
 

@@ -9,6 +9,9 @@
 #include <QRandomGenerator>
 #include <QThread>
 
+#include <csignal>
+#include <sys/resource.h>
+
 class TestCrashSave : public QObject {
     Q_OBJECT
 private slots:
@@ -63,6 +66,38 @@ private slots:
               kills, sawA, sawB, interrupted);
         QVERIFY(sawA > 0 && sawB > 0); // both versions were seen after kills
         QVERIFY(interrupted > 0);      // and kills interrupted saves under way
+    }
+
+    // Past a file-size limit (ulimit -f) the save fails with the system's
+    // reason and the file keeps its last version; the limit's signal, at its
+    // default, would have ended the program instead.
+    void fileSizeLimit()
+    {
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral(".tarnwell-Bob Lee.txt"));
+        const QString fileA = dir.filePath(QStringLiteral("a")), fileB = dir.filePath(QStringLiteral("b"));
+        const QByteArray small = "12-01-26\t150\t\n", large(64 * 1024, 'x');
+        QVERIFY(core::replaceFile(fileA, small).isEmpty());
+        QVERIFY(core::replaceFile(fileB, large).isEmpty());
+        QVERIFY(core::replaceFile(target, small).isEmpty());
+
+        QProcess saver;
+        saver.setChildProcessModifier([] {
+            const rlimit limit{16 * 1024, 16 * 1024};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            ::signal(SIGXFSZ, SIG_DFL);
+        });
+        saver.start(QCoreApplication::applicationDirPath() + QStringLiteral("/savecrash"),
+                    {target, fileA, fileB});
+        QVERIFY(saver.waitForFinished(10000));
+        QCOMPARE(saver.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(saver.exitCode(), 1);
+        QCOMPARE(saver.readAllStandardError(), QByteArray("File too large")); // strerror(EFBIG), C locale
+        QCOMPARE(core::readFile(target).data, small);
+        // No half-written temporary file stays beside it.
+        QCOMPARE(
+            QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+            QStringList({QStringLiteral(".tarnwell-Bob Lee.txt"), QStringLiteral("a"), QStringLiteral("b")}));
     }
 };
 

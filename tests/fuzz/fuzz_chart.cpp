@@ -41,6 +41,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const ChartMath::Scale scale = ChartMath::roundScale(s.lowest, s.highest);
         FUZZ_CHECK(scale.step > 0 && scale.low <= s.lowest && scale.high >= s.highest);
         FUZZ_CHECK((scale.high - scale.low) / scale.step <= 20);
+        for (const Units::Weight unit :
+             {Units::Weight::Pounds, Units::Weight::Kilograms, Units::Weight::Stones}) {
+            const ChartMath::WeightScale axis = ChartMath::weightScale(s.lowest, s.highest, unit);
+            FUZZ_CHECK(axis.low <= s.lowest && axis.high >= s.highest && !axis.ticks.isEmpty());
+        }
         const qint64 first = qint64(std::floor(readings.first().day)), last = qint64(std::floor(readings.last().day));
         const ChartMath::TimeTicks ticks = ChartMath::timeTicks(std::min(first, last), std::max(first, last));
         FUZZ_CHECK(ticks.days.size() <= 31);

@@ -176,6 +176,8 @@ private slots:
         QTest::newRow("twenty pounds") << 150.0 << 193.0 << 150.0 << 200.0 << 10.0;
         QTest::newRow("a dozen pounds") << 176.3 << 188.9 << 175.0 << 190.0 << 5.0;
         QTest::newRow("a pound and a bit") << 180.1 << 181.4 << 180.0 << 181.5 << 0.5;
+        // 95 steps of 0.02 come out a hair above 1.9: the axis still starts at the reading.
+        QTest::newRow("a step that rounds past the low end") << 1.9 << 2.0 << 1.9 << 2.0 << 0.02;
     }
     void roundSteps()
     {
@@ -187,6 +189,13 @@ private slots:
         const ChartMath::Scale s = ChartMath::roundScale(low, high);
         QCOMPARE(s.step, step);
         QVERIFY(qAbs(s.low - from) < 1e-9 && qAbs(s.high - to) < 1e-9);
+        // Every reading on the axis, to the last bit, in every unit.
+        QVERIFY2(s.low <= low && s.high >= high, qPrintable(QString::number(s.low, 'g', 17)));
+        for (const Units::Weight unit :
+             {Units::Weight::Pounds, Units::Weight::Kilograms, Units::Weight::Stones}) {
+            const ChartMath::WeightScale w = ChartMath::weightScale(low, high, unit);
+            QVERIFY2(w.low <= low && w.high >= high, qPrintable(QString::number(w.low, 'g', 17)));
+        }
     }
 
     void ticksOnWholeDaysWeeksMonths()
@@ -216,6 +225,11 @@ private slots:
         QCOMPARE(ChartMath::dateOfDay(double(means[0].monday)), QDate(2026, 11, 30));
         QCOMPARE(means[0].mean, 151.0);
         QCOMPARE(means[1].mean, 149.0);
+        // Three of 1.9 add up to a sum whose third is a hair below 1.9.
+        const auto same = ChartMath::weeklyMeans(ChartMath::readings(
+            log({{"12-1-26", "1.9"}, {"12-2-26", "1.9"}, {"12-3-26", "1.9"}}), us, today));
+        QCOMPARE(same.size(), 1);
+        QVERIFY2(same[0].mean == 1.9, qPrintable(QString::number(same[0].mean, 'g', 17)));
     }
 
     void absurdDaysHaveNoDate()
