@@ -2,7 +2,8 @@
 # Installs the Debian packages Tarnwell needs to build, test and run, and any
 # further packages named on the command line. Only packages that are not
 # installed yet are requested; apt's lists are refreshed first when something
-# is missing.
+# is missing. The test suite also runs under de_DE.UTF-8, so that locale is
+# generated when the system lacks it.
 set -euo pipefail
 
 packages=(
@@ -16,6 +17,7 @@ packages=(
   poppler-utils
   librsvg2-bin desktop-file-utils appstream dpkg-dev file
   fonts-liberation fonts-urw-base35 fontconfig
+  locales
   "$@"
 )
 
@@ -26,15 +28,24 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
-fi
-
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then
   sudo="sudo"
 fi
 
-echo "Installing: ${missing[*]}"
-$sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# A German locale for the suite's second run (decimal comma, day-first dates).
+if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+  echo "Generating the de_DE.UTF-8 locale"
+  if grep -qs '^# *de_DE\.UTF-8 UTF-8' /etc/locale.gen; then
+    $sudo sed -i 's/^# *\(de_DE\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  elif ! grep -qs '^de_DE\.UTF-8 UTF-8' /etc/locale.gen; then
+    echo 'de_DE.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
+  fi
+  $sudo locale-gen
+fi

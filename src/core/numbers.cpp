@@ -1,8 +1,8 @@
 #include "core/numbers.h"
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -10,13 +10,20 @@ namespace core {
 
 double leadingNumber(QStringView text)
 {
+    // Read with std::from_chars, which always takes a dot for the decimal
+    // mark: strtod would follow LC_NUMERIC, which Qt takes from the desktop.
     std::string ascii;
     qsizetype i = 0;
     const qsizetype n = text.size();
+    bool negative = false;
     if (i < n && (text[i] == u'+' || text[i] == u'-'))
-        ascii += char(text[i++].unicode());
+        negative = text[i++] == u'-';
+    if (negative)
+        ascii += '-'; // from_chars takes a minus sign but no plus
     int digits = 0;
+    bool wholeAboveZero = false;
     while (i < n && text[i] >= u'0' && text[i] <= u'9') {
+        wholeAboveZero = wholeAboveZero || text[i] != u'0';
         ascii += char(text[i++].unicode());
         ++digits;
     }
@@ -30,7 +37,14 @@ double leadingNumber(QStringView text)
     }
     if (digits == 0)
         return 0.0;
-    const double value = std::strtod(ascii.c_str(), nullptr);
+    double value = 0.0;
+    const std::from_chars_result read =
+        std::from_chars(ascii.data(), ascii.data() + ascii.size(), value, std::chars_format::fixed);
+    if (read.ec == std::errc::result_out_of_range) {
+        // Too large for a double, or so small it is zero.
+        const double size = wholeAboveZero ? DBL_MAX : 0.0;
+        return negative ? -size : size;
+    }
     if (std::isinf(value))
         return value > 0 ? DBL_MAX : -DBL_MAX;
     return value;

@@ -71,8 +71,16 @@ class TestHostile : public QObject {
 private:
     std::unique_ptr<PrefsFolder> prefs;
     std::unique_ptr<RecordingDialogs> dialogs;
+    QTemporaryDir temp;
 
 private slots:
+    void initTestCase()
+    {
+        // Preferences folders (and the canary beside them) in a folder of this
+        // run's own, which no other run of the suite at the same time touches.
+        QVERIFY(temp.isValid());
+        qputenv("TMPDIR", QFile::encodeName(temp.path()));
+    }
     void init()
     {
         prefs = std::make_unique<PrefsFolder>();

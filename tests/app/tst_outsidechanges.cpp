@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <cerrno>
+#include <cstring>
 
 using namespace testing;
 
@@ -173,7 +175,8 @@ private slots:
             w->AddData_Action();
         }
         QCOMPARE(dialogs->errors.size(), 1);
-        QVERIFY2(dialogs->errors.first().contains(QStringLiteral("File too large")), qPrintable(dialogs->errors.first()));
+        QVERIFY2(dialogs->errors.first().contains(QString::fromLocal8Bit(std::strerror(EFBIG))),
+                 qPrintable(dialogs->errors.first()));
         dialogs->choices = {answer};
         w->close();
         QVERIFY(dialogs->shown.last().startsWith(QStringLiteral("The last change to the log of Bob Lee could not be saved.")));
@@ -202,7 +205,8 @@ private slots:
                                               {"Feet", "6"}, {"Inch", "0"}, {"BDay", "1990-01-01"}, {"MyGoal", "170"}})
                 w->findChild<QLineEdit*>(QLatin1StringView(field))->setText(QLatin1StringView(text));
             click(w, "NewMember");
-            QVERIFY2(dialogs->errors.size() == 1 && dialogs->errors.first().contains(QStringLiteral("Permission denied")),
+            QVERIFY2(dialogs->errors.size() == 1 &&
+                         dialogs->errors.first().contains(QString::fromLocal8Bit(std::strerror(EACCES))),
                      qPrintable(dialogs->errors.join(u'\n')));
             dialogs->choices = {2}; // Cancel: stay
             QVERIFY(!app->quit());

@@ -15,6 +15,8 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <cerrno>
+#include <cstring>
 
 using namespace testing;
 
@@ -172,10 +174,13 @@ private slots:
         QCOMPARE(dialogs.errors.size(), 1);
         const QString message = dialogs.errors.first();
         QVERIFY2(message.contains(QDir::toNativeSeparators(prefs.file(s->fileName()))), qPrintable(message));
-        // The operating system's own reason, never "Unknown error".
-        const QString reason = fault == u"read-only folder"  ? QStringLiteral("Permission denied")
-                               : fault == u"file size limit" ? QStringLiteral("File too large")
-                                                             : QStringLiteral("A folder of that name is in the way.");
+        // The operating system's own reason in the desktop's language, never
+        // "Unknown error".
+        const auto said = [](int error) { return QString::fromLocal8Bit(std::strerror(error)); };
+        const QString reason = fault == u"read-only folder" ? said(EACCES)
+                               : fault == u"file size limit"
+                                   ? said(EFBIG)
+                                   : QStringLiteral("A folder of that name is in the way.");
         QCOMPARE(message.section(QStringLiteral("\n\n"), 1, 1).trimmed(), reason);
         if (folderInTheWay)
             QVERIFY(QFileInfo(prefs.file(s->fileName())).isDir());

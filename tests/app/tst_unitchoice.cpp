@@ -34,6 +34,12 @@ const QByteArray bobsLog = "2026-12-01\t150\tfirst\n"
                            "2026-12-03\tabout 149\t\n";
 const QString accounts = QStringLiteral("tarnwell-accounts.txt");
 const QString bobsFile = LogFile::fileName(QStringLiteral("Bob Lee"));
+
+// A decimal as the desktop shows it ("81,6" on a German one).
+QString shown(const char* decimal)
+{
+    return QString::fromLatin1(decimal).replace(u'.', QLocale().decimalPoint());
+}
 } // namespace
 
 class TestUnitChoice : public QObject {
@@ -112,7 +118,7 @@ private slots:
         QCOMPARE(text(members, "StaticText5"), QStringLiteral("CM"));
         QCOMPARE(text(members, "StaticText17"), QStringLiteral("Kg"));
         QCOMPARE(inch->text(), QStringLiteral("180"));
-        QCOMPARE(goal->text(), QStringLiteral("81.6"));
+        QCOMPARE(goal->text(), shown("81.6"));
         inch->setText(QStringLiteral("300"));
         click(members, "NewMember");
         QCOMPARE(dialogs->shown.takeLast(),
@@ -120,9 +126,10 @@ private slots:
         inch->setText(QStringLiteral("180"));
         goal->setText(QStringLiteral("300"));
         click(members, "NewMember");
-        QCOMPARE(dialogs->shown.takeLast(), QStringLiteral("Wt Goal must not be more than 226.8 kg."));
+        QCOMPARE(dialogs->shown.takeLast(),
+                 QStringLiteral("Wt Goal must not be more than %1 kg.").arg(shown("226.8")));
         // Left as shown, nothing is written; a new goal rewrites its cell only.
-        goal->setText(QStringLiteral("81.6"));
+        goal->setText(shown("81.6"));
         click(members, "NewMember");
         QCOMPARE(prefs->read(accounts), accountsFile);
         click(members, "Edit");
@@ -138,18 +145,18 @@ private slots:
         Window1* w = Window1::existing();
         QVERIFY(w && w->isVisible());
         QCOMPARE(text(w, "WeightStandard"), QStringLiteral("Weight (kg)"));
-        QCOMPARE(shownWeight(0), QStringLiteral("68.0"));
-        QCOMPARE(shownWeight(1), QStringLiteral("68.7"));
+        QCOMPARE(shownWeight(0), shown("68.0"));
+        QCOMPARE(shownWeight(1), shown("68.7"));
         QCOMPARE(shownWeight(2), QStringLiteral("about 149"));
-        QCOMPARE(text(w, "MyGoal"), QStringLiteral("80.0"));
+        QCOMPARE(text(w, "MyGoal"), shown("80.0"));
         w->weightField()->setText(QStringLiteral("70.5"));
         click(w, "AddData");
         QByteArray log = bobsLog + "12-13-26\t155.4\t\n";
         QCOMPARE(prefs->read(bobsFile), log);
-        QCOMPARE(shownWeight(3), QStringLiteral("70.5"));
+        QCOMPARE(shownWeight(3), shown("70.5"));
 
         // Editing a cell to what it shows keeps it; a new value rewrites it only.
-        QVERIFY(w->log()->setData(w->log()->index(1, 1), QStringLiteral("68.7")));
+        QVERIFY(w->log()->setData(w->log()->index(1, 1), shown("68.7")));
         QCOMPARE(prefs->read(bobsFile), log);
         QVERIFY(w->log()->setData(w->log()->index(0, 1), QStringLiteral("69")));
         log.replace("2026-12-01\t150\t", "2026-12-01\t152.1\t");
@@ -163,17 +170,17 @@ private slots:
         QCOMPARE(text(table, "StaticText2"), QStringLiteral("Centimetres"));
         QCOMPARE(text(table, "StaticText3"), QStringLiteral("Women kg"));
         QCOMPARE(table->table()->index(0, 0).data().toString(), QStringLiteral("122 cm"));
-        QCOMPARE(table->table()->index(0, 2).data().toString(), QStringLiteral("32.7"));
+        QCOMPARE(table->table()->index(0, 2).data().toString(), shown("32.7"));
 
         // Stones, then pounds again: not a byte of any file changes.
         const QByteArray tables = prefs->read(QStringLiteral("tarnwell-table1.txt"));
         w->activateWindow();
         chooseUnits(2, 0);
-        QCOMPARE(shownWeight(0), QStringLiteral("10 st 12.1"));
+        QCOMPARE(shownWeight(0), shown("10 st 12.1"));
         QCOMPARE(text(w, "WeightStandard"), QStringLiteral("Weight (st lb)"));
         QCOMPARE(text(table, "StaticText4"), QStringLiteral("Men st lb"));
         chooseUnits(0, 0);
-        QCOMPARE(shownWeight(0), QStringLiteral("152.1"));
+        QCOMPARE(shownWeight(0), shown("152.1"));
         QCOMPARE(shownWeight(1), QStringLiteral("151.5 lbs"));
         QCOMPARE(text(w, "WeightStandard"), QStringLiteral("Weight (lbs)"));
         QCOMPARE(prefs->read(bobsFile), log);

@@ -1,8 +1,34 @@
 #include "core/numbers.h"
+#include "log/csv.h"
+#include "log/logmerge.h"
 #include "support/testsupport.h"
 
 #include <cfloat>
+#include <clocale>
 #include <cmath>
+#include <string>
+
+namespace {
+
+// Switches the C library's numbers to German for as long as it lives, as on a
+// desktop with LC_NUMERIC=de_DE.UTF-8: strtod, printf and friends then read
+// and write "128,5".
+class GermanNumbers {
+public:
+    GermanNumbers()
+        : m_before(std::setlocale(LC_NUMERIC, nullptr))
+    {
+        m_active = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+    }
+    ~GermanNumbers() { std::setlocale(LC_NUMERIC, m_before.c_str()); }
+    bool active() const { return m_active; }
+
+private:
+    std::string m_before;
+    bool m_active = false;
+};
+
+} // namespace
 
 class TestNumbers : public QObject {
     Q_OBJECT
@@ -15,7 +41,11 @@ private slots:
         QTest::newRow("fraction") << "71.5" << 71.5;
         QTest::newRow("plus") << "+12" << 12.0;
         QTest::newRow("minus") << "-3.25" << -3.25;
+        QTest::newRow("minus quarter") << "-2.25" << -2.25;
+        QTest::newRow("inexact fraction") << "63.4" << 63.4;
         QTest::newRow("trailing text") << "150 lbs" << 150.0;
+        QTest::newRow("fraction, trailing text") << "144.5 lb" << 144.5;
+        QTest::newRow("comma is no decimal mark") << "128,5" << 128.0;
         QTest::newRow("kept as typed") << "72.0" << 72.0;
         QTest::newRow("two points") << "1.2.3" << 1.2;
         QTest::newRow("point first") << ".5" << 0.5;
@@ -29,12 +59,56 @@ private slots:
         QTest::newRow("leading zeros") << "007" << 7.0;
         QTest::newRow("arabic digits") << QString::fromUtf8("\u0661\u0662") << 0.0;
         QTest::newRow("too large") << QString(400, u'9') << DBL_MAX;
+        QTest::newRow("too large, negative") << u'-' + QString(400, u'9') << -DBL_MAX;
+        QTest::newRow("too small") << QStringLiteral("0.") + QString(400, u'0') + u'1' << 0.0;
     }
     void leadingNumber()
     {
         QFETCH(QString, text);
         QFETCH(double, value);
         QCOMPARE(core::leadingNumber(text), value);
+    }
+
+    // Stored numbers always have a dot, whatever the desktop's numbers are.
+    void leadingNumberUnderGermanNumbers_data() { leadingNumber_data(); }
+    void leadingNumberUnderGermanNumbers()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        const GermanNumbers german;
+        if (!german.active())
+            QSKIP("The de_DE.UTF-8 locale is not installed (scripts/install-deps.sh generates it).");
+        QCOMPARE(std::localeconv()->decimal_point, ",");
+        QCOMPARE(core::leadingNumber(text), value);
+    }
+
+    // Stored weights read back whole under a decimal comma: the kilogram
+    // export keeps the fraction, and an import is a duplicate only of the
+    // same weight.
+    void storedWeightsUnderGermanNumbers()
+    {
+        const GermanNumbers german;
+        if (!german.active())
+            QSKIP("The de_DE.UTF-8 locale is not installed (scripts/install-deps.sh generates it).");
+        QCOMPARE(std::localeconv()->decimal_point, ",");
+        const QLocale germany(QLocale::German, QLocale::Germany);
+        const QDate today(2026, 12, 13);
+        const QList<LogRow> log = {LogRow(QStringLiteral("12-1-26"), QStringLiteral("139.8"), QString()),
+                                   LogRow(QStringLiteral("12-2-26"), QStringLiteral("150.5"), QString())};
+
+        const QList<Csv::Record> exported = Csv::parse(
+            QString::fromUtf8(Csv::exportLog(log, germany, today, Units::Weight::Kilograms)), u',');
+        QCOMPARE(exported.size(), 3);
+        QCOMPARE(exported[1].fields.value(1), QStringLiteral("63.4"));
+        QCOMPARE(exported[2].fields.value(1), QStringLiteral("68.3"));
+
+        const LogMerge::DateOf sameDay = [](const LogRow&) {
+            return std::optional<QDate>(QDate(2026, 12, 2));
+        };
+        const LogMerge::Merged merged = LogMerge::mergeNew(
+            {log[1]}, {LogRow(QStringLiteral("12-2-26"), QStringLiteral("150.0"), QString())}, sameDay);
+        QCOMPARE(merged.added, 1);
+        QCOMPARE(merged.duplicates, 0);
     }
 
     void wholeNumbers_data()

@@ -52,6 +52,17 @@ QString pdfText(const QString& pdf, int page = 0)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// Numbers and dates as the desktop's locale shows them ("72,6" and
+// "Donnerstag, 15. Oktober 2026" on a German one).
+QString tenths(double value)
+{
+    return QLocale().toString(value, 'f', 1);
+}
+QString longDate(int y, int m, int d)
+{
+    return QLocale().toString(QDate(y, m, d), QLocale::LongFormat);
+}
+
 } // namespace
 
 class TestChart : public QObject {
@@ -138,7 +149,7 @@ private slots:
         const auto steps = [y] {
             QList<double> values;
             for (const QString& label : y->categoriesLabels())
-                values << label.toDouble();
+                values << QLocale().toDouble(label);
             return values;
         };
         const QList<double> lb = steps();
@@ -157,16 +168,16 @@ private slots:
         const double kgStep = kg[1] - kg[0];
         QVERIFY2(QList<double>({0.5, 1, 2, 5}).contains(kgStep), qPrintable(y->categoriesLabels().join(u',')));
         QVERIFY(kg.first() <= 171 * Units::kilogramsPerPound && kg.last() >= 184 * Units::kilogramsPerPound - kgStep);
-        QVERIFY2(chart->edgeLabels().contains(QStringLiteral("Goal 72.6 kg")), qPrintable(chart->edgeLabels().join(u',')));
+        QVERIFY2(chart->edgeLabels().contains(QStringLiteral("Goal %1 kg").arg(tenths(72.6))),
+                 qPrintable(chart->edgeLabels().join(u',')));
         QCOMPARE(y->titleText(), QStringLiteral("kg"));
         chart->setWeightUnit(Units::Weight::Pounds);
 
-        const QLocale us(QLocale::English, QLocale::UnitedStates);
         for (ChartWindow::Range range : {ChartWindow::FourWeeks, ChartWindow::All}) {
             chart->setRange(range);
             QList<QDate> ticks;
             for (const QString& label : chart->timeLabels())
-                ticks << us.toDate(label + QStringLiteral(" 2026"), QStringLiteral("MMM d yyyy"));
+                ticks << QLocale().toDate(label + QStringLiteral(" 2026"), QStringLiteral("MMM d yyyy"));
             QVERIFY2(ticks.size() >= 3, qPrintable(chart->timeLabels().join(u',')));
             const qint64 gap = ticks[0].daysTo(ticks[1]);
             QVERIFY(gap == 1 || gap == 7 || gap == 14);
@@ -191,11 +202,11 @@ private slots:
         QVERIFY(a);
         const QString description = a->text(QAccessible::Description);
         for (const QString& part :
-             {QStringLiteral("Weight chart of Bob Lee: 60 readings shown, from Thursday, 15 October 2026 to "
-                             "Sunday, 13 December 2026."),
+             {QStringLiteral("Weight chart of Bob Lee: 60 readings shown, from %1 to %2.")
+                  .arg(longDate(2026, 10, 15), longDate(2026, 12, 13)),
               QStringLiteral("First reading: 2026-10-15 \u2014 200 lb \u2014 note 0."),
-              QStringLiteral("Last reading: 2026-12-13 \u2014 171 lb."), QStringLiteral("Trend: -3.5 lb a week."),
-              chart->projectionText()})
+              QStringLiteral("Last reading: 2026-12-13 \u2014 171 lb."),
+              QStringLiteral("Trend: %1 lb a week.").arg(tenths(-3.5)), chart->projectionText()})
             QVERIFY2(description.contains(part), qPrintable(description));
 
         view->setFocus();
@@ -211,7 +222,8 @@ private slots:
 
         // In four weeks the description tells that range only.
         chart->setRange(ChartWindow::FourWeeks);
-        QVERIFY2(a->text(QAccessible::Description).contains(QStringLiteral("29 readings shown, from Sunday, 15 November 2026")),
+        QVERIFY2(a->text(QAccessible::Description)
+                     .contains(QStringLiteral("29 readings shown, from %1").arg(longDate(2026, 11, 15))),
                  qPrintable(a->text(QAccessible::Description)));
     }
 
@@ -245,7 +257,7 @@ private slots:
              {"First", "Last", "Lowest", "Highest", "Change", "Weekly rate", "Projection"})
             QVERIFY2(text.contains(QLatin1StringView(label)), label);
         QVERIFY(text.contains(QStringLiteral("Goal reached around")));
-        QVERIFY(text.contains(QStringLiteral("200.0 lb")));
+        QVERIFY(text.contains(tenths(200) + QStringLiteral(" lb")));
         for (int i = 0; i < 60; ++i)
             QVERIFY2(text.contains(QDate(2026, 10, 15).addDays(i).toString(Qt::ISODate)),
                      qPrintable(QString::number(i)));
