@@ -3,6 +3,8 @@
 #include "app/palettefile.h"
 #include "app/runningcopy.h"
 #include "app/translations.h"
+#include "backup/snapshots.h"
+#include "core/textfile.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -10,6 +12,9 @@
 
 int main(int argc, char* argv[])
 {
+    const QDateTime started = QDateTime::currentDateTime();
+    // A write past the file-size limit fails and is reported like any other.
+    core::ignoreFileSizeSignal();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarnwell"));
     QApplication::setDesktopFileName(QStringLiteral("org.tarnwell.Tarnwell"));
@@ -41,6 +46,8 @@ int main(int argc, char* argv[])
         return 0;
     }
     }
+    // What runs that ended part-way through a write left behind.
+    Snapshots::removeLeftovers(started);
     App app;
     QObject::connect(&copy, &RunningCopy::comeForward, &app, &App::comeForward);
     app.start();

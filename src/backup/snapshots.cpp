@@ -1,10 +1,6 @@
 #include "backup/snapshots.h"
 
-#include "accounts/accountsfile.h"
-#include "accounts/memberunits.h"
 #include "core/textfile.h"
-#include "log/logfile.h"
-#include "tables/weighttable.h"
 
 #include <QDir>
 #include <QFile>
@@ -194,19 +190,19 @@ bool isConflictCopy(const QString& name)
 // Reads the household's files either as they are (the preferences folder,
 // where a log may be a link into a synced folder) or as a snapshot holds
 // them (its own regular files only).
+FileSet& fileSet()
+{
+    static FileSet files;
+    return files;
+}
+
 QList<Member> membersIn(const QString& folder, bool ownFilesOnly)
 {
-    const auto read = [ownFilesOnly](const QString& path) {
+    if (!fileSet().members)
+        return {};
+    return fileSet().members(folder, [ownFilesOnly](const QString& path) {
         return ownFilesOnly ? readOwn(path) : core::readFile(path);
-    };
-    QList<Member> out;
-    const QDir dir(folder);
-    for (const MemberRecord& m : AccountsFile::parse(read(dir.filePath(AccountsFile::fileName())).data)) {
-        const QString log = dir.filePath(LogFile::fileName(m.name()));
-        const int readings = LogFile::isUsableName(m.name()) ? int(LogFile::parse(read(log).data).size()) : 0;
-        out.append({m.name(), readings});
-    }
-    return out;
+    });
 }
 
 } // namespace
@@ -217,13 +213,14 @@ QString folder()
         .filePath(QStringLiteral("tarnwell/backups"));
 }
 
+void setFileSet(const FileSet& files)
+{
+    fileSet() = files;
+}
+
 bool isDataFileName(const QString& name)
 {
-    static const QRegularExpression log =
-        QRegularExpression::fromWildcard(LogFile::fileName(QStringLiteral("*")), Qt::CaseSensitive);
-    return name == AccountsFile::fileName() || name == WeightTables::fileName(TableKind::Adult) ||
-           name == WeightTables::fileName(TableKind::Youth) || name == MemberUnits::fileName() ||
-           (log.match(name).hasMatch() && !isConflictCopy(name));
+    return fileSet().isDataFile && fileSet().isDataFile(name) && !isConflictCopy(name);
 }
 
 QStringList dataFiles()
@@ -428,7 +425,7 @@ QString restore(const Snapshot& snapshot)
     for (const QString& file : dataFiles()) {
         // The units are how members see their weights, not data: a snapshot
         // made before they were kept takes nobody's choice away.
-        if (held.contains(file) || file == MemberUnits::fileName())
+        if (held.contains(file) || file == fileSet().keptWhenMissing)
             continue;
         QFile gone(prefs.filePath(file));
         if (!gone.remove())

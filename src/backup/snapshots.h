@@ -5,6 +5,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
+
+#include "core/textfile.h"
 
 // Snapshots: copies of every data file of the household, one folder each,
 // under tarnwell/backups in the user's data folder. A snapshot is never
@@ -27,6 +30,20 @@ struct Member {
     int readings = 0;
     bool operator==(const Member&) const = default;
 };
+
+// What the household keeps on disk. The snapshots know no subsystem's files:
+// the household hands them this before the first snapshot is taken.
+struct FileSet {
+    // Whether a file of that name in the preferences folder is a data file.
+    std::function<bool(const QString& name)> isDataFile;
+    // The members a folder's accounts file lists, with the readings of each;
+    // every file read through `read`.
+    std::function<QList<Member>(const QString& folder, const std::function<core::FileRead(const QString& path)>& read)>
+        members;
+    // A data file a restore leaves in place when the snapshot lacks it.
+    QString keptWhenMissing;
+};
+void setFileSet(const FileSet& files);
 
 struct Snapshot {
     QString path;   // the snapshot's folder

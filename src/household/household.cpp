@@ -1,8 +1,16 @@
 #include "household/household.h"
 
+#include "household/householdfiles.h"
+
 #include <memory>
 
 namespace {
+// The snapshots know the household's files before anything of it runs.
+[[maybe_unused]] const bool filesKnown = [] {
+    Snapshots::setFileSet(HouseholdFiles::fileSet());
+    return true;
+}();
+
 std::unique_ptr<Household>& current()
 {
     static std::unique_ptr<Household> household;

@@ -1,0 +1,42 @@
+#include "household/householdfiles.h"
+
+#include "accounts/accountsfile.h"
+#include "accounts/memberunits.h"
+#include "log/logfile.h"
+#include "tables/weighttable.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+namespace HouseholdFiles {
+
+bool isDataFile(const QString& name)
+{
+    static const QRegularExpression log =
+        QRegularExpression::fromWildcard(LogFile::fileName(QStringLiteral("*")), Qt::CaseSensitive);
+    return name == AccountsFile::fileName() || name == WeightTables::fileName(TableKind::Adult) ||
+           name == WeightTables::fileName(TableKind::Youth) || name == MemberUnits::fileName() ||
+           log.match(name).hasMatch();
+}
+
+QList<Snapshots::Member> members(const QString& folder,
+                                 const std::function<core::FileRead(const QString& path)>& read)
+{
+    QList<Snapshots::Member> out;
+    const QDir dir(folder);
+    for (const MemberRecord& m : AccountsFile::parse(read(dir.filePath(AccountsFile::fileName())).data)) {
+        const QString log = dir.filePath(LogFile::fileName(m.name()));
+        const int readings = LogFile::isUsableName(m.name()) ? int(LogFile::parse(read(log).data).size()) : 0;
+        out.append({m.name(), readings});
+    }
+    return out;
+}
+
+Snapshots::FileSet fileSet()
+{
+    // The units are how members see their weights: a snapshot made before
+    // they were kept takes nobody's choice away.
+    return {&isDataFile, &members, MemberUnits::fileName()};
+}
+
+} // namespace HouseholdFiles
