@@ -532,42 +532,6 @@ Die Daten, wie sie vorher waren, liegen in einem neuen Schnappschuss.</translati
         <translation>%1 wird gelesen...</translation>
     </message>
     <message>
-        <source>Read as: %1, weights in %2.</source>
-        <translation>Gelesen als: %1, Gewichte in %2.</translation>
-    </message>
-    <message>
-        <source>kilograms (converted to pounds)</source>
-        <translation>Kilogramm (in Pfund umgerechnet)</translation>
-    </message>
-    <message>
-        <source>pounds</source>
-        <translation>Pfund</translation>
-    </message>
-    <message>
-        <source>The file is not UTF-8: it was read as %1.</source>
-        <translation>Die Datei ist nicht UTF-8: Sie wurde als %1 gelesen.</translation>
-    </message>
-    <message>
-        <source>%1 readings will be added, each in its place by date.</source>
-        <translation>%1 Messwerte werden hinzugefügt, jeder nach Datum an seinem Platz.</translation>
-    </message>
-    <message>
-        <source>%1 readings are in the log already (the same date and weight) and are left out.</source>
-        <translation>%1 Messwerte stehen bereits im Protokoll (gleiches Datum und Gewicht) und werden ausgelassen.</translation>
-    </message>
-    <message>
-        <source>%1 lines will not be imported:</source>
-        <translation>%1 Zeilen werden nicht importiert:</translation>
-    </message>
-    <message>
-        <source>  line %1: %2 (%3)</source>
-        <translation>  Zeile %1: %2 (%3)</translation>
-    </message>
-    <message>
-        <source>Add %1 Readings</source>
-        <translation>%1 Messwerte hinzufügen</translation>
-    </message>
-    <message>
         <source>Weight chart of %1: no readings.</source>
         <translation>Gewichtsdiagramm von %1: keine Messwerte.</translation>
     </message>

@@ -532,42 +532,6 @@ Los datos tal como estaban antes están en una instantánea nueva.</translation>
         <translation>Leyendo %1...</translation>
     </message>
     <message>
-        <source>Read as: %1, weights in %2.</source>
-        <translation>Leído como: %1, pesos en %2.</translation>
-    </message>
-    <message>
-        <source>kilograms (converted to pounds)</source>
-        <translation>kilogramos (convertidos a libras)</translation>
-    </message>
-    <message>
-        <source>pounds</source>
-        <translation>libras</translation>
-    </message>
-    <message>
-        <source>The file is not UTF-8: it was read as %1.</source>
-        <translation>El archivo no está en UTF-8: se leyó como %1.</translation>
-    </message>
-    <message>
-        <source>%1 readings will be added, each in its place by date.</source>
-        <translation>Se añadirán %1 lecturas, cada una en su lugar por fecha.</translation>
-    </message>
-    <message>
-        <source>%1 readings are in the log already (the same date and weight) and are left out.</source>
-        <translation>%1 lecturas ya están en el registro (misma fecha y peso) y se omiten.</translation>
-    </message>
-    <message>
-        <source>%1 lines will not be imported:</source>
-        <translation>%1 líneas no se importarán:</translation>
-    </message>
-    <message>
-        <source>  line %1: %2 (%3)</source>
-        <translation>  línea %1: %2 (%3)</translation>
-    </message>
-    <message>
-        <source>Add %1 Readings</source>
-        <translation>Añadir %1 lecturas</translation>
-    </message>
-    <message>
         <source>Weight chart of %1: no readings.</source>
         <translation>Gráfico de peso de %1: no hay lecturas.</translation>
     </message>

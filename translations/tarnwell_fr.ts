@@ -532,42 +532,6 @@ Les données telles qu’elles étaient avant sont dans un nouvel instantané.</
         <translation>Lecture de %1...</translation>
     </message>
     <message>
-        <source>Read as: %1, weights in %2.</source>
-        <translation>Lu comme&#xa0;: %1, poids en %2.</translation>
-    </message>
-    <message>
-        <source>kilograms (converted to pounds)</source>
-        <translation>kilogrammes (convertis en livres)</translation>
-    </message>
-    <message>
-        <source>pounds</source>
-        <translation>livres</translation>
-    </message>
-    <message>
-        <source>The file is not UTF-8: it was read as %1.</source>
-        <translation>Le fichier n’est pas en UTF-8&#xa0;: il a été lu comme %1.</translation>
-    </message>
-    <message>
-        <source>%1 readings will be added, each in its place by date.</source>
-        <translation>%1 mesures seront ajoutées, chacune à sa place selon la date.</translation>
-    </message>
-    <message>
-        <source>%1 readings are in the log already (the same date and weight) and are left out.</source>
-        <translation>%1 mesures sont déjà dans le journal (même date et même poids) et sont laissées de côté.</translation>
-    </message>
-    <message>
-        <source>%1 lines will not be imported:</source>
-        <translation>%1 lignes ne seront pas importées&#xa0;:</translation>
-    </message>
-    <message>
-        <source>  line %1: %2 (%3)</source>
-        <translation>  ligne %1&#xa0;: %2 (%3)</translation>
-    </message>
-    <message>
-        <source>Add %1 Readings</source>
-        <translation>Ajouter %1 mesures</translation>
-    </message>
-    <message>
         <source>Weight chart of %1: no readings.</source>
         <translation>Graphique du poids de %1&#xa0;: aucune mesure.</translation>
     </message>
