@@ -261,10 +261,12 @@ void App::showChart()
 bool App::eventFilter(QObject* watched, QEvent* event)
 {
     // Closing the Members window ends the run: the other windows close
-    // first, then this one.
+    // first, then this one. That close comes once this one has returned: a
+    // window asked to close while it is closing would skip asking about what
+    // it could not save.
     if (event->type() == QEvent::Close && watched == Accounts::existing() && !m_quitting) {
         event->ignore();
-        quit();
+        QMetaObject::invokeMethod(this, &App::quit, Qt::QueuedConnection);
         return true;
     }
     return QObject::eventFilter(watched, event);

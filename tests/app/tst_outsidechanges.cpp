@@ -193,9 +193,25 @@ private slots:
             QVERIFY(versions(bobLog).contains(withReading) && prefs->read(bobLog) == bobReadings + "12-13-26\t178\t\n");
     }
 
-    // A new member that could not be saved: quitting asks instead of losing it.
+    // A new member that could not be saved: quitting asks instead of losing
+    // it, whether the run ends from the program or through the Members
+    // window's close box, as the window manager closes it.
+    void unsavedMemberOnQuit_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("quit") << false;
+        QTest::newRow("close box") << true;
+    }
     void unsavedMemberOnQuit()
     {
+        QFETCH(bool, closeBox);
+        const auto quit = [&] {
+            if (!closeBox)
+                return app->quit();
+            Accounts::existing()->close();
+            QTest::qWait(50); // the run ends after the close box's own event
+            return !Accounts::existing() || !Accounts::existing()->isVisible();
+        };
         Accounts* w = Accounts::existing();
         setMode(prefs->path(), 0555);
         {
@@ -209,13 +225,13 @@ private slots:
                          dialogs->errors.first().contains(QString::fromLocal8Bit(std::strerror(EACCES))),
                      qPrintable(dialogs->errors.join(u'\n')));
             dialogs->choices = {2}; // Cancel: stay
-            QVERIFY(!app->quit());
+            QVERIFY(!quit());
         }
         setMode(prefs->path(), 0755);
         QVERIFY(Accounts::existing()->isVisible());
         QVERIFY(dialogs->shown.last().startsWith(QStringLiteral("A change to the members could not be saved.")));
         dialogs->choices = {0}; // Try Again, now that the folder can be written
-        QVERIFY(app->quit());
+        QVERIFY(quit());
         QVERIFY(prefs->read(accounts).endsWith("Cy\tDay\tM\t6\t0\t1990-01-01\tFalse\t170\t90807\n"));
     }
 };
