@@ -632,6 +632,18 @@ Die Daten, wie sie vorher waren, liegen in einem neuen Schnappschuss.</translati
 <context>
     <name>Dialogs</name>
     <message>
+        <source>%1 could not be kept in a snapshot either.
+
+%2
+
+Discard it all the same?</source>
+        <translation>%1 konnte auch nicht in einem Schnappschuss aufbewahrt werden.
+
+%2
+
+Trotzdem verwerfen?</translation>
+    </message>
+    <message>
         <source>Tarnwell could not save the file %1.
 
 %2

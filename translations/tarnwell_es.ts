@@ -632,6 +632,18 @@ Los datos tal como estaban antes están en una instantánea nueva.</translation>
 <context>
     <name>Dialogs</name>
     <message>
+        <source>%1 could not be kept in a snapshot either.
+
+%2
+
+Discard it all the same?</source>
+        <translation>%1 tampoco se pudo guardar en una instantánea.
+
+%2
+
+¿Descartarlo de todos modos?</translation>
+    </message>
+    <message>
         <source>Tarnwell could not save the file %1.
 
 %2

@@ -632,6 +632,18 @@ Les données telles qu’elles étaient avant sont dans un nouvel instantané.</
 <context>
     <name>Dialogs</name>
     <message>
+        <source>%1 could not be kept in a snapshot either.
+
+%2
+
+Discard it all the same?</source>
+        <translation>%1 n'a pas pu non plus être conservé dans un instantané.
+
+%2
+
+Abandonner quand même ?</translation>
+    </message>
+    <message>
         <source>Tarnwell could not save the file %1.
 
 %2

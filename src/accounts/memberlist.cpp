@@ -37,10 +37,11 @@ core::FileResult MemberList::save()
     return m_guard->save(m_file, AccountsFile::path(), text, [this] { load(); });
 }
 
-void MemberList::setAsideUnsaved()
+QString MemberList::setAsideUnsaved()
 {
-    if (m_guard && hasUnsaved())
-        m_guard->setAside(AccountsFile::path(), m_file.encoded(AccountsFile::format(members())),
+    if (!m_guard || !hasUnsaved())
+        return {};
+    return m_guard->setAside(AccountsFile::path(), m_file.encoded(AccountsFile::format(members())),
                           tr("changes to the members that could not be saved"));
 }
 

@@ -32,7 +32,7 @@ public:
     // A change could not be saved yet.
     bool hasUnsaved() const { return m_file.hasUnsaved(); }
     // Keeps the members as they are in memory in a snapshot, before they are dropped.
-    void setAsideUnsaved();
+    QString setAsideUnsaved();
 
     // Each change is saved at once; the result tells whether that worked.
     // The lists keep the change either way, unless it was refused.

@@ -333,6 +333,9 @@ void App::FileRestoreSnapshot()
     RestoreWindow choose(parent);
     if (choose.exec() != QDialog::Accepted || !choose.chosen())
         return;
+    // The snapshot replaces the open log: a change not saved yet is asked about first.
+    if (Window1* memberData = Window1::existing(); memberData && !memberData->settleUnsavedLog())
+        return;
     const Household::Restoring restored = household().restore(*choose.chosen());
     if (restored.refused)
         return;

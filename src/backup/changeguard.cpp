@@ -50,7 +50,7 @@ core::FileResult ChangeGuard::save(core::DataFile& file, const QString& path, co
     return file.write(path, text, true);
 }
 
-void ChangeGuard::setAside(const QString& path, const QByteArray& bytes, const QString& reason)
+QString ChangeGuard::setAside(const QString& path, const QByteArray& bytes, const QString& reason)
 {
-    Snapshots::take(reason, core::Clock::now(), {{QFileInfo(path).fileName(), bytes}});
+    return Snapshots::take(reason, core::Clock::now(), {{QFileInfo(path).fileName(), bytes}}).error;
 }

@@ -33,8 +33,9 @@ public:
     // snapshot and `reload` reads the file's into memory).
     core::FileResult save(core::DataFile& file, const QString& path, const QByteArray& text,
                           const std::function<void()>& reload);
-    // A version that is about to be dropped, kept in a snapshot first.
-    void setAside(const QString& path, const QByteArray& bytes, const QString& reason);
+    // A version that is about to be dropped, kept in a snapshot first; why
+    // the snapshot could not be made, else nothing.
+    QString setAside(const QString& path, const QByteArray& bytes, const QString& reason);
 
 private:
     bool snapshot(const QString& purpose);

@@ -129,7 +129,7 @@ bool report(QWidget* parent, const core::FileResult& result)
 }
 
 bool settleUnsaved(QWidget* parent, const QString& what, const std::function<core::FileResult()>& saveAgain,
-                   const std::function<void()>& discard)
+                   const std::function<QString()>& setAside, const std::function<void()>& drop)
 {
     for (;;) {
         const int answer = Dialogs::get().choose(
@@ -142,7 +142,14 @@ bool settleUnsaved(QWidget* parent, const QString& what, const std::function<cor
             if (report(parent, saveAgain()))
                 return true;
         } else if (answer == 1) {
-            discard();
+            if (const QString error = setAside(); !error.isEmpty() &&
+                !Dialogs::get().confirm(parent, QCoreApplication::translate(
+                                                    "Dialogs", "%1 could not be kept in a snapshot either.\n\n%2\n\n"
+                                                               "Discard it all the same?")
+                                                    .arg(what, error)))
+                return false;
+            if (drop)
+                drop();
             return true;
         } else {
             return false;

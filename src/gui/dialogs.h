@@ -52,7 +52,9 @@ bool report(QWidget* parent, const core::FileResult& result);
 
 // While `what` ("The last change to the log of Ann Lee") could not be saved,
 // a window that is closing asks: try again, discard the change (kept in a
-// snapshot first where one can be made) or stay open. True: it may close.
+// snapshot first: `setAside` tells why it could not be, and then the user is
+// asked again) or stay open. True: it may close, after `drop` when the
+// change was discarded.
 bool settleUnsaved(QWidget* parent, const QString& what, const std::function<core::FileResult()>& saveAgain,
-                   const std::function<void()>& discard);
+                   const std::function<QString()>& setAside, const std::function<void()>& drop = {});
 bool report(QWidget* parent, const QString& path, const core::FileRead& read);

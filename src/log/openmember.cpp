@@ -59,12 +59,12 @@ bool OpenMember::hasUnsaved() const
     return m_open && m_file.hasUnsaved();
 }
 
-void OpenMember::discardUnsaved()
+QString OpenMember::setAsideUnsaved()
 {
-    if (m_guard && hasUnsaved())
-        m_guard->setAside(LogFile::path(name()), m_file.encoded(LogFile::format(m_log->rows())),
-                          tr("changes to the log of %1 that could not be saved").arg(name()));
-    discard();
+    if (!m_guard || !hasUnsaved())
+        return {};
+    return m_guard->setAside(LogFile::path(name()), m_file.encoded(LogFile::format(m_log->rows())),
+                             tr("changes to the log of %1 that could not be saved").arg(name()));
 }
 
 core::FileResult OpenMember::close()

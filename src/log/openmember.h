@@ -50,8 +50,9 @@ public:
     void discard();
     // A change of the log could not be saved yet.
     bool hasUnsaved() const;
-    // Closes without saving, the unsaved log kept in a snapshot first.
-    void discardUnsaved();
+    // Keeps the unsaved log in a snapshot before it is dropped; why the
+    // snapshot could not be made, else nothing.
+    QString setAsideUnsaved();
 
     // While a row is reviewed the log is not saved.
     bool isReviewing() const;

@@ -47,10 +47,11 @@ bool TableStore::hasUnsaved(TableKind kind) const
     return m_files[index(kind)].hasUnsaved();
 }
 
-void TableStore::setAsideUnsaved(TableKind kind)
+QString TableStore::setAsideUnsaved(TableKind kind)
 {
-    if (m_guard && hasUnsaved(kind))
-        m_guard->setAside(WeightTables::path(kind),
+    if (!m_guard || !hasUnsaved(kind))
+        return {};
+    return m_guard->setAside(WeightTables::path(kind),
                           m_files[index(kind)].encoded(WeightTables::format(table(kind)->rows())),
                           tr("changes to a weight table that could not be saved"));
 }

@@ -28,7 +28,7 @@ public:
     // A change of the table could not be saved yet.
     bool hasUnsaved(TableKind kind) const;
     // Keeps the table as it is in memory in a snapshot, before it is dropped.
-    void setAsideUnsaved(TableKind kind);
+    QString setAsideUnsaved(TableKind kind);
     // Back to the defaults in memory; written by the next save. False when
     // the user chose not to do it without a snapshot.
     bool resetToDefaults(TableKind kind);

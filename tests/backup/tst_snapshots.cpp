@@ -300,6 +300,36 @@ private slots:
         QVERIFY(members()->isVisible());
     }
 
+    // A change of the open log that could not be saved is asked about before
+    // a restore would drop it: Cancel keeps it and restores nothing.
+    void restoreAsksAboutAnUnsavedLog()
+    {
+        start();
+        QVERIFY(Snapshots::take(QStringLiteral("by hand"), core::Clock::now()).error.isEmpty());
+        Window1* w = openBob();
+        const QByteArray before = prefs->read(bobLog);
+        setMode(prefs->path(), 0555);
+        {
+            ObeyPermissions obey;
+            w->weightField()->setText(QStringLiteral("177"));
+            w->AddData_Action();
+        }
+        setMode(prefs->path(), 0755);
+        QVERIFY(Household::get().openMember()->hasUnsaved());
+        dialogs->choices = {2}; // Cancel
+        onNextModal([this](QDialog* d) {
+            d->findChild<QTableView*>(QStringLiteral("Snapshots"))->selectRow(0);
+            dialogs->answers = {true};
+            press(d, "Restore");
+        });
+        app->action(QStringLiteral("FileRestoreSnapshot"))->trigger();
+        QVERIFY2(dialogs->shown.last().startsWith(QStringLiteral("The last change to the log of Bob Lee could not be saved.")),
+                 qPrintable(dialogs->shown.join(u'\n')));
+        QVERIFY(Household::get().openMember()->hasUnsaved());
+        QVERIFY(Window1::existing() && Window1::existing()->isVisible());
+        QCOMPARE(prefs->read(bobLog), before);
+    }
+
     void pruning()
     {
         // Every six hours for two years and a half, pruned at a fixed moment.

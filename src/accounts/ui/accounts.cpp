@@ -91,7 +91,7 @@ void Accounts::closeEvent(QCloseEvent* event)
     MemberList* members = household();
     if (members->hasUnsaved() && !report(this, members->save()) && members->hasUnsaved() &&
         !settleUnsaved(this, tr("A change to the members"), [members] { return members->save(); },
-                       [members] { members->setAsideUnsaved(); })) {
+                       [members] { return members->setAsideUnsaved(); })) {
         event->ignore();
         return;
     }

@@ -554,11 +554,17 @@ void Window1::keyPressEvent(QKeyEvent* event)
         SingleWindow::keyPressEvent(event);
 }
 
+bool Window1::settleUnsavedLog()
+{
+    return !member()->hasUnsaved() ||
+           settleUnsaved(this, tr("The last change to the log of %1").arg(member()->name()),
+                         [this] { return member()->save(true); }, [this] { return member()->setAsideUnsaved(); },
+                         [this] { member()->discard(); });
+}
+
 void Window1::closeEvent(QCloseEvent* event)
 {
-    if (!m_closing && member()->hasUnsaved() &&
-        !settleUnsaved(this, tr("The last change to the log of %1").arg(member()->name()),
-                       [this] { return member()->save(true); }, [this] { member()->discardUnsaved(); })) {
+    if (!m_closing && !settleUnsavedLog()) {
         event->ignore();
         return;
     }

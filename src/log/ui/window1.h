@@ -61,6 +61,10 @@ public:
     void Chart_Action();
     // Readings filed under this member that belong to another (Ctrl+Shift+M).
     void MoveReadings_Action();
+    // A change of the log that could not be saved is settled before it would
+    // be lost: saved after all, or discarded (kept in a snapshot, the member
+    // closed). False: the user chose to keep it.
+    bool settleUnsavedLog();
     // Readings from outside (an import from `source`) are added and saved.
     void appendReadings(const QList<LogRow>& rows, const QString& source);
     // Review of a clicked row; true when the click is consumed.

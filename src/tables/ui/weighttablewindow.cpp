@@ -167,7 +167,7 @@ void WeightTableWindow::closeEvent(QCloseEvent* event)
     TableStore* tables = m_tables;
     if (!savePlist() && tables->hasUnsaved(m_kind) &&
         !settleUnsaved(this, tr("A change to the %1").arg(windowTitle()), [this, tables] { return tables->save(m_kind); },
-                       [this, tables] { tables->setAsideUnsaved(m_kind); })) {
+                       [this, tables] { return tables->setAsideUnsaved(m_kind); })) {
         event->ignore();
         return;
     }
