@@ -8,8 +8,13 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
-#include <QLockFile>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace testing;
 
@@ -41,11 +46,23 @@ QMap<QString, QByteArray> everything(const PrefsFolder& prefs)
     return out;
 }
 
+enum class Twist { None, LockDeleted, ReadOnlyFolder, OtherFolder };
+
 } // namespace
 
 class TestInstance : public QObject {
     Q_OBJECT
+    // The runtime folder of this test and of the copies it starts.
+    QTemporaryDir m_runtime;
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_runtime.isValid());
+        QVERIFY(QFile::setPermissions(m_runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        qputenv("XDG_RUNTIME_DIR", m_runtime.path().toUtf8());
+    }
+
     void cleanup() { deleteWindows(); }
 
     void secondStartComesForward()
@@ -80,27 +97,91 @@ private slots:
     void lockHeldButNoAnswer()
     {
         PrefsFolder prefs;
-        QLockFile held(QDir(prefs.path()).filePath(QStringLiteral("tarnwell.lock")));
-        QVERIFY(held.tryLock(0));
+        const int held = ::open(QFile::encodeName(RunningCopy::lockPath()).constData(), O_RDWR | O_CREAT, 0600);
+        QVERIFY(held >= 0);
+        const auto release = qScopeGuard([held] { ::close(held); });
+        QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
         RunningCopy copy;
         QCOMPARE(copy.start(), RunningCopy::Unreachable);
+        QVERIFY(!QFile::exists(prefs.file(QStringLiteral("tarnwell.lock"))));
     }
 
     void killedCopysLockIsTakenOver()
     {
         PrefsFolder prefs;
         std::unique_ptr<QProcess> first(startProgram(prefs));
-        const QString lock = QDir(prefs.path()).filePath(QStringLiteral("tarnwell.lock"));
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(lock).size() > 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(RunningCopy::socketPath()), 10000);
         {
             RunningCopy probe; // the first copy answers
             QCOMPARE(probe.start(), RunningCopy::HandedOver);
         }
         first->kill();
         QVERIFY(first->waitForFinished(10000));
-        QVERIFY(QFileInfo::exists(lock)); // left behind by the killed copy
+        // Both left behind by the killed copy.
+        QVERIFY(QFileInfo::exists(RunningCopy::lockPath()));
+        QVERIFY(QFileInfo::exists(RunningCopy::socketPath()));
         RunningCopy next;
         QCOMPARE(next.start(), RunningCopy::First);
+    }
+
+    // A copy runs; something happens; a second start follows.
+    void secondStart_data()
+    {
+        QTest::addColumn<Twist>("twist");
+        QTest::addColumn<bool>("handedOver"); // or else it runs beside the first
+        QTest::newRow("a live copy") << Twist::None << true;
+        QTest::newRow("lock path deleted while the copy runs") << Twist::LockDeleted << true;
+        QTest::newRow("read-only preferences folder") << Twist::ReadOnlyFolder << true;
+        QTest::newRow("a copy of another preferences folder") << Twist::OtherFolder << false;
+    }
+
+    void secondStart()
+    {
+        QFETCH(Twist, twist);
+        QFETCH(bool, handedOver);
+        PrefsFolder prefs;
+        const QString socket = RunningCopy::socketPath();
+        const QString lock = RunningCopy::lockPath();
+        const auto writable = qScopeGuard([&] {
+            QFile::setPermissions(prefs.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+        if (twist == Twist::ReadOnlyFolder) {
+            QVERIFY(QFile::setPermissions(prefs.path(), QFile::ReadOwner | QFile::ExeOwner));
+            if (QFile probe(prefs.file(QStringLiteral("probe"))); probe.open(QIODevice::WriteOnly))
+                QSKIP("This user writes into read-only folders.");
+        }
+        std::unique_ptr<PrefsFolder> other;
+        std::vector<std::unique_ptr<QProcess>> running;
+        const auto end = qScopeGuard([&] {
+            for (const auto& p : running) {
+                p->kill();
+                p->waitForFinished(10000);
+            }
+        });
+        running.emplace_back(startProgram(prefs));
+        QProcess* first = running.back().get();
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socket), 10000);
+        QCOMPARE(first->state(), QProcess::Running);
+        QVERIFY(!QFile::exists(prefs.file(QStringLiteral("tarnwell.lock"))));
+
+        if (twist == Twist::LockDeleted)
+            QVERIFY(QFile::remove(lock));
+        if (twist == Twist::OtherFolder)
+            other = std::make_unique<PrefsFolder>();
+        running.emplace_back(startProgram(other ? *other : prefs));
+        QProcess* second = running.back().get();
+        if (handedOver) {
+            QVERIFY(second->waitForFinished(10000));
+            QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(second->exitCode(), 0);
+            const QByteArray said = second->readAllStandardError();
+            QVERIFY2(!said.contains("does not answer"), said.constData());
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(RunningCopy::socketPath()), 10000);
+            QVERIFY(RunningCopy::socketPath() != socket);
+            QCOMPARE(second->state(), QProcess::Running);
+        }
+        QCOMPARE(first->state(), QProcess::Running);
     }
 };
 
