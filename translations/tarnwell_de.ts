@@ -1045,6 +1045,10 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
         <translation>Sie ist größer als %1 MB, weit mehr als jede Tarnwell-Datei.</translation>
     </message>
     <message>
+        <source>The file is read-only.</source>
+        <translation>Die Datei ist schreibgeschützt.</translation>
+    </message>
+    <message>
         <source>A folder of that name is in the way.</source>
         <translation>Ein Ordner dieses Namens ist im Weg.</translation>
     </message>

@@ -1045,6 +1045,10 @@ Try to save it again, discard it (it is kept in a snapshot first when one can be
         <translation>Ocupa más de %1 MB, mucho más que cualquier archivo de Tarnwell.</translation>
     </message>
     <message>
+        <source>The file is read-only.</source>
+        <translation>El archivo es de solo lectura.</translation>
+    </message>
+    <message>
         <source>A folder of that name is in the way.</source>
         <translation>Una carpeta con ese nombre lo impide.</translation>
     </message>

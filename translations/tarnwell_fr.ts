@@ -1045,6 +1045,10 @@ Réessayer d’enregistrer, abandonner (gardé d’abord dans un instantané qua
         <translation>Il dépasse %1 Mo, bien plus que tout fichier de Tarnwell.</translation>
     </message>
     <message>
+        <source>The file is read-only.</source>
+        <translation>Le fichier est en lecture seule.</translation>
+    </message>
+    <message>
         <source>A folder of that name is in the way.</source>
         <translation>Un dossier de ce nom gêne.</translation>
     </message>

@@ -30,6 +30,7 @@ DataFile::Disk DataFile::look(const QString& path)
     d.exists = true;
     d.size = s.st_size;
     d.mtime = qint64(s.st_mtim.tv_sec) * 1000000000 + s.st_mtim.tv_nsec;
+    d.ctime = qint64(s.st_ctim.tv_sec) * 1000000000 + s.st_ctim.tv_nsec;
     d.inode = s.st_ino;
     return d;
 }
@@ -85,7 +86,8 @@ bool DataFile::changedOnDisk(const QString& path)
     const Disk now = look(path);
     if (now.exists != m_disk.exists)
         return true;
-    if (!now.exists || (now.inode == m_disk.inode && now.size == m_disk.size && now.mtime == m_disk.mtime))
+    if (!now.exists || (now.inode == m_disk.inode && now.size == m_disk.size && now.mtime == m_disk.mtime &&
+                         now.ctime == m_disk.ctime))
         return false;
     // Touched: changed only if the bytes differ.
     const FileRead bytes = readFile(path);

@@ -38,7 +38,9 @@ private:
     struct Disk {
         bool known = false; // read or written here
         bool exists = false;
-        qint64 size = 0, mtime = 0;
+        // The change time too: an edit in place that puts the modification
+        // time back still moves it.
+        qint64 size = 0, mtime = 0, ctime = 0;
         quint64 inode = 0;
         size_t hash = 0; // of the bytes last read or written
     };

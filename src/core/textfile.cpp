@@ -117,6 +117,9 @@ QString replaceFile(const QString& path, QByteArrayView content)
         return QFile::tr("The folder %1 cannot be created.").arg(QDir::toNativeSeparators(info.absolutePath()));
     if (info.isDir())
         return QFile::tr("A folder of that name is in the way.");
+    // A file its owner made read-only is not written over by a rename.
+    if (info.exists() && !(info.permissions() & QFileDevice::WriteOwner))
+        return QFile::tr("The file is read-only.");
     const QByteArray target = QFile::encodeName(info.absoluteFilePath());
     QByteArray temporary = target + ".XXXXXX";
     const int fd = ::mkstemp(temporary.data());
