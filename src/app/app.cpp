@@ -3,6 +3,7 @@
 #include "accounts/ui/accounts.h"
 #include "backup/ui/restorewindow.h"
 #include "core/clock.h"
+#include "core/numbers.h"
 #include "gui/dialogs.h"
 #include "gui/editactions.h"
 #include "gui/menubar.h"
@@ -15,6 +16,7 @@
 #include "log/logfile.h"
 #include "log/ui/chartwindow.h"
 #include "log/ui/window1.h"
+#include "passwords/ui/passworddialogs.h"
 #include "tables/ui/weighttablewindow.h"
 
 #include <QAction>
@@ -336,6 +338,11 @@ void App::FileRestoreSnapshot()
     // The snapshot replaces the open log: a change not saved yet is asked about first.
     if (Window1* memberData = Window1::existing(); memberData && !memberData->settleUnsavedLog())
         return;
+    // What the snapshot changes of a protected member is that member's to allow.
+    for (const MemberRecord& member : household().protectedMembersChangedBy(*choose.chosen()))
+        if (!askPassword(parent, member,
+                         QCoreApplication::translate("Window1", "Enter %1's password").arg(core::shortened(member.name(), 40))))
+            return;
     const Household::Restoring restored = household().restore(*choose.chosen());
     if (restored.refused)
         return;

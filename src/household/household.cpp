@@ -2,6 +2,12 @@
 
 #include "household/householdfiles.h"
 
+#include "accounts/accountsfile.h"
+#include "core/textfile.h"
+#include "log/logfile.h"
+
+#include <QDir>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -58,6 +64,26 @@ Household::Restoring Household::restore(const Snapshots::Snapshot& snapshot)
     m_units->load();
     m_members->model()->unitsChanged();
     return result;
+}
+
+QList<MemberRecord> Household::protectedMembersChangedBy(const Snapshots::Snapshot& snapshot) const
+{
+    const QDir then(snapshot.path);
+    const QList<MemberRecord> accounts =
+        AccountsFile::parse(core::readFile(then.filePath(AccountsFile::fileName())).data);
+    QList<MemberRecord> out;
+    for (const MemberRecord& m : m_members->members()) {
+        if (!m.hasPassword() || out.contains(m))
+            continue;
+        const auto kept = std::find_if(accounts.begin(), accounts.end(),
+                                       [&](const MemberRecord& a) { return a.name() == m.name(); });
+        const bool logChanges = LogFile::isUsableName(m.name()) &&
+                                core::readFile(then.filePath(LogFile::fileName(m.name()))).data !=
+                                    core::readFile(LogFile::path(m.name())).data;
+        if (kept == accounts.end() || *kept != m || logChanges)
+            out << m;
+    }
+    return out;
 }
 
 Household& Household::get()

@@ -37,6 +37,9 @@ public:
     // Puts a snapshot back: a snapshot of the present first, the open member
     // closed without saving, the files replaced, members and tables read again.
     Restoring restore(const Snapshots::Snapshot& snapshot);
+    // The members with a password whose account or log restoring the
+    // snapshot would change or remove: each is asked for first.
+    QList<MemberRecord> protectedMembersChangedBy(const Snapshots::Snapshot& snapshot) const;
 
 private:
     Household();

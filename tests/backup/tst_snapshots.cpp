@@ -330,6 +330,32 @@ private slots:
         QCOMPARE(prefs->read(bobLog), before);
     }
 
+    // Restoring what would change a protected member's data asks that
+    // member's password first; Cancel restores nothing.
+    void restoreAsksAProtectedMembersPassword()
+    {
+        start();
+        QVERIFY(Snapshots::take(QStringLiteral("by hand"), core::Clock::now()).error.isEmpty());
+        const QByteArray then = prefs->read(annLog), later = then + "12-12-26\t128\t\n";
+        prefs->write(annLog, later);
+        for (const bool give : {false, true}) {
+            onNextModal([this](QDialog* d) {
+                d->findChild<QTableView*>(QStringLiteral("Snapshots"))->selectRow(0);
+                dialogs->answers = {true};
+                press(d, "Restore");
+            });
+            onNextModal([give](QDialog* d) {
+                QCOMPARE(d->objectName(), QStringLiteral("VerifyPassword"));
+                if (give)
+                    typeAndPress(d, QStringLiteral("abc"), "OK");
+                else
+                    press(d, "Cancel");
+            });
+            app->action(QStringLiteral("FileRestoreSnapshot"))->trigger();
+            QCOMPARE(prefs->read(annLog), give ? then : later);
+        }
+    }
+
     void pruning()
     {
         // Every six hours for two years and a half, pruned at a fixed moment.
