@@ -429,6 +429,26 @@ private slots:
         QLocale::setDefault(QLocale::c());
     }
 
+    // The readings to move read as the log shows them, decimal mark included.
+    void movingShowsWeightsAsTheLogDoes()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        start();
+        prefs->write(bobLog, "2026-12-02\t147.5\t\n");
+        members()->selectRow(1);
+        click(members(), "SelectMember");
+        QString shown, logShows = Window1::existing()->log()->index(0, LogRow::Weight).data().toString();
+        onNextModal([&](QDialog* d) {
+            auto* rows = qobject_cast<QStandardItemModel*>(d->findChild<QListView*>(QStringLiteral("Readings"))->model());
+            shown = rows->item(0)->text();
+            press(d, "Cancel");
+        });
+        app->action(QStringLiteral("FileMoveReadings"))->trigger();
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(logShows, QStringLiteral("147,5"));
+        QVERIFY2(shown.contains(QStringLiteral("147,5")), qPrintable(shown));
+    }
+
     // Whatever lies among the snapshots, only real snapshot folders are
     // listed, pruned and restored from. No link is followed, so what a link
     // leads to keeps every byte; names that are not the household's never

@@ -23,7 +23,9 @@ MoveDialog::MoveDialog(QWidget* parent, const LogModel* log, int selectedRow, co
     m_rows = new QStandardItemModel(this);
     for (int r = 0; r < log->rowCount(); ++r) {
         const LogRow& row = log->row(r);
-        QString text = row.cell(LogRow::Date).toString() + QStringLiteral("   ") + row.cell(LogRow::Weight).toString();
+        // The weight as the log shows it: in the member's unit, with the desktop's decimal mark.
+        QString text = row.cell(LogRow::Date).toString() + QStringLiteral("   ") +
+                       log->index(r, LogRow::Weight).data().toString();
         if (!row.cell(LogRow::Comment).isEmpty())
             text += QStringLiteral("   ") + row.cell(LogRow::Comment).left(80).toString();
         auto* item = new QStandardItem(text);
