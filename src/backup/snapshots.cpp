@@ -187,15 +187,16 @@ bool isConflictCopy(const QString& name)
     return copy.match(name).hasMatch();
 }
 
-// Reads the household's files either as they are (the preferences folder,
-// where a log may be a link into a synced folder) or as a snapshot holds
-// them (its own regular files only).
+// The household's files, as the household described them.
 FileSet& fileSet()
 {
     static FileSet files;
     return files;
 }
 
+// Reads the household's files either as they are (the preferences folder,
+// where a log may be a link into a synced folder) or as a snapshot holds
+// them (its own regular files only).
 QList<Member> membersIn(const QString& folder, bool ownFilesOnly)
 {
     if (!fileSet().members)

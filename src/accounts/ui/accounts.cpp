@@ -5,7 +5,6 @@
 #include "accounts/memberunits.h"
 #include "gui/dialogs.h"
 #include "gui/ui.h"
-#include "gui/windowevents.h"
 #include "core/clock.h"
 #include "log/logfile.h"
 #include "passwords/digest.h"
@@ -21,8 +20,8 @@
 #include <QPushButton>
 #include <QTableView>
 
-Accounts::Accounts(MemberList* household, MemberUnits* units)
-    : m_members(household)
+Accounts::Accounts(MemberList* memberList, MemberUnits* units)
+    : m_members(memberList)
     , m_memberUnits(units)
 {
     setObjectName(QStringLiteral("Accounts"));

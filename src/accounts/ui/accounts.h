@@ -19,7 +19,7 @@ class QTableView;
 class Accounts : public SingleWindow<Accounts, QMainWindow> {
     Q_OBJECT
 public:
-    Accounts(MemberList* members, MemberUnits* units);
+    Accounts(MemberList* memberList, MemberUnits* units);
 
     MemberListModel* members() const;
     QTableView* listBox() const { return m_ui.list; }
