@@ -2,12 +2,11 @@
 
 #include "core/textfile.h"
 
-#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
-#include <QStandardPaths>
 #include <QThread>
 
 #include <cerrno>
@@ -20,21 +19,6 @@
 namespace {
 
 const QByteArray comeForwardMessage = "come forward\n";
-
-// One name per user and preferences folder.
-QString baseName()
-{
-    const QByteArray folder = QDir::cleanPath(QDir(core::preferencesFolder()).absolutePath()).toUtf8();
-    return QStringLiteral("tarnwell-%1-%2")
-        .arg(::getuid())
-        .arg(QString::fromLatin1(QCryptographicHash::hash(folder, QCryptographicHash::Sha1).toHex().left(16)));
-}
-
-QString runtimeFolder()
-{
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return folder.isEmpty() ? QDir::tempPath() : folder;
-}
 
 bool sameFile(const struct stat& a, const struct stat& b)
 {
@@ -110,15 +94,15 @@ RunningCopy::~RunningCopy()
 
 QString RunningCopy::lockPath()
 {
-    return QDir(runtimeFolder()).filePath(baseName() + QStringLiteral(".lock"));
+    return core::runtimeFile(QStringLiteral(".lock"));
 }
 
 QString RunningCopy::socketPath()
 {
-    const QString path = QDir(runtimeFolder()).filePath(baseName() + QStringLiteral(".socket"));
+    const QString path = core::runtimeFile(QStringLiteral(".socket"));
     // A socket's path has a small limit (108 bytes); past it the bare name
     // goes to the temporary folder.
-    return QFile::encodeName(path).size() < 100 ? path : baseName();
+    return QFile::encodeName(path).size() < 100 ? path : QFileInfo(path).fileName();
 }
 
 void RunningCopy::releaseLock()

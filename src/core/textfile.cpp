@@ -1,5 +1,6 @@
 #include "core/textfile.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +25,19 @@ QString preferencesFolder()
 QString preferencesFile(const QString& fileName)
 {
     return QDir(preferencesFolder()).filePath(fileName);
+}
+
+QString runtimeFile(const QString& suffix)
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    const QByteArray served = QDir::cleanPath(QDir(preferencesFolder()).absolutePath()).toUtf8();
+    return QDir(folder).filePath(
+        QStringLiteral("tarnwell-%1-%2%3")
+            .arg(::getuid())
+            .arg(QString::fromLatin1(QCryptographicHash::hash(served, QCryptographicHash::Sha1).toHex().left(16)),
+                 suffix));
 }
 
 FileRead readFile(const QString& path)

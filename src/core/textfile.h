@@ -12,6 +12,12 @@ namespace core {
 QString preferencesFolder();
 QString preferencesFile(const QString& fileName);
 
+// A file of this run's machine and user, in the runtime folder (the session's
+// XDG_RUNTIME_DIR, else the temporary folder), named for the preferences
+// folder it serves: "tarnwell-<uid>-<hash of the folder><suffix>". What is
+// kept there belongs to this computer and never travels with the data.
+QString runtimeFile(const QString& suffix);
+
 struct FileRead {
     enum Status { Missing, Read, Failed };
     Status status = Missing;

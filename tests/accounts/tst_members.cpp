@@ -5,6 +5,7 @@
 #include "log/ui/window1.h"
 #include "passwords/digest.h"
 #include "passwords/ui/passworddialogs.h"
+#include "passwords/wrongtries.h"
 #include "app/app.h"
 #include "support/faults.h"
 #include "household/household.h"
@@ -660,6 +661,45 @@ private slots:
                                        "Try again in 3 seconds."}));
         QVERIFY(blocked);
         QCOMPARE(Household::get().openMember()->name(), QStringLiteral("Ann Lee"));
+    }
+
+    // Cancelling between wrong entries, or starting again, does not begin
+    // the count anew; it is forgotten a few minutes after the last one.
+    void wrongTriesOutliveTheDialog()
+    {
+        PasswordDialog::setSecond(20);
+        start();
+        w->selectRow(0);
+        onNextModal([&](QDialog* d) {
+            for (int i = 0; i < 3; ++i) {
+                QTRY_VERIFY(d->findChild<QPushButton*>(QStringLiteral("OK"))->isEnabled());
+                typeAndPress(d, QStringLiteral("wrong"), "OK");
+            }
+            press(d, "Cancel");
+        });
+        click("SelectMember");
+        QString prompt;
+        bool waiting = false;
+        onNextModal([&](QDialog* d) {
+            prompt = d->findChild<QLabel*>(QStringLiteral("Prompt"))->text();
+            waiting = !d->findChild<QPushButton*>(QStringLiteral("OK"))->isEnabled();
+            QTRY_VERIFY(d->findChild<QPushButton*>(QStringLiteral("OK"))->isEnabled());
+            typeAndPress(d, QStringLiteral("abc"), "OK");
+        });
+        click("SelectMember");
+        PasswordDialog::setSecond(1000);
+        QCOMPARE(prompt, QStringLiteral("Try again in 1 seconds."));
+        QVERIFY(waiting);
+        // The right entry cleared the count.
+        const QDateTime now = core::Clock::now();
+        QCOMPARE(WrongTries().count(QStringLiteral("Ann Lee"), now), 0);
+
+        WrongTries tries;
+        for (int i = 0; i < 4; ++i)
+            tries.add(QStringLiteral("Bob Lee"), now);
+        QCOMPARE(tries.secondsLeft(QStringLiteral("Bob Lee"), now), 2);
+        QCOMPARE(WrongTries().count(QStringLiteral("Bob Lee"), now.addSecs(4 * 60)), 4);
+        QCOMPARE(WrongTries().count(QStringLiteral("Bob Lee"), now.addSecs(6 * 60)), 0);
     }
 
     void captionPositions()

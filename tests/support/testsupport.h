@@ -137,13 +137,15 @@ private:
 
 } // namespace testing
 
-// A test program whose preferences folder is a temporary one, never the user's.
+// A test program whose preferences, data and runtime folders are temporary
+// ones, never the user's.
 #define TARNWELL_TEST_MAIN(TestClass)                                                                        \
     int main(int argc, char** argv)                                                                          \
     {                                                                                                        \
-        QTemporaryDir home, data;                                                                            \
+        QTemporaryDir home, data, runtime;                                                                   \
         qputenv("XDG_CONFIG_HOME", home.path().toUtf8());                                                    \
         qputenv("XDG_DATA_HOME", data.path().toUtf8());                                                      \
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());                                                 \
         QApplication app(argc, argv);                                                                        \
         QApplication::setQuitOnLastWindowClosed(false);                                                      \
         TestClass tc;                                                                                        \

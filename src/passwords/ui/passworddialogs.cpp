@@ -3,7 +3,9 @@
 #include "accounts/memberrecord.h"
 #include "gui/dialogs.h"
 #include "gui/ui.h"
+#include "core/clock.h"
 #include "passwords/digest.h"
+#include "passwords/wrongtries.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -51,7 +53,17 @@ void PasswordDialog::setSecond(int milliseconds)
 void PasswordDialog::setPrompt(const QString& text)
 {
     m_promptText = text;
-    m_prompt->setText(text);
+    // A wait under way keeps saying so; the prompt comes back after it.
+    if (m_waiting == 0)
+        m_prompt->setText(text);
+}
+
+void PasswordDialog::slowDownWrongTries(const QString& member)
+{
+    m_slowDown = true;
+    m_member = member;
+    if (!member.isEmpty())
+        wait(WrongTries().secondsLeft(member, core::Clock::now()));
 }
 
 void PasswordDialog::reportWrongEntry()
@@ -59,9 +71,17 @@ void PasswordDialog::reportWrongEntry()
     Dialogs::get().message(this, tr("Incorrect - Try Again"));
     m_code->clear();
     m_code->setFocus();
-    if (!m_slowDown || ++m_wrong < 3)
+    if (!m_slowDown)
         return;
-    m_waiting = qMin(m_wrong - 2, 10);
+    m_wrong = m_member.isEmpty() ? m_wrong + 1 : WrongTries().add(m_member, core::Clock::now());
+    wait(WrongTries::waitAfter(m_wrong));
+}
+
+void PasswordDialog::wait(int seconds)
+{
+    if (seconds <= 0)
+        return;
+    m_waiting = seconds;
     if (m_promptText.isEmpty())
         m_promptText = m_prompt->text();
     m_code->setEnabled(false);
@@ -91,17 +111,20 @@ void PasswordDialog::OK_Action()
 {
     if (m_waiting > 0)
         return;
-    if (check(m_code->text().toLower()))
-        accept();
+    if (!check(m_code->text().toLower()))
+        return;
+    if (!m_member.isEmpty())
+        WrongTries().clear(m_member, core::Clock::now());
+    accept();
 }
 
-VerifyPassword::VerifyPassword(QWidget* parent, const QString& storedPassword)
+VerifyPassword::VerifyPassword(QWidget* parent, const QString& storedPassword, const QString& member)
     : PasswordDialog(parent,
                      {{240, 134}, {20, 20, 200, 22}, {80, 54, 80, 22}, {140, 92, 80, 22}, {20, 92, 80, 22}})
     , m_stored(storedPassword)
 {
     setObjectName(QStringLiteral("VerifyPassword"));
-    slowDownWrongTries();
+    slowDownWrongTries(member);
 }
 
 bool VerifyPassword::check(const QString& lowered)
@@ -145,7 +168,7 @@ bool askPassword(QWidget* parent, const MemberRecord& member, const QString& pro
 {
     if (!member.hasPassword())
         return true;
-    VerifyPassword dialog(parent, member[MemberRecord::PW]);
+    VerifyPassword dialog(parent, member[MemberRecord::PW], member.name());
     dialog.setPrompt(prompt);
     return dialog.exec() == QDialog::Accepted;
 }

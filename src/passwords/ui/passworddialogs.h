@@ -34,29 +34,34 @@ protected:
     // Keeps and returns the digest of an entry.
     double keepDigest(const QString& lowered);
     // After the third wrong entry, each further try waits a second longer
-    // than the one before, up to ten seconds.
-    void slowDownWrongTries() { m_slowDown = true; }
+    // than the one before, up to ten seconds. With a member's name the count
+    // is the member's, kept beyond this dialog and this run (a wait under way
+    // goes on at once); without one it is this dialog's.
+    void slowDownWrongTries(const QString& member = {});
 
 private:
     void OK_Action();
     void tick();
+    void wait(int seconds);
 
     QLabel* m_prompt = nullptr;
     QLineEdit* m_code = nullptr;
     QPushButton* m_ok = nullptr;
     QString m_promptText;
     bool m_slowDown = false;
+    QString m_member;
     int m_wrong = 0;
     double m_digest = 0;
     int m_waiting = 0; // seconds left before the next try
     QTimer* m_timer = nullptr;
 };
 
-// Asks for the current password of a member, whose PW cell it is given.
+// Asks for the current password of a member, whose PW cell it is given, and
+// whose name keeps the count of wrong entries.
 class VerifyPassword : public PasswordDialog {
     Q_OBJECT
 public:
-    VerifyPassword(QWidget* parent, const QString& storedPassword);
+    VerifyPassword(QWidget* parent, const QString& storedPassword, const QString& member = {});
 
 protected:
     bool check(const QString& lowered) override;
