@@ -634,6 +634,14 @@ Die Daten, wie sie vorher waren, liegen in einem neuen Schnappschuss.</translati
     <message>
         <source>%1 could not be kept in a snapshot either.
 
+%2</source>
+        <translation>%1 konnte auch nicht in einem Schnappschuss aufbewahrt werden.
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1 could not be kept in a snapshot either.
+
 %2
 
 Discard it all the same?</source>

@@ -634,6 +634,14 @@ Los datos tal como estaban antes están en una instantánea nueva.</translation>
     <message>
         <source>%1 could not be kept in a snapshot either.
 
+%2</source>
+        <translation>%1 tampoco se pudo guardar en una instantánea.
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1 could not be kept in a snapshot either.
+
 %2
 
 Discard it all the same?</source>

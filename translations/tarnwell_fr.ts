@@ -634,6 +634,14 @@ Les données telles qu’elles étaient avant sont dans un nouvel instantané.</
     <message>
         <source>%1 could not be kept in a snapshot either.
 
+%2</source>
+        <translation>%1 n&apos;a pas pu non plus être conservé dans un instantané.
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1 could not be kept in a snapshot either.
+
 %2
 
 Discard it all the same?</source>

@@ -1,5 +1,7 @@
 #include "app/app.h"
 
+#include "app/endsignals.h"
+
 #include "accounts/ui/accounts.h"
 #include "backup/ui/restorewindow.h"
 #include "core/clock.h"
@@ -26,6 +28,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSessionManager>
 
 namespace {
 App* s_app = nullptr;
@@ -54,6 +57,14 @@ App::App()
     s_app = this;
     buildMenus();
     connect(qApp, &QCoreApplication::aboutToQuit, this, &App::closeDataWindows);
+    connect(new EndSignals(this), &EndSignals::received, this, [this] { endSession(false); });
+#ifndef QT_NO_SESSIONMANAGER
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
+        if (!endSession(session.allowsInteraction()))
+            session.cancel();
+        session.release();
+    });
+#endif
     connect(&WindowEvents::get(), &WindowEvents::steppedBack, this, &App::steppedBack);
     household().guard()->askWhichVersion = [](const QString& path) {
         const int answer = Dialogs::get().choose(
@@ -90,6 +101,7 @@ App::~App()
 {
     m_menus.removeOne(m_edit->menu()); // m_edit owns it
     qDeleteAll(m_menus);
+    Dialogs::setUnattended(false);
     s_app = nullptr;
 }
 
@@ -399,6 +411,30 @@ bool App::quit()
     }
     QCoreApplication::quit();
     return true;
+}
+
+bool App::endSession(bool canAsk)
+{
+    if (canAsk)
+        return quit();
+    endUnattended();
+    return true;
+}
+
+void App::endUnattended()
+{
+    Dialogs::setUnattended(true);
+    // A question on screen is left unanswered, as Cancel; the quit comes
+    // once its own event loop has returned.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->close();
+        if (modal->isVisible())
+            modal->hide();
+        QMetaObject::invokeMethod(this, &App::endUnattended, Qt::QueuedConnection);
+        return;
+    }
+    if (!quit())
+        QCoreApplication::quit();
 }
 
 void App::FileUnits()

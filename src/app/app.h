@@ -62,6 +62,11 @@ public:
     // window stayed open. Closing the Members window comes here.
     bool quit();
     bool isQuitting() const { return m_quitting; }
+    // The session ends (logout, shutdown) or the program was told to end
+    // (SIGTERM): a quit. When someone can answer it asks as a quit does, and
+    // false means the user chose to stay; otherwise nothing is asked, every
+    // change that cannot be saved is kept in a snapshot, and the run ends.
+    bool endSession(bool canAsk);
 
     // Menu handlers.
     void HelpAbout();
@@ -96,6 +101,8 @@ private:
     void showChart();
     // What the windows show (tests start it again between cases).
     Household& household() const;
+
+    void endUnattended();
 
     EditActions* m_edit = nullptr;
     QList<QMenu*> m_menus;

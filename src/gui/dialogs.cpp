@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <cstdio>
+
 namespace {
 
 QString title()
@@ -78,6 +80,38 @@ public:
     }
 };
 
+class UnattendedDialogs final : public Dialogs {
+public:
+    void message(QWidget*, const QString& text) override { say(text); }
+    bool confirm(QWidget*, const QString& text) override
+    {
+        say(text);
+        return true;
+    }
+    void error(QWidget*, const QString& text) override { say(text); }
+    int choose(QWidget*, const QString& text, const QStringList&) override
+    {
+        say(text);
+        return 0;
+    }
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QString openFileName(QWidget*, const QString&, const QString&) override { return {}; }
+    Answer alert(QWidget*, const QString& heading, const QString& message, const QString&, const QString&) override
+    {
+        say(heading + u'\n' + message);
+        return Answer::Action;
+    }
+
+private:
+    static void say(const QString& text) { std::fprintf(stderr, "tarnwell: %s\n", qPrintable(text)); }
+};
+
+bool& unattendedFlag()
+{
+    static bool flag = false;
+    return flag;
+}
+
 Dialogs*& installed()
 {
     static Dialogs* dialogs = nullptr;
@@ -89,12 +123,25 @@ Dialogs*& installed()
 Dialogs& Dialogs::get()
 {
     static WidgetDialogs real;
+    static UnattendedDialogs nobody;
+    if (unattendedFlag())
+        return nobody;
     return installed() ? *installed() : real;
 }
 
 void Dialogs::install(Dialogs* dialogs)
 {
     installed() = dialogs;
+}
+
+void Dialogs::setUnattended(bool unattended)
+{
+    unattendedFlag() = unattended;
+}
+
+bool Dialogs::unattended()
+{
+    return unattendedFlag();
 }
 
 void reportSaveError(QWidget* parent, const QString& path, const QString& reason)
@@ -132,6 +179,19 @@ bool settleUnsaved(QWidget* parent, const QString& what, const std::function<cor
                    const std::function<QString()>& setAside, const std::function<void()>& drop)
 {
     for (;;) {
+        if (Dialogs::unattended()) {
+            if (saveAgain().ok())
+                return true;
+            // Nobody to choose: the change goes into a snapshot, and is said to
+            // be lost only when that fails too.
+            if (const QString error = setAside(); !error.isEmpty())
+                Dialogs::get().error(parent, QCoreApplication::translate(
+                                                 "Dialogs", "%1 could not be kept in a snapshot either.\n\n%2")
+                                                 .arg(what, error));
+            if (drop)
+                drop();
+            return true;
+        }
         const int answer = Dialogs::get().choose(
             parent,
             QCoreApplication::translate("Dialogs", "%1 could not be saved.\n\nTry to save it again, discard it (it is kept in a snapshot first when "

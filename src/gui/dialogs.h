@@ -40,6 +40,14 @@ public:
     static Dialogs& get();
     // Replaces the dialogs (tests); nullptr puts the real ones back.
     static void install(Dialogs* dialogs);
+
+    // Nobody is there to answer: the session is ending, or the program was
+    // told to end. While set, nothing is shown: each text goes to the
+    // standard error output and each question takes the answer that lets the
+    // program end (OK, the default button, no file); a change that cannot be
+    // saved is kept in a snapshot instead of asked about.
+    static void setUnattended(bool unattended);
+    static bool unattended();
 };
 
 // "Tarnwell could not save <file>: <reason>" and the like, in one wording.

@@ -18,7 +18,9 @@
 #include <QPushButton>
 #include <QTableView>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <unistd.h>
 
 using namespace testing;
 
@@ -191,6 +193,46 @@ private slots:
             QCOMPARE(prefs->read(bobLog), withReading);
         else
             QVERIFY(versions(bobLog).contains(withReading) && prefs->read(bobLog) == bobReadings + "12-13-26\t178\t\n");
+    }
+
+    // The session ends or the program is told to end (SIGTERM) with a
+    // reading that could not be saved: asked like a quit when someone can
+    // answer; otherwise nothing is asked and the reading is kept in a snapshot.
+    void unsavedReadingAtSessionEnd_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("SIGTERM") << QStringLiteral("SIGTERM");
+        QTest::newRow("session ends, nobody to ask") << QStringLiteral("unattended");
+        QTest::newRow("session ends, user asked") << QStringLiteral("asked");
+    }
+    void unsavedReadingAtSessionEnd()
+    {
+        QFETCH(QString, end);
+        Window1* w = openBob();
+        w->weightField()->setText(QStringLiteral("178"));
+        w->AddData_Action();
+        {
+            FileSizeLimit full(8);
+            w->weightField()->setText(QStringLiteral("177"));
+            w->AddData_Action();
+        }
+        const qsizetype asked = dialogs->shown.size();
+        const QByteArray withReading = bobReadings + "12-13-26\t178\t\n12-13-26\t177\t\n";
+        if (end == u"asked") {
+            dialogs->choices = {2}; // Cancel: the session waits
+            QVERIFY(!app->endSession(true));
+            QVERIFY(dialogs->shown.last().startsWith(QStringLiteral("The last change to the log of Bob Lee could not be saved.")));
+            QVERIFY(w->isVisible());
+            return;
+        }
+        if (end == u"SIGTERM")
+            ::kill(::getpid(), SIGTERM);
+        else
+            QVERIFY(app->endSession(false));
+        QTRY_VERIFY(!Window1::existing() || !Window1::existing()->isVisible());
+        QTRY_VERIFY(!Accounts::existing() || !Accounts::existing()->isVisible());
+        QCOMPARE(dialogs->shown.size(), asked);
+        QVERIFY(versions(bobLog).contains(withReading));
     }
 
     // A new member that could not be saved: quitting asks instead of losing

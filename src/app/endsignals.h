@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QObject>
+
+class QSocketNotifier;
+
+// The signals that ask the program to end: SIGTERM (logout, shutdown,
+// `kill`), SIGHUP (its terminal closed) and SIGINT (Ctrl+C in it). Each comes
+// as `received` in the event loop, where the program can end the way a quit
+// does, instead of at once with whatever it could not save lost. One at a
+// time: while it lives, it owns those signals.
+class EndSignals : public QObject {
+    Q_OBJECT
+public:
+    explicit EndSignals(QObject* parent = nullptr);
+    ~EndSignals() override;
+
+signals:
+    void received();
+
+private:
+    void drain();
+
+    QSocketNotifier* m_notifier = nullptr;
+};
