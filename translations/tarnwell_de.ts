@@ -262,6 +262,14 @@ Unsere Familien</translation>
 <context>
     <name>App</name>
     <message>
+        <source>Tarnwell cannot write in the folder %1, so changes cannot be saved.
+
+%2</source>
+        <translation>Tarnwell kann im Ordner %1 nicht schreiben, daher können Änderungen nicht gespeichert werden.
+
+%2</translation>
+    </message>
+    <message>
         <source>Tarnwell is already running, but it does not answer.  If none of its windows can be seen, end it and start Tarnwell again.</source>
         <translation>Tarnwell läuft bereits, antwortet aber nicht.  Wenn keines seiner Fenster zu sehen ist, beenden Sie es und starten Sie Tarnwell erneut.</translation>
     </message>

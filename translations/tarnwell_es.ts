@@ -262,6 +262,14 @@ Nuestras familias</translation>
 <context>
     <name>App</name>
     <message>
+        <source>Tarnwell cannot write in the folder %1, so changes cannot be saved.
+
+%2</source>
+        <translation>Tarnwell no puede escribir en la carpeta %1, así que los cambios no se podrán guardar.
+
+%2</translation>
+    </message>
+    <message>
         <source>Tarnwell is already running, but it does not answer.  If none of its windows can be seen, end it and start Tarnwell again.</source>
         <translation>Tarnwell ya se está ejecutando, pero no responde.  Si no se ve ninguna de sus ventanas, ciérrelo y vuelva a iniciar Tarnwell.</translation>
     </message>

@@ -262,6 +262,14 @@ Nos familles</translation>
 <context>
     <name>App</name>
     <message>
+        <source>Tarnwell cannot write in the folder %1, so changes cannot be saved.
+
+%2</source>
+        <translation>Tarnwell ne peut pas écrire dans le dossier %1 : les modifications ne pourront pas être enregistrées.
+
+%2</translation>
+    </message>
+    <message>
         <source>Tarnwell is already running, but it does not answer.  If none of its windows can be seen, end it and start Tarnwell again.</source>
         <translation>Tarnwell est déjà lancé, mais il ne répond pas.  Si aucune de ses fenêtres n’est visible, arrêtez-le et relancez Tarnwell.</translation>
     </message>

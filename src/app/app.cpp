@@ -6,6 +6,7 @@
 #include "backup/ui/restorewindow.h"
 #include "core/clock.h"
 #include "core/numbers.h"
+#include "core/textfile.h"
 #include "gui/dialogs.h"
 #include "gui/editactions.h"
 #include "gui/menubar.h"
@@ -292,6 +293,12 @@ void App::start()
     Accounts* shown = members();
     shown->move(20, 70);
     ui::bringToFront(shown);
+    // The household can be shown from a folder that cannot be written; its
+    // changes cannot be kept, and the user hears it before making any.
+    const QString folder = core::preferencesFolder();
+    if (const QString why = core::whyNotWritable(folder); !why.isEmpty())
+        Dialogs::get().error(shown, tr("Tarnwell cannot write in the folder %1, so changes cannot be saved.\n\n%2")
+                                        .arg(QDir::toNativeSeparators(folder), why));
 }
 
 void App::closeDataWindows()

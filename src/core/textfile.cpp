@@ -119,6 +119,17 @@ QByteArray toWindows1252(QStringView text, bool* ok)
     return out;
 }
 
+QString whyNotWritable(const QString& folder)
+{
+    QString existing = QDir::cleanPath(QDir(folder).absolutePath());
+    while (!QFileInfo::exists(existing) && existing != QDir::rootPath())
+        existing = QFileInfo(existing).path();
+    // With the effective rights, as a write would be checked.
+    if (::faccessat(AT_FDCWD, QFile::encodeName(existing).constData(), W_OK | X_OK, AT_EACCESS) != 0)
+        return systemReason(errno);
+    return {};
+}
+
 QString systemReason(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));

@@ -32,6 +32,11 @@ constexpr qint64 maxFileBytes = 256 * 1024 * 1024;
 // Only regular files of at most maxFileBytes are read.
 FileRead readFile(const QString& path);
 
+// Why no file can be made or replaced in `folder` (or, while it does not
+// exist, in the nearest folder that does, where it would be made): the
+// operating system's reason, or nothing when it can be written.
+QString whyNotWritable(const QString& folder);
+
 // The operating system's words for an error number ("No space left on device").
 QString systemReason(int error);
 

@@ -4,6 +4,7 @@
 #include "gui/editactions.h"
 #include "log/ui/window1.h"
 #include "household/household.h"
+#include "support/faults.h"
 #include "support/testsupport.h"
 
 #include <QAction>
@@ -13,6 +14,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTableView>
+#include <cerrno>
+#include <cstring>
 
 using testing::PrefsFolder;
 using testing::RecordingDialogs;
@@ -63,6 +66,30 @@ private slots:
         QCOMPARE(members->findChild<QWidget*>(QStringLiteral("SelectMember"))->geometry().topLeft(),
                  QPoint(20, 142));
         QCOMPARE(members->listBox()->geometry(), QRect(20, 40, 560, 86));
+    }
+
+    // A household in a folder that cannot be written is shown, and the user
+    // is told at once that changes cannot be saved, and why.
+    void readOnlyFolderStartsAndSays()
+    {
+        cleanup();
+        m_prefs = std::make_unique<PrefsFolder>();
+        m_prefs->write(AccountsFile::fileName(), "Ann\tLee\tF\t5\t4.5\t1970-03-09\tFalse\t130\t90807\n");
+        RecordingDialogs dialogs;
+        testing::setMode(m_prefs->path(), 0555);
+        {
+            testing::ObeyPermissions obey;
+            m_app = std::make_unique<App>();
+            m_app->start();
+        }
+        testing::setMode(m_prefs->path(), 0755);
+        QCOMPARE(Accounts::existing()->listBox()->model()->rowCount(), 1);
+        QCOMPARE(dialogs.errors.size(), 1);
+        QVERIFY2(dialogs.errors.first().startsWith(QStringLiteral("Tarnwell cannot write in the folder %1, so changes "
+                                                                  "cannot be saved.")
+                                                       .arg(m_prefs->path())) &&
+                     dialogs.errors.first().endsWith(QString::fromLocal8Bit(std::strerror(EACCES))),
+                 qPrintable(dialogs.errors.first()));
     }
 
     void menusInOrder()
