@@ -33,6 +33,9 @@ public:
     bool hasUnsaved() const { return m_unsaved; }
     // `text` as the file would hold it.
     QByteArray encoded(QByteArrayView text) const;
+    // Whether another program changed the file at `path` since this object
+    // read or wrote it (a file only touched, its bytes the same, has not).
+    bool changedOnDisk(const QString& path);
 
 private:
     struct Disk {
@@ -45,7 +48,6 @@ private:
         size_t hash = 0; // of the bytes last read or written
     };
     static Disk look(const QString& path);
-    bool changedOnDisk(const QString& path);
 
     QString m_path;
     Disk m_disk;

@@ -138,6 +138,28 @@ void LogModel::setRows(QList<LogRow> rows)
     endResetModel();
 }
 
+void LogModel::update(QList<LogRow> rows)
+{
+    const int now = int(rows.size());
+    if (now < m_rows.size()) {
+        beginRemoveRows({}, now, int(m_rows.size()) - 1);
+        m_rows.resize(now);
+        endRemoveRows();
+    }
+    int first = -1, last = -1;
+    for (int i = 0; i < m_rows.size(); ++i) {
+        if (m_rows[i] == rows[i])
+            continue;
+        m_rows[i] = rows[i];
+        if (first < 0)
+            first = i;
+        last = i;
+    }
+    if (first >= 0)
+        emit dataChanged(index(first, 0), index(last, LogRow::CellCount - 1));
+    append(rows.mid(m_rows.size()));
+}
+
 void LogModel::append(const LogRow& row)
 {
     append(QList<LogRow>{row});

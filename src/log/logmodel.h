@@ -56,6 +56,10 @@ public:
     const LogRow& row(int i) const { return m_rows.at(i); }
     void setRows(QList<LogRow> rows);
     void clear() { setRows({}); }
+    // Takes the rows of the log read again: rows past the end come in as
+    // inserted, rows that go as removed and changed ones as changed, so that
+    // views keep their place and their selection.
+    void update(QList<LogRow> rows);
     void append(const LogRow& row);
     void append(const QList<LogRow>& rows);
     void remove(int row);

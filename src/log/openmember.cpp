@@ -9,11 +9,52 @@
 #include "log/logfile.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QTimer>
 
 OpenMember::OpenMember(QObject* parent)
     : QObject(parent)
     , m_log(new LogModel(this))
+    , m_watcher(new QFileSystemWatcher(this))
+    , m_settle(new QTimer(this))
 {
+    m_settle->setSingleShot(true);
+    m_settle->setInterval(100);
+    connect(m_settle, &QTimer::timeout, this, &OpenMember::lookOutside);
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, m_settle, qOverload<>(&QTimer::start));
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, m_settle, qOverload<>(&QTimer::start));
+}
+
+void OpenMember::watch()
+{
+    const QStringList watched = m_watcher->files() + m_watcher->directories();
+    if (!watched.isEmpty())
+        m_watcher->removePaths(watched);
+    if (!m_open || !LogFile::isUsableName(name()))
+        return;
+    // The folder too: a file replaced by a rename, as sync tools and saves
+    // do, is a new file the old watch does not see.
+    const QFileInfo log(LogFile::path(name()));
+    m_watcher->addPath(log.absolutePath());
+    if (log.exists())
+        m_watcher->addPath(log.absoluteFilePath());
+}
+
+void OpenMember::lookOutside()
+{
+    if (!m_open || !LogFile::isUsableName(name()))
+        return;
+    watch();
+    const QString path = LogFile::path(name());
+    // A file that went is left to the next save, which asks.
+    if (m_file.hasUnsaved() || !QFileInfo::exists(path) || !m_file.changedOnDisk(path))
+        return;
+    core::FileRead read = m_file.read(path);
+    if (read.status != core::FileRead::Read)
+        return;
+    m_log->update(LogFile::parse(read.data));
+    emit readAgain();
 }
 
 OpenMember::Opening OpenMember::open(const MemberRecord& account, QDate today)
@@ -27,6 +68,7 @@ OpenMember::Opening OpenMember::open(const MemberRecord& account, QDate today)
     m_months = core::monthsOld(account[MemberRecord::Birthday], today.year(), today.month());
     setReviewing(false);
     result.log = reload();
+    watch();
     emit opened();
     return result;
 }
@@ -92,6 +134,8 @@ void OpenMember::discard()
 void OpenMember::forget()
 {
     m_open = false;
+    m_settle->stop();
+    watch();
     m_log->clear();
 }
 

@@ -9,6 +9,8 @@
 #include <optional>
 
 class ChangeGuard;
+class QFileSystemWatcher;
+class QTimer;
 
 // The member whose log is open: a copy of the account as it was opened, the
 // age in months on that day, and the log itself.
@@ -77,9 +79,17 @@ signals:
     void opened();
     void closed();
     void unitsChanged();
+    // Another program changed the log's file (a sync tool brought readings
+    // from another computer) and the log holds what it has now.
+    void readAgain();
 
 private:
     void forget();
+    void watch();
+    // The log's file or its folder changed: the log takes what another
+    // program wrote, unless it holds a change of its own not saved yet (the
+    // next save asks which version to keep).
+    void lookOutside();
 
     bool m_open = false;
     bool m_reviewing = false;
@@ -90,4 +100,6 @@ private:
     LogModel* m_log = nullptr;
     ChangeGuard* m_guard = nullptr;
     core::DataFile m_file;
+    QFileSystemWatcher* m_watcher = nullptr;
+    QTimer* m_settle = nullptr; // a burst of changes is looked at once
 };

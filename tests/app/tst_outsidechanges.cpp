@@ -20,6 +20,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <cstdio>
 #include <unistd.h>
 
 using namespace testing;
@@ -153,6 +154,58 @@ private slots:
             QCOMPARE(prefs->read(name), theirs);
         if (keep == 1 && file == u"accounts")
             QCOMPARE(Accounts::existing()->members()->rowCount(), 3); // the file's version is what shows
+    }
+
+    // Another program adds a reading to the open log (a sync tool bringing it
+    // from another computer): it shows at once, the selection and the review
+    // staying where they are; a log holding an unsaved change keeps it, and
+    // its next save asks which version to keep.
+    void readingsFromAnotherProgramShow_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("appended in place") << QStringLiteral("append");
+        QTest::newRow("replaced by a rename") << QStringLiteral("rename");
+        QTest::newRow("unsaved change held") << QStringLiteral("unsaved");
+    }
+    void readingsFromAnotherProgramShow()
+    {
+        QFETCH(QString, how);
+        Window1* w = openBob();
+        auto* list = w->findChild<QTableView*>(QStringLiteral("ListBox1"));
+        if (how == u"unsaved") {
+            w->weightField()->setText(QStringLiteral("178")); // the day's first change, and its snapshot
+            w->AddData_Action();
+            FileSizeLimit full(8);
+            w->weightField()->setText(QStringLiteral("177"));
+            w->AddData_Action();
+            QVERIFY(Household::get().openMember()->hasUnsaved());
+        }
+        list->selectRow(0);
+        Household::get().openMember()->setReviewing(true);
+        const QByteArray theirs = bobReadings + "12-12-26\t179\tfrom the laptop\n";
+        if (how == u"append") {
+            QFile f(prefs->file(bobLog));
+            QVERIFY(f.open(QIODevice::Append));
+            f.write("12-12-26\t179\tfrom the laptop\n");
+        } else {
+            prefs->write(bobLog + QStringLiteral(".tmp"), theirs);
+            QVERIFY(::rename(qPrintable(prefs->file(bobLog + QStringLiteral(".tmp"))), qPrintable(prefs->file(bobLog))) == 0);
+        }
+        if (how == u"unsaved") {
+            QTest::qWait(400);
+            QCOMPARE(w->log()->rowCount(), 3);
+            QCOMPARE(w->log()->row(2).cell(LogRow::Weight), u"177");
+            return;
+        }
+        QTRY_COMPARE(w->log()->rowCount(), 2);
+        QCOMPARE(w->log()->row(1).cell(LogRow::Comment), u"from the laptop");
+        QCOMPARE(list->selectionModel()->selectedRows().value(0).row(), 0);
+        QVERIFY(Household::get().openMember()->isReviewing());
+        // The next reading goes after it, and nothing is asked.
+        w->weightField()->setText(QStringLiteral("178"));
+        w->AddData_Action();
+        QCOMPARE(prefs->read(bobLog), theirs + "12-13-26\t178\t\n");
+        QVERIFY(dialogs->shown.isEmpty());
     }
 
     // A reading that could not be saved: closing Member Data asks; Cancel

@@ -114,6 +114,13 @@ Window1::Window1(OpenMember* open, Indicators* indicators, MemberList* members)
         if (m_showing && m_shownOpening == member()->openings())
             updateIndicators();
     });
+    // Readings another program wrote: the selection stays, the boxes follow.
+    connect(member(), &OpenMember::readAgain, this, [this] {
+        if (const int selected = selectedRow(); selected >= 0)
+            showTrendsOf(selected);
+        else
+            updateIndicators();
+    });
     connect(member(), &OpenMember::unitsChanged, this, [this] {
         showUnits();
         updateIndicators();
