@@ -9,48 +9,20 @@
 #include "log/logfile.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QFileSystemWatcher>
-#include <QTimer>
 
 OpenMember::OpenMember(QObject* parent)
     : QObject(parent)
     , m_log(new LogModel(this))
-    , m_watcher(new QFileSystemWatcher(this))
-    , m_settle(new QTimer(this))
+    , m_watch(new core::FileWatch(&m_file, this))
 {
-    m_settle->setSingleShot(true);
-    m_settle->setInterval(100);
-    connect(m_settle, &QTimer::timeout, this, &OpenMember::lookOutside);
-    connect(m_watcher, &QFileSystemWatcher::fileChanged, m_settle, qOverload<>(&QTimer::start));
-    connect(m_watcher, &QFileSystemWatcher::directoryChanged, m_settle, qOverload<>(&QTimer::start));
+    connect(m_watch, &core::FileWatch::changedOutside, this, &OpenMember::readOutsideChange);
 }
 
-void OpenMember::watch()
-{
-    const QStringList watched = m_watcher->files() + m_watcher->directories();
-    if (!watched.isEmpty())
-        m_watcher->removePaths(watched);
-    if (!m_open || !LogFile::isUsableName(name()))
-        return;
-    // The folder too: a file replaced by a rename, as sync tools and saves
-    // do, is a new file the old watch does not see.
-    const QFileInfo log(LogFile::path(name()));
-    m_watcher->addPath(log.absolutePath());
-    if (log.exists())
-        m_watcher->addPath(log.absoluteFilePath());
-}
-
-void OpenMember::lookOutside()
+void OpenMember::readOutsideChange()
 {
     if (!m_open || !LogFile::isUsableName(name()))
         return;
-    watch();
-    const QString path = LogFile::path(name());
-    // A file that went is left to the next save, which asks.
-    if (m_file.hasUnsaved() || !QFileInfo::exists(path) || !m_file.changedOnDisk(path))
-        return;
-    core::FileRead read = m_file.read(path);
+    const core::FileRead read = m_file.read(LogFile::path(name()));
     if (read.status != core::FileRead::Read)
         return;
     m_log->update(LogFile::parse(read.data));
@@ -68,7 +40,7 @@ OpenMember::Opening OpenMember::open(const MemberRecord& account, QDate today)
     m_months = core::monthsOld(account[MemberRecord::Birthday], today.year(), today.month());
     setReviewing(false);
     result.log = reload();
-    watch();
+    m_watch->watch(LogFile::path(name()));
     emit opened();
     return result;
 }
@@ -134,8 +106,7 @@ void OpenMember::discard()
 void OpenMember::forget()
 {
     m_open = false;
-    m_settle->stop();
-    watch();
+    m_watch->watch({});
     m_log->clear();
 }
 

@@ -2,6 +2,7 @@
 
 #include "accounts/memberrecord.h"
 #include "core/datafile.h"
+#include "core/filewatch.h"
 #include "log/logmodel.h"
 
 #include <QDate>
@@ -9,8 +10,6 @@
 #include <optional>
 
 class ChangeGuard;
-class QFileSystemWatcher;
-class QTimer;
 
 // The member whose log is open: a copy of the account as it was opened, the
 // age in months on that day, and the log itself.
@@ -85,11 +84,8 @@ signals:
 
 private:
     void forget();
-    void watch();
-    // The log's file or its folder changed: the log takes what another
-    // program wrote, unless it holds a change of its own not saved yet (the
-    // next save asks which version to keep).
-    void lookOutside();
+    // The log takes what another program wrote in its file.
+    void readOutsideChange();
 
     bool m_open = false;
     bool m_reviewing = false;
@@ -100,6 +96,5 @@ private:
     LogModel* m_log = nullptr;
     ChangeGuard* m_guard = nullptr;
     core::DataFile m_file;
-    QFileSystemWatcher* m_watcher = nullptr;
-    QTimer* m_settle = nullptr; // a burst of changes is looked at once
+    core::FileWatch* m_watch = nullptr;
 };
