@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "household/household.h"
 #include "backup/snapshots.h"
+#include "backup/ui/restorewindow.h"
 #include "core/textfile.h"
 #include "log/ui/chartwindow.h"
 #include "log/ui/report.h"
@@ -225,9 +226,48 @@ void BM_Snapshot(benchmark::State& state)
     qputenv("XDG_CONFIG_HOME", prefs->path().toUtf8());
 }
 
+// The Restore window opening on 220 snapshots of a household of 3 members
+// with 60,000 readings each: snapshots that record their members and
+// readings, or older ones that do not (their logs are read for the rows
+// shown).
+void BM_OpenRestoreWindow(benchmark::State& state)
+{
+    const bool recorded = state.range(0) == 0;
+    QTemporaryDir household;
+    qputenv("XDG_CONFIG_HOME", household.path().toUtf8());
+    const QDir prefsDir(household.path());
+    QByteArray accounts;
+    for (int m = 0; m < 3; ++m) {
+        QList<LogRow> log;
+        for (int i = 0; i < 60000; ++i)
+            log.append(LogRow(QStringLiteral("%1-%2-%3").arg(1 + i % 12).arg(1 + i % 28).arg(10 + i / 336),
+                              QString::number(150 + i % 31), i % 3 ? QString() : QStringLiteral("walked")));
+        core::replaceFile(prefsDir.filePath(LogFile::fileName(QStringLiteral("Member %1").arg(m))),
+                          LogFile::format(log));
+        accounts += QStringLiteral("Member\t%1\tF\t5\t4\t1970-03-09\tFalse\t130\t90807\n").arg(m).toUtf8();
+    }
+    core::replaceFile(prefsDir.filePath(QStringLiteral("tarnwell-accounts.txt")), accounts);
+    const QString backups = Snapshots::folder();
+    QDir(backups).removeRecursively();
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int i = 220; i > 0; --i) {
+        const Snapshots::Taken taken = Snapshots::take(QStringLiteral("bench"), now.addSecs(-60 * i));
+        if (!recorded)
+            core::replaceFile(QDir(taken.path).filePath(QStringLiteral("reason.txt")), "bench\n");
+    }
+    for (auto _ : state) {
+        RestoreWindow window;
+        window.show();
+        QCoreApplication::processEvents();
+    }
+    QDir(backups).removeRecursively();
+    qputenv("XDG_CONFIG_HOME", prefs->path().toUtf8());
+}
+
 } // namespace
 
 BENCHMARK(BM_Snapshot)->ArgName("copied")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenRestoreWindow)->ArgName("old")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 #define SIZES ->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_Floor_ReadAndSplitLines) SIZES;
 BENCHMARK(BM_LoadLogIntoModel) SIZES;

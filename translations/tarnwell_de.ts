@@ -373,6 +373,30 @@ The data as it was before is in a new snapshot.</source>
 
 Die Daten, wie sie vorher waren, liegen in einem neuen Schnappschuss.</translation>
     </message>
+    <message>
+        <source>the snapshot of %1</source>
+        <translation>den Schnappschuss vom %1</translation>
+    </message>
+    <message>
+        <source>a snapshot</source>
+        <translation>einen Schnappschuss</translation>
+    </message>
+    <message>
+        <source>Tarnwell stopped while it was restoring %1.  The restore has now been finished.</source>
+        <translation>Tarnwell wurde beendet, während es %1 wiederherstellte.  Die Wiederherstellung ist jetzt abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Tarnwell stopped while it was restoring %1, and the restore could not be finished.
+
+%2
+
+Some files may be as the snapshot holds them and others as they were before.  The data as it was before the restore is in the snapshot made just before it.</source>
+        <translation>Tarnwell wurde beendet, während es %1 wiederherstellte, und die Wiederherstellung konnte nicht abgeschlossen werden.
+
+%2
+
+Manche Dateien sind vielleicht so, wie der Schnappschuss sie enthält, andere so, wie sie vorher waren.  Die Daten, wie sie vor der Wiederherstellung waren, liegen im Schnappschuss, der unmittelbar davor gemacht wurde.</translation>
+    </message>
 </context>
 <context>
     <name>ChartMath</name>
@@ -1068,6 +1092,10 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
         <source>A folder of that name is in the way.</source>
         <translation>Ein Ordner dieses Namens ist im Weg.</translation>
     </message>
+    <message>
+        <source>The snapshot is no longer there.</source>
+        <translation>Der Schnappschuss ist nicht mehr da.</translation>
+    </message>
 </context>
 <context>
     <name>Reference</name>
@@ -1192,6 +1220,26 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
     <message>
         <source>Restore the snapshot of %1?  What is there now is kept in a new snapshot first, and any open log is closed.</source>
         <translation>Den Schnappschuss vom %1 wiederherstellen?  Der jetzige Stand wird zuerst in einem neuen Schnappschuss aufbewahrt, und ein offenes Protokoll wird geschlossen.</translation>
+    </message>
+    <message>
+        <source>%1: a password is set.</source>
+        <translation>%1: Ein Passwort wird gesetzt.</translation>
+    </message>
+    <message>
+        <source>%1: the password changes.</source>
+        <translation>%1: Das Passwort ändert sich.</translation>
+    </message>
+    <message>
+        <source>%1: the password is removed.</source>
+        <translation>%1: Das Passwort wird entfernt.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keines</translation>
+    </message>
+    <message>
+        <source>%1: goal %2 now, %3 after restoring.</source>
+        <translation>%1: Zielgewicht jetzt %2, %3 nach dem Wiederherstellen.</translation>
     </message>
 </context>
 <context>

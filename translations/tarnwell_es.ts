@@ -373,6 +373,30 @@ The data as it was before is in a new snapshot.</source>
 
 Los datos tal como estaban antes están en una instantánea nueva.</translation>
     </message>
+    <message>
+        <source>the snapshot of %1</source>
+        <translation>la instantánea del %1</translation>
+    </message>
+    <message>
+        <source>a snapshot</source>
+        <translation>una instantánea</translation>
+    </message>
+    <message>
+        <source>Tarnwell stopped while it was restoring %1.  The restore has now been finished.</source>
+        <translation>Tarnwell se detuvo mientras restauraba %1.  La restauración ya se ha completado.</translation>
+    </message>
+    <message>
+        <source>Tarnwell stopped while it was restoring %1, and the restore could not be finished.
+
+%2
+
+Some files may be as the snapshot holds them and others as they were before.  The data as it was before the restore is in the snapshot made just before it.</source>
+        <translation>Tarnwell se detuvo mientras restauraba %1 y la restauración no se pudo completar.
+
+%2
+
+Algunos archivos pueden estar como los guarda la instantánea y otros como estaban antes.  Los datos tal como estaban antes de la restauración están en la instantánea hecha justo antes.</translation>
+    </message>
 </context>
 <context>
     <name>ChartMath</name>
@@ -1068,6 +1092,10 @@ Try to save it again, discard it (it is kept in a snapshot first when one can be
         <source>A folder of that name is in the way.</source>
         <translation>Una carpeta con ese nombre lo impide.</translation>
     </message>
+    <message>
+        <source>The snapshot is no longer there.</source>
+        <translation>La instantánea ya no existe.</translation>
+    </message>
 </context>
 <context>
     <name>Reference</name>
@@ -1192,6 +1220,26 @@ Try to save it again, discard it (it is kept in a snapshot first when one can be
     <message>
         <source>Restore the snapshot of %1?  What is there now is kept in a new snapshot first, and any open log is closed.</source>
         <translation>¿Restaurar la instantánea del %1?  Lo que hay ahora se guarda antes en una instantánea nueva, y se cierra cualquier registro abierto.</translation>
+    </message>
+    <message>
+        <source>%1: a password is set.</source>
+        <translation>%1: se establece una contraseña.</translation>
+    </message>
+    <message>
+        <source>%1: the password changes.</source>
+        <translation>%1: la contraseña cambia.</translation>
+    </message>
+    <message>
+        <source>%1: the password is removed.</source>
+        <translation>%1: se elimina la contraseña.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>%1: goal %2 now, %3 after restoring.</source>
+        <translation>%1: objetivo %2 ahora, %3 después de restaurar.</translation>
     </message>
 </context>
 <context>

@@ -373,6 +373,30 @@ The data as it was before is in a new snapshot.</source>
 
 Les données telles qu’elles étaient avant sont dans un nouvel instantané.</translation>
     </message>
+    <message>
+        <source>the snapshot of %1</source>
+        <translation>l’instantané du %1</translation>
+    </message>
+    <message>
+        <source>a snapshot</source>
+        <translation>un instantané</translation>
+    </message>
+    <message>
+        <source>Tarnwell stopped while it was restoring %1.  The restore has now been finished.</source>
+        <translation>Tarnwell s’est arrêté pendant qu’il restaurait %1.  La restauration est maintenant terminée.</translation>
+    </message>
+    <message>
+        <source>Tarnwell stopped while it was restoring %1, and the restore could not be finished.
+
+%2
+
+Some files may be as the snapshot holds them and others as they were before.  The data as it was before the restore is in the snapshot made just before it.</source>
+        <translation>Tarnwell s’est arrêté pendant qu’il restaurait %1, et la restauration n’a pas pu être terminée.
+
+%2
+
+Certains fichiers sont peut-être tels que l’instantané les contient et d’autres tels qu’ils étaient avant.  Les données telles qu’elles étaient avant la restauration se trouvent dans l’instantané fait juste avant.</translation>
+    </message>
 </context>
 <context>
     <name>ChartMath</name>
@@ -1068,6 +1092,10 @@ Réessayer d’enregistrer, abandonner (gardé d’abord dans un instantané qua
         <source>A folder of that name is in the way.</source>
         <translation>Un dossier de ce nom gêne.</translation>
     </message>
+    <message>
+        <source>The snapshot is no longer there.</source>
+        <translation>L’instantané n’existe plus.</translation>
+    </message>
 </context>
 <context>
     <name>Reference</name>
@@ -1192,6 +1220,26 @@ Réessayer d’enregistrer, abandonner (gardé d’abord dans un instantané qua
     <message>
         <source>Restore the snapshot of %1?  What is there now is kept in a new snapshot first, and any open log is closed.</source>
         <translation>Restaurer l’instantané du %1&#xa0;?  L’état actuel est d’abord gardé dans un nouvel instantané, et tout journal ouvert est fermé.</translation>
+    </message>
+    <message>
+        <source>%1: a password is set.</source>
+        <translation>%1&#xa0;: un mot de passe est défini.</translation>
+    </message>
+    <message>
+        <source>%1: the password changes.</source>
+        <translation>%1&#xa0;: le mot de passe change.</translation>
+    </message>
+    <message>
+        <source>%1: the password is removed.</source>
+        <translation>%1&#xa0;: le mot de passe est supprimé.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>%1: goal %2 now, %3 after restoring.</source>
+        <translation>%1&#xa0;: poids visé %2 maintenant, %3 après restauration.</translation>
     </message>
 </context>
 <context>

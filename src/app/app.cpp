@@ -26,6 +26,7 @@
 #include <QDir>
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -289,6 +290,9 @@ bool App::eventFilter(QObject* watched, QEvent* event)
 
 void App::start()
 {
+    // A restore the last run stopped in the middle of is finished before
+    // anything is read, and the user told how it ended.
+    const Snapshots::Finishing finished = household().finishRestore();
     memberData()->hide(); // exists from here on, out of sight until a member is opened
     Accounts* shown = members();
     shown->move(20, 70);
@@ -299,6 +303,25 @@ void App::start()
     if (const QString why = core::whyNotWritable(folder); !why.isEmpty())
         Dialogs::get().error(shown, tr("Tarnwell cannot write in the folder %1, so changes cannot be saved.\n\n%2")
                                         .arg(QDir::toNativeSeparators(folder), why));
+    if (finished.outcome != Snapshots::Finishing::NoneUnfinished)
+        tellUnfinishedRestore(shown, finished);
+}
+
+void App::tellUnfinishedRestore(QWidget* shown, const Snapshots::Finishing& finished)
+{
+    const QString snapshot = finished.when.isValid()
+                                 ? tr("the snapshot of %1").arg(QLocale().toString(finished.when, QLocale::ShortFormat))
+                                 : tr("a snapshot");
+    if (finished.outcome == Snapshots::Finishing::Finished)
+        Dialogs::get().message(shown, tr("Tarnwell stopped while it was restoring %1.  The restore has now been "
+                                         "finished.")
+                                          .arg(snapshot));
+    else
+        Dialogs::get().error(shown, tr("Tarnwell stopped while it was restoring %1, and the restore could not be "
+                                       "finished.\n\n%2\n\nSome files may be as the snapshot holds them and others "
+                                       "as they were before.  The data as it was before the restore is in the "
+                                       "snapshot made just before it.")
+                                        .arg(snapshot, finished.error));
 }
 
 void App::closeDataWindows()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "backup/snapshots.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -103,6 +105,7 @@ private:
     Household& household() const;
 
     void endUnattended();
+    void tellUnfinishedRestore(QWidget* shown, const Snapshots::Finishing& finished);
 
     EditActions* m_edit = nullptr;
     QList<QMenu*> m_menus;

@@ -6,7 +6,8 @@
 #include <QHash>
 
 // The snapshots, newest first: date, time, reason, and the members each
-// holds with their number of readings (read when the row is first shown).
+// holds with their number of readings (as the snapshot records them, or
+// read from its logs when the row is first shown).
 class SnapshotListModel : public QAbstractTableModel {
     Q_OBJECT
 public:

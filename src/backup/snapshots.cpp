@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <algorithm>
 #include <map>
 
 #include <cerrno>
@@ -25,8 +26,15 @@ const QString reasonFile = QStringLiteral("reason.txt");
 const QString nameFormat = QStringLiteral("yyyy-MM-dd'T'HH-mm-ss");
 const QString incompleteSuffix = QStringLiteral(".incomplete");
 // reason.txt: the reason on the first line, then this and the snapshot's
-// place in the order they were made.
+// place in the order they were made; then the number of members and, for
+// each, a line of its readings, a tab and its name. A snapshot made before
+// the members were written down holds the first line or the first two.
 const QByteArray madeKey = "made ";
+const QByteArray membersKey = "members ";
+const QByteArray readingsKey = "readings ";
+// The journal of a restore under way, beside the snapshots.
+const QString journalName = QStringLiteral("restoring.txt");
+const QByteArray restoreKey = "restore ", replaceKey = "replace ", removeKey = "remove ";
 
 QDateTime timeOf(const QString& folderName)
 {
@@ -155,6 +163,7 @@ bool removeTree(const QString& path)
 struct About {
     QString reason;
     qint64 made = 0;
+    std::optional<QList<Member>> members;
 };
 
 About aboutOf(const QString& snapshotFolder)
@@ -163,13 +172,28 @@ About aboutOf(const QString& snapshotFolder)
     About about;
     const qsizetype end = text.indexOf('\n');
     about.reason = QString::fromUtf8(QByteArrayView(text).first(end < 0 ? text.size() : end)).trimmed();
+    qsizetype memberCount = -1;
+    QList<Member> members;
     if (end >= 0)
         core::forEachLine(QByteArrayView(text).sliced(end + 1), [&](QByteArrayView line) {
             bool ok = false;
-            if (line.startsWith(madeKey))
+            if (line.startsWith(madeKey)) {
                 if (const qint64 made = line.sliced(madeKey.size()).toLongLong(&ok); ok && made > 0)
                     about.made = made;
+            } else if (line.startsWith(membersKey)) {
+                if (const qsizetype count = line.sliced(membersKey.size()).toLongLong(&ok); ok && count >= 0)
+                    memberCount = count;
+            } else if (line.startsWith(readingsKey)) {
+                line = line.sliced(readingsKey.size());
+                const qsizetype tab = line.indexOf('\t');
+                const int readings = tab < 0 ? -1 : line.first(tab).toInt(&ok);
+                if (ok && readings >= 0)
+                    members.append({QString::fromUtf8(line.sliced(tab + 1)), readings});
+            }
         });
+    // Counts that do not add up are no record: the files are read instead.
+    if (memberCount == members.size())
+        about.members = members;
     return about;
 }
 
@@ -206,12 +230,113 @@ QList<Member> membersIn(const QString& folder, bool ownFilesOnly)
     });
 }
 
+QList<Account> accountsIn(const QString& folder, bool ownFilesOnly)
+{
+    if (!fileSet().accounts)
+        return {};
+    return fileSet().accounts(folder, [ownFilesOnly](const QString& path) {
+        return ownFilesOnly ? readOwn(path) : core::readFile(path);
+    });
+}
+
+bool isJournalName(const QString& name)
+{
+    return name == journalName;
+}
+
+// A file name a journal may give: one of the household's files in the
+// preferences folder itself.
+bool isPlainDataFileName(const QString& name)
+{
+    return !name.contains(u'/') && name != u"." && name != u".." && isDataFileName(name);
+}
+
+// What a restore does, as its journal tells it.
+struct Journal {
+    QString snapshot; // the snapshot's folder name
+    QStringList replace, remove;
+};
+
+QByteArray format(const Journal& journal)
+{
+    QByteArray out = restoreKey + journal.snapshot.toUtf8() + '\n';
+    for (const QString& file : journal.replace)
+        out += replaceKey + file.toUtf8() + '\n';
+    for (const QString& file : journal.remove)
+        out += removeKey + file.toUtf8() + '\n';
+    return out;
+}
+
+// Lines it does not know, and names that are not the household's, are
+// passed over.
+Journal parseJournal(QByteArrayView text)
+{
+    Journal journal;
+    core::forEachLine(text, [&](QByteArrayView line) {
+        if (line.startsWith(restoreKey) && journal.snapshot.isEmpty())
+            journal.snapshot = QString::fromUtf8(line.sliced(restoreKey.size()));
+        const bool replacing = line.startsWith(replaceKey);
+        if (!replacing && !line.startsWith(removeKey))
+            return;
+        const QString file = QString::fromUtf8(line.sliced((replacing ? replaceKey : removeKey).size()));
+        if (isPlainDataFileName(file))
+            (replacing ? journal.replace : journal.remove) << file;
+    });
+    return journal;
+}
+
+// The snapshot an unfinished restore puts back, if any.
+QString snapshotBeingRestored()
+{
+    return parseJournal(readOwn(QDir(folder()).filePath(journalName)).data).snapshot;
+}
+
+// The files of a snapshot (its folder open as `from`), all read before any is
+// put in place: a snapshot that cannot come back whole changes nothing.
+QString readCopies(int from, const QStringList& files, QList<QByteArray>* copies)
+{
+    for (const QString& file : files) {
+        const core::FileRead copy = readOwn(from, file);
+        if (copy.status != core::FileRead::Read)
+            return QStringLiteral("%1: %2").arg(file, copy.status == core::FileRead::Missing
+                                                          ? core::systemReason(ENOENT)
+                                                          : copy.error);
+        *copies << copy.data;
+    }
+    return {};
+}
+
+// Puts the copies in place of the present files and removes those that go:
+// each step atomic, and the whole can be done again with the same outcome.
+// Only regular files are removed; a link in the place of one stays.
+QString putBack(const QStringList& replace, const QList<QByteArray>& copies, const QStringList& remove)
+{
+    const QDir prefs(core::preferencesFolder());
+    for (qsizetype i = 0; i < replace.size(); ++i)
+        if (const QString error = core::replaceFile(prefs.filePath(replace[i]), copies[i]); !error.isEmpty())
+            return QStringLiteral("%1: %2").arg(replace[i], error);
+    for (const QString& file : remove) {
+        const QByteArray path = QFile::encodeName(prefs.filePath(file));
+        struct stat info = {};
+        if (::lstat(path.constData(), &info) != 0 || !S_ISREG(info.st_mode))
+            continue; // gone already, or not a file of ours
+        if (::unlink(path.constData()) != 0 && errno != ENOENT)
+            return QStringLiteral("%1: %2").arg(file, core::systemReason(errno));
+    }
+    return {};
+}
+
 } // namespace
 
 QString folder()
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
         .filePath(QStringLiteral("tarnwell/backups"));
+}
+
+QString restoreJournal()
+{
+    return QDir(folder()).filePath(journalName);
 }
 
 void setFileSet(const FileSet& files)
@@ -238,7 +363,7 @@ QStringList dataFiles()
 
 QList<Member> Snapshot::members() const
 {
-    return membersIn(path, true);
+    return recorded ? *recorded : membersIn(path, true);
 }
 
 QList<Snapshot> list()
@@ -250,7 +375,7 @@ QList<Snapshot> list()
         if (!when.isValid() || entry.isSymLink() || entry.isJunction())
             continue; // not a snapshot (one being made, the user's own, or a link)
         const About about = aboutOf(entry.filePath());
-        out.append({entry.filePath(), when, about.reason, about.made});
+        out.append({entry.filePath(), when, about.reason, about.made, about.members});
     }
     // Those that were counted in the order made, the newest first; before
     // them the older ones by their time.
@@ -288,6 +413,7 @@ Taken take(const QString& reason, const QDateTime& now, const QHash<QString, QBy
 
     const QList<Snapshot> earlier = list();
     const QDir prefs(core::preferencesFolder());
+    QHash<QString, QByteArray> held; // what the snapshot holds, by file name
     QStringList files = dataFiles();
     for (auto it = replacing.cbegin(); it != replacing.cend(); ++it)
         if (!files.contains(it.key()))
@@ -302,6 +428,7 @@ Taken take(const QString& reason, const QDateTime& now, const QHash<QString, QBy
             continue;
         if (live.status == core::FileRead::Failed)
             return fail(QStringLiteral("%1: %2").arg(file, live.error));
+        held.insert(file, live.data);
         const QString copy = QDir(building).filePath(file);
         if (!earlier.isEmpty()) {
             const QString previous = QDir(earlier.first().path).filePath(file);
@@ -312,10 +439,20 @@ Taken take(const QString& reason, const QDateTime& now, const QHash<QString, QBy
             return fail(QStringLiteral("%1: %2").arg(file, error));
     }
     const qint64 order = earlier.isEmpty() ? 1 : earlier.first().made + 1;
-    if (const QString error =
-            core::replaceFile(QDir(building).filePath(reasonFile),
-                              reason.toUtf8() + '\n' + madeKey + QByteArray::number(order) + '\n');
-        !error.isEmpty())
+    // The members and their readings, written down so that listing the
+    // snapshots reads no log; counted from the bytes just copied.
+    QList<Member> members;
+    if (fileSet().members)
+        members = fileSet().members(prefs.path(), [&held](const QString& path) {
+            const auto copied = held.constFind(QFileInfo(path).fileName());
+            return copied == held.constEnd() ? core::FileRead{}
+                                             : core::FileRead{core::FileRead::Read, *copied, {}};
+        });
+    QByteArray about = reason.toUtf8() + '\n' + madeKey + QByteArray::number(order) + '\n' + membersKey +
+                       QByteArray::number(members.size()) + '\n';
+    for (const Member& m : std::as_const(members))
+        about += readingsKey + QByteArray::number(m.readings) + '\t' + m.name.toUtf8() + '\n';
+    if (const QString error = core::replaceFile(QDir(building).filePath(reasonFile), about); !error.isEmpty())
         return fail(error);
     const QString made = base.filePath(name);
     if (!QDir().rename(building, made))
@@ -369,8 +506,9 @@ void prune(const QDateTime& now)
     const Descriptor base(openFolder(AT_FDCWD, folder()));
     if (base.fd < 0)
         return;
+    const QString restoring = snapshotBeingRestored();
     for (qsizetype i = 0; i < all.size(); ++i)
-        if (gone.contains(times[i]))
+        if (gone.contains(times[i]) && QFileInfo(all[i].path).fileName() != restoring)
             removeTree(base.fd, QFileInfo(all[i].path).fileName());
 }
 
@@ -394,45 +532,87 @@ Change compare(const Snapshot& snapshot)
         else if (old->readings != m.readings)
             change.readings.append({m.name, m.readings, old->readings});
     }
+    const QList<Account> accountsThen = accountsIn(snapshot.path, true),
+                         accountsNow = accountsIn(core::preferencesFolder(), false);
+    QStringList seen;
+    for (const Account& a : accountsNow) {
+        const auto old = std::find_if(accountsThen.begin(), accountsThen.end(),
+                                      [&](const Account& t) { return t.name == a.name; });
+        if (old == accountsThen.end() || seen.contains(a.name))
+            continue;
+        seen << a.name;
+        if (!a.hasPassword && old->hasPassword)
+            change.passwordSet << a.name;
+        else if (a.hasPassword && !old->hasPassword)
+            change.passwordRemoved << a.name;
+        else if (a.hasPassword && a.password != old->password)
+            change.passwordChanged << a.name;
+        if (a.goal != old->goal)
+            change.goals.append({a.name, a.goal, old->goal});
+    }
     return change;
 }
 
 QString restore(const Snapshot& snapshot)
 {
-    const QDir prefs(core::preferencesFolder());
     const Descriptor from(openFolder(AT_FDCWD, snapshot.path));
     if (from.fd < 0) {
         const QString reason = core::systemReason(errno);
         return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(snapshot.path), reason);
     }
-    // Every file read before any is replaced: a snapshot that cannot come
-    // back whole changes nothing.
-    QStringList held;
-    QList<QByteArray> copies;
+    Journal journal{QFileInfo(snapshot.path).fileName(), {}, {}};
     for (const QString& file :
          QDir(snapshot.path)
-             .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
-        if (!isDataFileName(file))
-            continue;
-        const core::FileRead copy = readOwn(from.fd, file);
-        if (copy.status != core::FileRead::Read)
-            return QStringLiteral("%1: %2").arg(file, copy.error);
-        held << file;
-        copies << copy.data;
-    }
-    for (qsizetype i = 0; i < held.size(); ++i)
-        if (const QString error = core::replaceFile(prefs.filePath(held[i]), copies[i]); !error.isEmpty())
-            return QStringLiteral("%1: %2").arg(held[i], error);
+             .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name))
+        if (isDataFileName(file))
+            journal.replace << file;
+    QList<QByteArray> copies;
+    if (const QString error = readCopies(from.fd, journal.replace, &copies); !error.isEmpty())
+        return error;
     for (const QString& file : dataFiles()) {
         // The units are how members see their weights, not data: a snapshot
         // made before they were kept takes nobody's choice away.
-        if (held.contains(file) || file == fileSet().keptWhenMissing)
-            continue;
-        QFile gone(prefs.filePath(file));
-        if (!gone.remove())
-            return QStringLiteral("%1: %2").arg(file, gone.errorString());
+        if (!journal.replace.contains(file) && file != fileSet().keptWhenMissing)
+            journal.remove << file;
     }
-    return {};
+    // Written down before anything changes: a run that ends part-way leaves
+    // it for the next start to finish.
+    if (const QString error = core::replaceFile(restoreJournal(), format(journal)); !error.isEmpty())
+        return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(restoreJournal()), error);
+    const QString error = putBack(journal.replace, copies, journal.remove);
+    // A failure is the caller's to report now, while the files are as this
+    // left them: a later start must not carry it on over what came after.
+    QFile::remove(restoreJournal());
+    return error;
+}
+
+Finishing finishRestore()
+{
+    const QString path = restoreJournal();
+    const core::FileRead text = readOwn(path);
+    if (text.status == core::FileRead::Missing)
+        return {};
+    const Journal journal = parseJournal(text.data);
+    Finishing result{Finishing::NotFinished, timeOf(journal.snapshot), {}};
+    const Descriptor base(openFolder(AT_FDCWD, folder()));
+    const bool named = !journal.snapshot.isEmpty() && !journal.snapshot.contains(u'/') &&
+                       timeOf(journal.snapshot).isValid();
+    const Descriptor from(named && base.fd >= 0 ? openFolder(base.fd, journal.snapshot) : -1);
+    if (text.status == core::FileRead::Failed) {
+        result.error = text.error;
+    } else if (from.fd < 0) {
+        result.error = QFile::tr("The snapshot is no longer there.");
+    } else {
+        QList<QByteArray> copies;
+        result.error = readCopies(from.fd, journal.replace, &copies);
+        if (result.error.isEmpty())
+            result.error = putBack(journal.replace, copies, journal.remove);
+        if (result.error.isEmpty())
+            result.outcome = Finishing::Finished;
+    }
+    // Told of once: what follows is the user's choice.
+    QFile::remove(path);
+    return result;
 }
 
 QStringList removeLeftovers(const QDateTime& started)
@@ -440,6 +620,7 @@ QStringList removeLeftovers(const QDateTime& started)
     QStringList removed =
         core::removeAbandonedTemporaries(core::preferencesFolder(), isDataFileName, started);
     const QString base = folder();
+    removed << core::removeAbandonedTemporaries(base, isJournalName, started);
     const Descriptor snapshots(openFolder(AT_FDCWD, base));
     if (snapshots.fd < 0)
         return removed;

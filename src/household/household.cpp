@@ -66,6 +66,18 @@ Household::Restoring Household::restore(const Snapshots::Snapshot& snapshot)
     return result;
 }
 
+Snapshots::Finishing Household::finishRestore()
+{
+    const Snapshots::Finishing finishing = Snapshots::finishRestore();
+    if (finishing.outcome != Snapshots::Finishing::NoneUnfinished) {
+        m_members->load();
+        m_tables->reload();
+        m_units->load();
+        m_members->model()->unitsChanged();
+    }
+    return finishing;
+}
+
 QList<MemberRecord> Household::protectedMembersChangedBy(const Snapshots::Snapshot& snapshot) const
 {
     const QDir then(snapshot.path);

@@ -37,6 +37,10 @@ public:
     // Puts a snapshot back: a snapshot of the present first, the open member
     // closed without saving, the files replaced, members and tables read again.
     Restoring restore(const Snapshots::Snapshot& snapshot);
+    // Finishes a restore that the last run ended part-way through (see
+    // Snapshots::finishRestore), then reads the members, tables and units
+    // again. Called once at start.
+    Snapshots::Finishing finishRestore();
     // The members with a password whose account or log restoring the
     // snapshot would change or remove: each is asked for first.
     QList<MemberRecord> protectedMembersChangedBy(const Snapshots::Snapshot& snapshot) const;

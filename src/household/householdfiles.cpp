@@ -26,9 +26,18 @@ QList<Snapshots::Member> members(const QString& folder,
     const QDir dir(folder);
     for (const MemberRecord& m : AccountsFile::parse(read(dir.filePath(AccountsFile::fileName())).data)) {
         const QString log = dir.filePath(LogFile::fileName(m.name()));
-        const int readings = LogFile::isUsableName(m.name()) ? int(LogFile::parse(read(log).data).size()) : 0;
+        const int readings = LogFile::isUsableName(m.name()) ? int(LogFile::readingCount(read(log).data)) : 0;
         out.append({m.name(), readings});
     }
+    return out;
+}
+
+QList<Snapshots::Account> accounts(const QString& folder,
+                                   const std::function<core::FileRead(const QString& path)>& read)
+{
+    QList<Snapshots::Account> out;
+    for (const MemberRecord& m : AccountsFile::parse(read(QDir(folder).filePath(AccountsFile::fileName())).data))
+        out.append({m.name(), m[MemberRecord::Wt], m[MemberRecord::PW], m.hasPassword()});
     return out;
 }
 
@@ -36,7 +45,7 @@ Snapshots::FileSet fileSet()
 {
     // The units are how members see their weights: a snapshot made before
     // they were kept takes nobody's choice away.
-    return {&isDataFile, &members, MemberUnits::fileName()};
+    return {&isDataFile, &members, &accounts, MemberUnits::fileName()};
 }
 
 } // namespace HouseholdFiles

@@ -10,6 +10,9 @@ bool isDataFile(const QString& name);
 // The members of the accounts file in `folder`, with the readings of each log.
 QList<Snapshots::Member> members(const QString& folder,
                                  const std::function<core::FileRead(const QString& path)>& read);
+// The accounts of the accounts file in `folder`: goal and password cells.
+QList<Snapshots::Account> accounts(const QString& folder,
+                                   const std::function<core::FileRead(const QString& path)>& read);
 // What the snapshots are told of the household's files.
 Snapshots::FileSet fileSet();
 

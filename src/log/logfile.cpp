@@ -61,6 +61,13 @@ QList<LogRow> parse(QByteArrayView content)
     return rows;
 }
 
+qsizetype readingCount(QByteArrayView content)
+{
+    qsizetype count = 0;
+    core::forEachLine(content, [&count](QByteArrayView) { ++count; });
+    return count;
+}
+
 QByteArray format(const QList<LogRow>& rows)
 {
     qsizetype chars = 0;

@@ -21,6 +21,8 @@ QString shortDateOf(const QString& dateCell);
 QString path(const QString& memberName);
 
 QList<LogRow> parse(QByteArrayView content);
+// How many readings parse() finds, without making them.
+qsizetype readingCount(QByteArrayView content);
 QByteArray format(const QList<LogRow>& rows);
 
 } // namespace LogFile

@@ -21,10 +21,13 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QThread>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -36,8 +39,10 @@ namespace {
 const QString accounts = QStringLiteral("tarnwell-accounts.txt");
 const QByteArray annLine = "Ann\tLee\tF\t5\t4\t1970-03-09\tFalse\t130\t6396\n"; // password "abc"
 const QByteArray bobLine = "Bob\tLee\tM\t5\t11\t1985-01-01\tFalse\t180\t90807\n";
+const QByteArray cyLine = "Cy\tLee\tM\t5\t9\t2001-06-30\tFalse\t160\t90807\n";
 const QString annLog = LogFile::fileName(QStringLiteral("Ann Lee"));
 const QString bobLog = LogFile::fileName(QStringLiteral("Bob Lee"));
+const QString cyLog = LogFile::fileName(QStringLiteral("Cy Lee"));
 
 QMap<QString, QByteArray> filesIn(const QString& folder)
 {
@@ -294,6 +299,7 @@ private slots:
         QCOMPARE(change, mistake == u"delete" ? QStringLiteral("Ann Lee comes back.")
                                               : QStringLiteral("Bob Lee: 3 readings now, 2 after restoring."));
         QCOMPARE(live(), before);
+        QVERIFY(!QFileInfo::exists(Snapshots::restoreJournal()));
         // The open log closed without being saved over the restored one.
         QVERIFY(!Window1::existing() || !Window1::existing()->isVisible());
         QCOMPARE(members()->members()->rowCount(), 2);
@@ -354,6 +360,216 @@ private slots:
             app->action(QStringLiteral("FileRestoreSnapshot"))->trigger();
             QCOMPARE(prefs->read(annLog), give ? then : later);
         }
+    }
+
+    // The preview tells what restoring changes in the accounts besides the
+    // members and their readings: a password set, changed or removed (never
+    // the password's cell itself) and a goal, as stored.
+    void previewTellsAccountChanges_data()
+    {
+        QTest::addColumn<QByteArray>("bobThen"); // in the snapshot
+        QTest::addColumn<QByteArray>("bobNow");
+        QTest::addColumn<QString>("told");
+        const QByteArray plain = bobLine; // no password, goal 180
+        const QByteArray protectedBob = QByteArray(bobLine).replace("90807", "6396");
+        const QByteArray otherPassword = QByteArray(bobLine).replace("90807", "7006");
+        QTest::newRow("password removed") << plain << protectedBob << "Bob Lee: the password is removed.";
+        QTest::newRow("password set") << protectedBob << plain << "Bob Lee: a password is set.";
+        QTest::newRow("password changed") << protectedBob << otherPassword << "Bob Lee: the password changes.";
+        QTest::newRow("empty password cell, no password")
+            << plain << QByteArray(bobLine).replace("90807", "")
+            << "The members and their readings are the same as now; the weight tables and the rest of the data "
+               "are put back as they were.";
+        QTest::newRow("goal changed") << plain << QByteArray(bobLine).replace("\t180\t", "\t175.5\t")
+                                      << "Bob Lee: goal 175.5 now, 180 after restoring.";
+        QTest::newRow("goal emptied") << plain << QByteArray(bobLine).replace("\t180\t", "\t\t")
+                                      << "Bob Lee: goal none now, 180 after restoring.";
+    }
+    void previewTellsAccountChanges()
+    {
+        QFETCH(QByteArray, bobThen);
+        QFETCH(QByteArray, bobNow);
+        QFETCH(QString, told);
+        prefs->write(accounts, annLine + bobThen);
+        prefs->write(bobLog, "12-02-26\t180\t\n");
+        QVERIFY(Snapshots::take(QStringLiteral("by hand"), core::Clock::now()).error.isEmpty());
+        prefs->write(accounts, annLine + bobNow);
+        app->start();
+        QString change;
+        onNextModal([&](QDialog* d) {
+            d->findChild<QTableView*>(QStringLiteral("Snapshots"))->selectRow(0);
+            change = d->findChild<QPlainTextEdit*>(QStringLiteral("Change"))->toPlainText();
+            press(d, "Close");
+        });
+        app->action(QStringLiteral("FileRestoreSnapshot"))->trigger();
+        QCOMPARE(change, told);
+        QCOMPARE(prefs->read(accounts), annLine + bobNow);
+    }
+
+    // A snapshot writes down its members and their readings when it is made,
+    // and is listed with those without a log being read. One made before
+    // they were written down (or whose record does not add up) has its logs
+    // read instead, and restores as any other.
+    void listedMembers_data()
+    {
+        QTest::addColumn<QByteArray>("about"); // its reason.txt; empty: as made
+        QTest::addColumn<int>("annListed");
+        QTest::newRow("as made") << QByteArray() << 3;
+        QTest::newRow("a reason only") << QByteArray("by hand\n") << 1;
+        QTest::newRow("a reason and its order") << QByteArray("by hand\nmade 1\n") << 1;
+        QTest::newRow("a record that does not add up")
+            << QByteArray("by hand\nmade 1\nmembers 3\nreadings 3\tAnn Lee\nreadings 2\tBob Lee\n") << 1;
+    }
+    void listedMembers()
+    {
+        QFETCH(QByteArray, about);
+        QFETCH(int, annListed);
+        prefs->write(accounts, annLine + bobLine);
+        prefs->write(annLog, "12-01-26\t131\t\n12-05-26\t130\t\n12-09-26\t129\t\n");
+        prefs->write(bobLog, "12-02-26\t180\t\n12-08-26\t178\t\n");
+        const Snapshots::Taken taken = Snapshots::take(QStringLiteral("by hand"), core::Clock::now());
+        QVERIFY2(taken.error.isEmpty(), qPrintable(taken.error));
+        // Ann's log in the snapshot, shortened behind its back: only reading
+        // it tells.
+        const QDir in(taken.path);
+        QVERIFY(QFile::remove(in.filePath(annLog)));
+        writeFile(in.filePath(annLog), "12-01-26\t131\t\n");
+        if (!about.isEmpty()) {
+            QVERIFY(QFile::remove(in.filePath(QStringLiteral("reason.txt"))));
+            writeFile(in.filePath(QStringLiteral("reason.txt")), about);
+        }
+        const Snapshots::Snapshot listed = newest();
+        QCOMPARE(listed.reason, QStringLiteral("by hand"));
+        QCOMPARE(listed.members(), (QList<Snapshots::Member>{{QStringLiteral("Ann Lee"), annListed},
+                                                             {QStringLiteral("Bob Lee"), 2}}));
+        const QString error = Snapshots::restore(listed);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(live(), filesIn(taken.path));
+    }
+
+    // A restore that a run stopped in the middle of is finished at the next
+    // start from its journal, and the user is told once. Without its
+    // snapshot, the files stay as they were found. Only the household's data
+    // files are touched, whatever the journal names.
+    void unfinishedRestore_data()
+    {
+        QTest::addColumn<QString>("named"); // the snapshot the journal names; empty: the real one
+        QTest::addColumn<QByteArray>("more"); // further lines of the journal
+        QTest::addColumn<bool>("finished");
+        const QByteArray syncthing = ".tarnwell-Ann Lee.sync-conflict-20261201-101010-ABCDEF.txt";
+        QTest::newRow("finished") << QString() << QByteArray() << true;
+        QTest::newRow("snapshot gone") << "2020-01-01T00-00-00" << QByteArray() << false;
+        QTest::newRow("a folder beside the snapshots") << "../2020-01-01T00-00-00" << QByteArray() << false;
+        QTest::newRow("names not the household's")
+            << QString()
+            << "replace evil.sh\nremove notes.txt\nremove " + syncthing + "\nreplace ../" + accounts.toUtf8() + "\n"
+            << true;
+    }
+    void unfinishedRestore()
+    {
+        QFETCH(QString, named);
+        QFETCH(QByteArray, more);
+        QFETCH(bool, finished);
+        const QString syncthing = QStringLiteral(".tarnwell-Ann Lee.sync-conflict-20261201-101010-ABCDEF.txt");
+        prefs->write(accounts, annLine + bobLine);
+        prefs->write(annLog, "12-01-26\t131\t\n");
+        prefs->write(bobLog, "12-02-26\t180\t\n");
+        const Snapshots::Taken taken = Snapshots::take(QStringLiteral("by hand"), core::Clock::now());
+        QVERIFY2(taken.error.isEmpty(), qPrintable(taken.error));
+        writeFile(QDir(taken.path).filePath(QStringLiteral("evil.sh")), "#!/bin/sh\n");
+        // A folder with the snapshot's files, beside the snapshots but not among them.
+        const QString beside = QDir(Snapshots::folder()).filePath(QStringLiteral("../2020-01-01T00-00-00"));
+        QVERIFY(QDir().mkpath(beside));
+        for (const QString& f : {accounts, annLog, bobLog})
+            writeFile(QDir(beside).filePath(f), PrefsFolder::readFile(QDir(taken.path).filePath(f)));
+
+        // Since then both logs changed and a member came, and the run that
+        // restored the snapshot stopped once Ann's log was back.
+        prefs->write(accounts, annLine + bobLine + cyLine);
+        prefs->write(bobLog, "12-02-26\t180\t\n12-12-26\t179\t\n");
+        prefs->write(cyLog, "12-12-26\t160\t\n");
+        prefs->write(QStringLiteral("notes.txt"), "mine\n");
+        prefs->write(syncthing, "from the laptop\n");
+        QByteArray journal = "restore " + (named.isEmpty() ? QFileInfo(taken.path).fileName() : named).toUtf8() + '\n';
+        for (const QString& f : {accounts, annLog, bobLog})
+            journal += "replace " + f.toUtf8() + '\n';
+        journal += "remove " + cyLog.toUtf8() + '\n' + more;
+        writeFile(Snapshots::restoreJournal(), journal);
+        const QMap<QString, QByteArray> before = live();
+
+        app->start();
+        if (finished) {
+            QMap<QString, QByteArray> expected = filesIn(taken.path);
+            expected.remove(QStringLiteral("evil.sh"));
+            expected[QStringLiteral("notes.txt")] = "mine\n";
+            expected[syncthing] = "from the laptop\n";
+            QCOMPARE(live(), expected);
+            const QString when = QLocale().toString(core::Clock::now(), QLocale::ShortFormat);
+            QCOMPARE(dialogs->shown, QStringList{QStringLiteral("Tarnwell stopped while it was restoring the "
+                                                                "snapshot of %1.  The restore has now been finished.")
+                                                     .arg(when)});
+            QCOMPARE(members()->members()->rowCount(), 2);
+        } else {
+            QCOMPARE(live(), before);
+            QCOMPARE(dialogs->errors.size(), 1);
+            const QString told = dialogs->errors[0];
+            QVERIFY2(told.startsWith(QStringLiteral("Tarnwell stopped while it was restoring ")) &&
+                         told.contains(QStringLiteral("could not be finished.\n\nThe snapshot is no longer there.")),
+                     qPrintable(told));
+            QCOMPARE(members()->members()->rowCount(), 3);
+        }
+        QVERIFY(!QFileInfo::exists(Snapshots::restoreJournal()));
+        QCOMPARE(Snapshots::finishRestore().outcome, Snapshots::Finishing::NoneUnfinished);
+    }
+
+    // A restore killed at any moment leaves, once the next start has
+    // finished it, the files of one snapshot or of the other: never a mix.
+    void killedWhileRestoring()
+    {
+        const auto makeLog = [](int rows, int weight) {
+            QByteArray log;
+            for (int i = 0; i < rows; ++i)
+                log += QStringLiteral("12-%1-26\t%2\t\n").arg(i % 28 + 1).arg(weight + i % 20).toUtf8();
+            return log;
+        };
+        prefs->write(accounts, annLine + bobLine);
+        prefs->write(annLog, makeLog(20000, 120));
+        prefs->write(bobLog, makeLog(20000, 170));
+        const Snapshots::Taken a = Snapshots::take(QStringLiteral("a"), core::Clock::now().addSecs(-60));
+        prefs->write(accounts, annLine + QByteArray(bobLine).replace("\t180\t", "\t175\t") + cyLine);
+        prefs->write(annLog, makeLog(20001, 121));
+        prefs->write(bobLog, makeLog(20001, 171));
+        prefs->write(cyLog, makeLog(20001, 150));
+        const Snapshots::Taken b = Snapshots::take(QStringLiteral("b"), core::Clock::now());
+        QVERIFY(a.error.isEmpty() && b.error.isEmpty());
+        const QMap<QString, QByteArray> filesA = filesIn(a.path), filesB = filesIn(b.path);
+
+        QRandomGenerator random(20261213);
+        int kills = 0, sawA = 0, sawB = 0, journaled = 0;
+        // At least 100 kills, and more until one has landed in the middle of a restore.
+        for (int k = 0; k < 100 || (journaled == 0 && k < 2000); ++k) {
+            ++kills;
+            QProcess restorer;
+            restorer.start(QCoreApplication::applicationDirPath() + QStringLiteral("/restorecrash"),
+                           {a.path, b.path});
+            QVERIFY(restorer.waitForReadyRead(10000));
+            QThread::usleep(random.bounded(40000));
+            restorer.kill(); // SIGKILL
+            QVERIFY(restorer.waitForFinished(10000));
+            QCOMPARE(restorer.exitStatus(), QProcess::CrashExit);
+            // As the next start does.
+            Snapshots::removeLeftovers(QDateTime::currentDateTime().addSecs(1));
+            if (QFileInfo::exists(Snapshots::restoreJournal()))
+                ++journaled;
+            QVERIFY(Snapshots::finishRestore().outcome != Snapshots::Finishing::NotFinished);
+            const QMap<QString, QByteArray> after = live();
+            QVERIFY2(after == filesA || after == filesB, qPrintable(QStringLiteral("kill %1").arg(k)));
+            (after == filesA ? sawA : sawB)++;
+        }
+        qInfo("%d kills: %d left the first snapshot's files, %d the second's, %d landed in a restore", kills,
+              sawA, sawB, journaled);
+        QVERIFY(sawA > 0 && sawB > 0);
+        QVERIFY(journaled > 0);
     }
 
     void pruning()

@@ -56,7 +56,10 @@ RestoreWindow::RestoreWindow(QWidget* parent)
     layout->addWidget(m_list, 1);
     layout->addWidget(m_change);
     layout->addWidget(buttons);
-    m_list->resizeColumnsToContents();
+    // The members column fills the rest: sizing it to its contents would read
+    // the logs of every snapshot that does not record its readings.
+    for (int column = SnapshotListModel::Date; column < SnapshotListModel::Members; ++column)
+        m_list->resizeColumnToContents(column);
 }
 
 std::optional<Snapshots::Snapshot> RestoreWindow::chosen() const
@@ -81,6 +84,15 @@ void RestoreWindow::showChange()
         lines << tr("%1 is removed.").arg(name);
     for (const Snapshots::Change::Readings& r : change.readings)
         lines << tr("%1: %2 readings now, %3 after restoring.").arg(r.name).arg(r.now).arg(r.then);
+    for (const QString& name : change.passwordSet)
+        lines << tr("%1: a password is set.").arg(name);
+    for (const QString& name : change.passwordChanged)
+        lines << tr("%1: the password changes.").arg(name);
+    for (const QString& name : change.passwordRemoved)
+        lines << tr("%1: the password is removed.").arg(name);
+    const auto goal = [this](const QString& cell) { return cell.isEmpty() ? tr("none") : cell; };
+    for (const Snapshots::Change::Goal& g : change.goals)
+        lines << tr("%1: goal %2 now, %3 after restoring.").arg(g.name, goal(g.now), goal(g.then));
     if (lines.isEmpty())
         lines << tr("The members and their readings are the same as now; the weight tables and the rest of "
                     "the data are put back as they were.");
