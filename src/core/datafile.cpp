@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
-#include <QStringDecoder>
 
 #include <sys/stat.h>
 
@@ -12,11 +11,24 @@ namespace core {
 namespace {
 const QByteArray byteOrderMark("\xEF\xBB\xBF");
 
-bool isUtf8(QByteArrayView bytes)
+// Calls f(line, ascii) for every line of data, empty ones too, and
+// end(byte) for each LF or CR between them, so that together they put the
+// data back together.
+template <class Line, class End> void forEachPiece(QByteArrayView data, Line&& f, End&& end)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder.decode(bytes);
-    return !decoder.hasError();
+    const char* const stop = data.data() + data.size();
+    const char* start = data.data();
+    for (;;) {
+        const char* at = start;
+        bool ascii = true;
+        for (; at < stop && *at != '\n' && *at != '\r'; ++at)
+            ascii = ascii && static_cast<unsigned char>(*at) < 0x80;
+        f(QByteArrayView(start, at - start), ascii);
+        if (at == stop)
+            return;
+        end(*at);
+        start = at + 1;
+    }
 }
 } // namespace
 
@@ -40,7 +52,10 @@ FileRead DataFile::read(const QString& path)
     FileRead result = readFile(path);
     m_path = path;
     m_unsaved = false;
-    m_bom = m_windows1252 = false;
+    m_bom = false;
+    m_originals.clear();
+    m_onDisk.clear();
+    m_asRead.clear();
     if (result.status == FileRead::Failed) {
         m_unreadable = path;
         m_readError = result.error;
@@ -55,27 +70,81 @@ FileRead DataFile::read(const QString& path)
         m_bom = true;
         result.data.remove(0, byteOrderMark.size());
     }
-    if (!isUtf8(result.data)) {
-        m_windows1252 = true;
-        result.data = fromWindows1252(result.data).toUtf8();
-    }
+    result.data = learnLines(result.data);
     return result;
+}
+
+QByteArray DataFile::learnLines(const QByteArray& bytes)
+{
+    m_originals.clear();
+    m_onDisk.clear();
+    m_asRead.clear();
+    // The usual file: nothing to remember, the text is the bytes.
+    if (QByteArrayView(bytes).isValidUtf8())
+        return bytes;
+    // Only a line with a byte above ASCII can be Windows-1252, or have the
+    // text of one that is.
+    struct Line {
+        qsizetype at, size, diskAt, diskSize;
+        bool converted;
+    };
+    QList<Line> notAscii;
+    QByteArray text;
+    text.reserve(bytes.size() + bytes.size() / 8);
+    forEachPiece(
+        bytes,
+        [&](QByteArrayView line, bool ascii) {
+            if (ascii) {
+                text += line;
+                return;
+            }
+            const qsizetype at = text.size();
+            const bool utf8 = line.isValidUtf8();
+            if (utf8)
+                text += line;
+            else
+                text += fromWindows1252(line).toUtf8();
+            notAscii.append({at, text.size() - at, line.data() - bytes.constData(), line.size(), !utf8});
+        },
+        [&](char end) { text += end; });
+    m_onDisk = bytes;
+    m_asRead = text;
+    const auto asRead = [this](const Line& l) { return QByteArrayView(m_asRead.constData() + l.at, l.size); };
+    for (const Line& l : notAscii)
+        if (l.converted)
+            m_originals[asRead(l)];
+    for (const Line& l : notAscii)
+        if (const auto it = m_originals.find(asRead(l)); it != m_originals.end())
+            it->append(QByteArrayView(m_onDisk.constData() + l.diskAt, l.diskSize));
+    return text;
 }
 
 QByteArray DataFile::encoded(QByteArrayView text) const
 {
-    QByteArray bytes;
-    if (m_windows1252) {
-        bool ok = false;
-        bytes = toWindows1252(QString::fromUtf8(text), &ok);
-        // A character the old encoding has no code for: the file becomes UTF-8.
-        if (!ok)
-            bytes = text.toByteArray();
-    } else {
-        bytes = text.toByteArray();
+    if (m_originals.isEmpty()) {
+        QByteArray bytes = text.toByteArray();
+        if (m_bom)
+            bytes.prepend(byteOrderMark);
+        return bytes;
     }
+    QByteArray bytes;
+    bytes.reserve(text.size() + byteOrderMark.size());
     if (m_bom)
-        bytes.prepend(byteOrderMark);
+        bytes += byteOrderMark;
+    // The n-th line of a text goes back as the n-th line of that text read.
+    QHash<QByteArrayView, qsizetype> seen;
+    forEachPiece(
+        text,
+        [&](QByteArrayView line, bool ascii) {
+            const auto it = ascii ? m_originals.cend() : m_originals.constFind(line);
+            if (it == m_originals.cend()) {
+                bytes += line;
+                return;
+            }
+            const qsizetype n = seen[line]++;
+            bytes += n < it->size() ? it->at(n) : line;
+        },
+        [&](char end) { bytes += end; });
     return bytes;
 }
 
@@ -126,6 +195,9 @@ FileResult DataFile::write(const QString& path, QByteArrayView text, bool overwr
     m_disk = look(path);
     m_disk.hash = hash;
     m_unsaved = false;
+    // What is on disk now is what later writes keep.
+    if (!m_originals.isEmpty())
+        learnLines(m_bom ? bytes.sliced(byteOrderMark.size()) : bytes);
     return {path, {}};
 }
 

@@ -2,6 +2,9 @@
 
 #include "core/textfile.h"
 
+#include <QHash>
+#include <QVarLengthArray>
+
 namespace core {
 
 // What came of writing a file: the reason when it failed, nothing when it
@@ -20,8 +23,11 @@ struct FileResult {
 // wrote, so that it writes only what changed, never over a file another
 // program changed meanwhile, and never over a file that could not be read.
 // The text it hands out and takes is UTF-8 without a byte-order mark; the
-// file keeps its own: a byte-order mark stays, and a file that is not valid
-// UTF-8 is read, and written back, as Windows-1252.
+// file keeps its own: a byte-order mark stays, and the encoding is that of
+// each line. A line that is valid UTF-8 is read as UTF-8, any other as
+// Windows-1252, so that a stray byte on one line changes nothing on the
+// others. Lines are written back with the bytes they were read from, in
+// whichever encoding that was; new and edited lines are written as UTF-8.
 class DataFile {
 public:
     FileRead read(const QString& path);
@@ -48,11 +54,19 @@ private:
         size_t hash = 0; // of the bytes last read or written
     };
     static Disk look(const QString& path);
+    // Takes what is in the file (without a byte-order mark) as the lines'
+    // bytes on disk; returns it as UTF-8.
+    QByteArray learnLines(const QByteArray& bytes);
 
     QString m_path;
     Disk m_disk;
     bool m_bom = false;
-    bool m_windows1252 = false;
+    // For each line read as Windows-1252, its text as UTF-8 and the bytes it
+    // was read from; a text that occurs more than once has the bytes of each
+    // occurrence in turn (those of its UTF-8 occurrences too). The views are
+    // into the two buffers. Empty for a file that is all UTF-8.
+    QByteArray m_onDisk, m_asRead;
+    QHash<QByteArrayView, QVarLengthArray<QByteArrayView, 1>> m_originals;
     bool m_unsaved = false;
     QString m_unreadable;
     QString m_readError;

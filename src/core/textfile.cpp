@@ -40,12 +40,61 @@ QString runtimeFile(const QString& suffix)
                  suffix));
 }
 
+namespace {
+// The file `path` leads to once links are followed, however many: `path`
+// itself when it is not a link, and for a link to nothing the file it names,
+// which a write then creates. Empty, with the reason in `error`, when the
+// links go round in circles or one leads into a folder that is not there.
+QByteArray followLinks(const QString& path, int* error)
+{
+    QByteArray at = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    for (int links = 0;; ++links) {
+        struct stat s = {};
+        if (::lstat(at.constData(), &s) != 0 || !S_ISLNK(s.st_mode))
+            return at;
+        if (links == 40) { // as the system gives up
+            *error = ELOOP;
+            return {};
+        }
+        QByteArray target(s.st_size > 0 ? s.st_size + 1 : 4096, Qt::Uninitialized);
+        const ssize_t n = ::readlink(at.constData(), target.data(), size_t(target.size()));
+        if (n < 0 || n == target.size()) { // a full buffer: the link grew since lstat
+            *error = n < 0 ? errno : EAGAIN;
+            return {};
+        }
+        target.truncate(n);
+        if (!target.startsWith('/'))
+            target.prepend(at.left(at.lastIndexOf('/') + 1));
+        // The folder with its own links and ".." resolved by the system, so
+        // that only the last name is left to follow.
+        const qsizetype slash = target.lastIndexOf('/');
+        char* folder = ::realpath(slash > 0 ? target.left(slash).constData() : "/", nullptr);
+        if (!folder) {
+            *error = errno;
+            return {};
+        }
+        at = QByteArray(folder) + target.sliced(slash);
+        if (at.startsWith("//"))
+            at.remove(0, 1);
+        std::free(folder);
+    }
+}
+} // namespace
+
 FileRead readFile(const QString& path)
 {
     FileRead result;
     QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
+    if (!info.exists()) {
+        // A link to a file not written yet names a missing file; one that
+        // cannot lead anywhere is an error.
+        int error = 0;
+        if (info.isSymLink() && followLinks(path, &error).isEmpty()) {
+            result.status = FileRead::Failed;
+            result.error = systemReason(error);
+        }
         return result;
+    }
     result.status = FileRead::Failed;
     if (info.isDir()) {
         result.error = QFile::tr("It is a folder, not a file.");
@@ -98,27 +147,6 @@ QString fromWindows1252(QByteArrayView bytes)
     return out;
 }
 
-QByteArray toWindows1252(QStringView text, bool* ok)
-{
-    QByteArray out(text.size(), Qt::Uninitialized);
-    char* to = out.data();
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            *to++ = char(u);
-            continue;
-        }
-        const char16_t* found = std::find(std::begin(windows1252High), std::end(windows1252High), u);
-        if (found == std::end(windows1252High)) {
-            *ok = false;
-            return {};
-        }
-        *to++ = char(0x80 + (found - std::begin(windows1252High)));
-    }
-    *ok = true;
-    return out;
-}
-
 QString whyNotWritable(const QString& folder)
 {
     QString existing = QDir::cleanPath(QDir(folder).absolutePath());
@@ -137,15 +165,23 @@ QString systemReason(int error)
 
 QString replaceFile(const QString& path, QByteArrayView content)
 {
-    const QFileInfo info(path);
-    if (!QDir().mkpath(info.absolutePath()))
-        return QFile::tr("The folder %1 cannot be created.").arg(QDir::toNativeSeparators(info.absolutePath()));
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return QFile::tr("The folder %1 cannot be created.").arg(QDir::toNativeSeparators(folder));
+    // A link (into a synced folder, say) stays: the file it leads to is the
+    // one replaced, in its own folder.
+    int linkError = 0;
+    const QByteArray target = followLinks(path, &linkError);
+    if (target.isEmpty())
+        return systemReason(linkError);
+    const QFileInfo info(QFile::decodeName(target));
     if (info.isDir())
         return QFile::tr("A folder of that name is in the way.");
+    if (info.exists() && !info.isFile())
+        return QFile::tr("It is not a regular file.");
     // A file its owner made read-only is not written over by a rename.
     if (info.exists() && !(info.permissions() & QFileDevice::WriteOwner))
         return QFile::tr("The file is read-only.");
-    const QByteArray target = QFile::encodeName(info.absoluteFilePath());
     QByteArray temporary = target + ".XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)

@@ -29,7 +29,8 @@ struct FileRead {
 constexpr qint64 maxFileBytes = 256 * 1024 * 1024;
 
 // The whole content of a file, telling a missing file from an unreadable one.
-// Only regular files of at most maxFileBytes are read.
+// Only regular files of at most maxFileBytes are read. A link to a file that
+// is not there yet is a missing file, as replaceFile creates that file.
 FileRead readFile(const QString& path);
 
 // Why no file can be made or replaced in `folder` (or, while it does not
@@ -42,8 +43,6 @@ QString systemReason(int error);
 
 // Windows-1252, the usual encoding of text files that are not UTF-8.
 QString fromWindows1252(QByteArrayView bytes);
-// Empty (and `ok` false) when a character has no Windows-1252 code.
-QByteArray toWindows1252(QStringView text, bool* ok);
 
 // Replaces the file's whole content. The new content goes to a temporary file
 // that is renamed over the old one only once it is completely written and on
@@ -51,6 +50,10 @@ QByteArray toWindows1252(QStringView text, bool* ok);
 // Returns the operating system's reason on failure, an empty text on
 // success; on failure the old file is untouched. The temporary file, named
 // as isTemporaryName() tells, is locked (flock) while it is being written.
+// When `path` is a symbolic link, the link stays and the file it leads to
+// (through any number of links) is the one replaced, its temporary file in
+// that file's folder; a link to nothing gets the file it names created.
+// Only a regular file is written over.
 QString replaceFile(const QString& path, QByteArrayView content);
 
 // Whether `name` is the name of one of replaceFile's temporary files: the

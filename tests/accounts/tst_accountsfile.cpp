@@ -1,5 +1,7 @@
 #include "accounts/ui/accounts.h"
 #include "accounts/accountsfile.h"
+#include "accounts/memberlist.h"
+#include "log/logfile.h"
 #include "accounts/memberlistmodel.h"
 #include "support/testsupport.h"
 
@@ -76,6 +78,23 @@ private slots:
         // Fields another program added after the ninth stay as they were.
         const QByteArray content = ann + bob.chopped(1) + "\tshoe size\t42\t\n" + cy;
         QCOMPARE(AccountsFile::format(AccountsFile::parse(content)), content);
+    }
+
+    // A stray Windows-1252 line leaves the others' names as they are, so a
+    // member with an accented name still finds the log.
+    void namesReadInTheirLinesEncoding()
+    {
+        PrefsFolder prefs;
+        prefs.write(AccountsFile::fileName(), "Jos\xC3\xA9\tLee\tM\t5\t9\t1970-01-01\tFalse\t160\t90807\n"
+                                              "Ren\xE9\tLee\tF\t5\t4\t1972-02-02\tFalse\t130\t90807\n");
+        const QString jose = QStringLiteral("Jos\u00E9 Lee");
+        prefs.write(LogFile::fileName(jose), "12-01-26\t160\t\n");
+        MemberList list;
+        QCOMPARE(list.load().status, core::FileRead::Read);
+        QCOMPARE(list.count(), 2);
+        QCOMPARE(list.members()[0].name(), jose);
+        QCOMPARE(list.members()[1].name(), QStringLiteral("Ren\u00E9 Lee"));
+        QVERIFY(QFile::exists(LogFile::path(list.members()[0].name())));
     }
 
     // The Members window lists the file's members and writes them back.

@@ -1,12 +1,35 @@
-// What another program did to a data file since it was read is seen, and a
-// file its owner made read-only is never written.
+// What another program did to a data file since it was read is seen, a
+// file its owner made read-only is never written, every line keeps the bytes
+// of its own encoding, and a file that is a link stays one.
 #include "core/datafile.h"
 #include "support/testsupport.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <fcntl.h>
 #include <sys/stat.h>
+
+namespace {
+QByteArray contentOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(cannot be read)");
+}
+
+void put(const QString& path, const QByteArray& content)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(content) == content.size());
+}
+
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+} // namespace
 
 class TestDataFile : public QObject {
     Q_OBJECT
@@ -56,6 +79,115 @@ private slots:
             QCOMPARE(f.readAll(), onDisk);
         else
             QCOMPARE(f.readAll(), QByteArray("12-01-26\t150\t\n12-02-26\t149\t\n"));
+    }
+
+    // A reading typed into a file that is not all UTF-8: it is written as
+    // UTF-8, and every line already there keeps its bytes, after this save
+    // and the next.
+    void eachLineKeepsItsEncoding_data()
+    {
+        QTest::addColumn<QByteArray>("onDisk");
+        QTest::addColumn<QByteArray>("text"); // as read
+        QTest::addColumn<QString>("typed");
+        const struct {
+            const char* name;
+            QByteArray onDisk, text;
+        } files[] = {
+            {"UTF-8 with a stray byte", "12-01-26\t150\tcaf\xC3\xA9\n12-02-26\t149\tna\xEFve\n",
+             "12-01-26\t150\tcaf\xC3\xA9\n12-02-26\t149\tna\xC3\xAFve\n"},
+            {"Windows-1252", "12-01-26\t150\tcaf\xE9\n12-02-26\t149\t\x80 5 off\n12-03-26\t148\t\n",
+             "12-01-26\t150\tcaf\xC3\xA9\n12-02-26\t149\t\xE2\x82\xAC 5 off\n12-03-26\t148\t\n"},
+            {"UTF-8 with a byte-order mark",
+             "\xEF\xBB\xBF"
+             "12-01-26\t150\tcaf\xC3\xA9\n",
+             "12-01-26\t150\tcaf\xC3\xA9\n"},
+            {"the same line in both encodings", "12-01-26\t150\tcaf\xC3\xA9\n12-01-26\t150\tcaf\xE9\n",
+             "12-01-26\t150\tcaf\xC3\xA9\n12-01-26\t150\tcaf\xC3\xA9\n"},
+        };
+        for (const auto& file : files)
+            for (const QString& typed :
+                 {QStringLiteral("ok"), QStringLiteral("\u00E9"), QStringLiteral("\u6F22")})
+                QTest::addRow("%s, %s typed", file.name, qPrintable(typed))
+                    << file.onDisk << file.text << typed;
+    }
+    void eachLineKeepsItsEncoding()
+    {
+        QFETCH(QByteArray, onDisk);
+        QFETCH(QByteArray, text);
+        QFETCH(QString, typed);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("log.txt"));
+        put(path, onDisk);
+        core::DataFile file;
+        const core::FileRead read = file.read(path);
+        QCOMPARE(read.status, core::FileRead::Read);
+        QCOMPARE(read.data, text);
+        QCOMPARE(file.encoded(text), onDisk);
+
+        const QByteArray added = "12-04-26\t147\t" + typed.toUtf8() + "\n";
+        QVERIFY(file.write(path, text + added).ok());
+        QCOMPARE(contentOf(path), onDisk + added);
+        const QByteArray again = "12-05-26\t146\t" + typed.toUtf8() + "\n";
+        QVERIFY(file.write(path, text + added + again).ok());
+        QCOMPARE(contentOf(path), onDisk + added + again);
+    }
+
+    // A file linked from the preferences folder into another one (a synced
+    // folder) is written where the link leads, and the link stays.
+    void savingThroughALink_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("targetThere");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("to a file") << "direct" << true << QString();
+        QTest::newRow("relative, to a file") << "relative" << true << QString();
+        QTest::newRow("to a link to a file") << "two links" << true << QString();
+        QTest::newRow("to a file not there yet") << "direct" << false << QString();
+        QTest::newRow("to a read-only file")
+            << "read-only" << true << QStringLiteral("The file is read-only.");
+    }
+    void savingThroughALink()
+    {
+        QFETCH(QString, link);
+        QFETCH(bool, targetThere);
+        QFETCH(QString, error);
+        QTemporaryDir prefs, synced;
+        const QString path = prefs.filePath(QStringLiteral(".tarnwell-Bob Lee.txt"));
+        const QString target = synced.filePath(QStringLiteral("bob.txt"));
+        const QByteArray old = "12-01-26\t150\t\n";
+        if (targetThere)
+            put(target, old);
+        if (link == u"relative") {
+            QVERIFY(QFile::link(QDir(prefs.path()).relativeFilePath(target), path));
+        } else if (link == u"two links") {
+            const QString middle = synced.filePath(QStringLiteral("middle.txt"));
+            QVERIFY(QFile::link(target, middle));
+            QVERIFY(QFile::link(middle, path));
+        } else {
+            QVERIFY(QFile::link(target, path));
+        }
+        if (link == u"read-only")
+            QCOMPARE(::chmod(QFile::encodeName(target).constData(), 0444), 0);
+        const QStringList prefsBefore = entries(prefs.path());
+        const QStringList syncedBefore = entries(synced.path());
+
+        core::DataFile file;
+        const core::FileRead read = file.read(path);
+        QCOMPARE(read.status, targetThere ? core::FileRead::Read : core::FileRead::Missing);
+        const QByteArray text = read.data + "12-02-26\t149\t\n";
+        QCOMPARE(file.write(path, text).error, error);
+        QVERIFY(QFileInfo(path).isSymLink());
+        QCOMPARE(contentOf(target), error.isEmpty() ? text : old);
+        QCOMPARE(entries(prefs.path()), prefsBefore);
+        QStringList syncedAfter = syncedBefore;
+        if (!targetThere)
+            syncedAfter = QStringList{QStringLiteral("bob.txt")};
+        QCOMPARE(entries(synced.path()), syncedAfter);
+        // Another program's change behind the link is seen.
+        if (error.isEmpty()) {
+            put(target, "12-01-26\t151\t\n");
+            QVERIFY(file.write(path, text + "12-03-26\t148\t\n").conflict);
+        }
     }
 };
 
