@@ -355,7 +355,7 @@ QStringList dataFiles()
     QStringList out;
     for (const QString& name : prefs.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
         const QFileInfo info(prefs.filePath(name));
-        if (isDataFileName(name) && info.isFile() && !info.isSymLink())
+        if (isDataFileName(name) && info.isFile())
             out << name;
     }
     return out;
@@ -551,6 +551,14 @@ Change compare(const Snapshot& snapshot)
             change.goals.append({a.name, a.goal, old->goal});
     }
     return change;
+}
+
+core::FileRead readFile(const Snapshot& snapshot, const QString& name)
+{
+    const Descriptor from(openFolder(AT_FDCWD, snapshot.path));
+    if (from.fd < 0)
+        return {core::FileRead::Failed, {}, core::systemReason(errno)};
+    return readOwn(from.fd, name);
 }
 
 QString restore(const Snapshot& snapshot)

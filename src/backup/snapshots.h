@@ -19,9 +19,11 @@ namespace Snapshots {
 QString folder();
 
 // The household's files in the preferences folder: the accounts file, the two
-// weight tables, the members' units and every member log (regular files
-// only, never a link). A sync tool's conflict copy of a log is not one of
-// them: snapshots and restores leave it alone.
+// weight tables, the members' units and every member log. A data file may be
+// a link to a file elsewhere (into a sync folder): the snapshot keeps what it
+// leads to, and a restore writes there, keeping the link. A sync tool's
+// conflict copy of a log is not one of them: snapshots and restores leave it
+// alone.
 QStringList dataFiles();
 // Whether a file of that name in the preferences folder is one of those.
 bool isDataFileName(const QString& name);
@@ -125,11 +127,17 @@ struct Change {
 };
 Change compare(const Snapshot& snapshot);
 
+// A file of a snapshot, read as itself: a link, or anything but a regular
+// file, is refused, never followed.
+core::FileRead readFile(const Snapshot& snapshot, const QString& name);
+
 // Puts the snapshot's files back in place of the present ones (each file
 // replaced atomically; data files the snapshot does not hold are removed).
 // Only the household's data files come back, and only regular files: other
-// names in the snapshot are left where they are, and a data file that is a
-// link (or anything but a file) stops the restore before anything changes.
+// names in the snapshot are left where they are, and a file of the snapshot
+// that is a link (or anything but a file) stops the restore before anything
+// changes. A present data file the snapshot lacks is removed only when it is
+// a file itself: a link stays.
 // The caller takes a snapshot of the present first. Empty, or the reason of
 // the first failure.
 //

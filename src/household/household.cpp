@@ -80,9 +80,8 @@ Snapshots::Finishing Household::finishRestore()
 
 QList<MemberRecord> Household::protectedMembersChangedBy(const Snapshots::Snapshot& snapshot) const
 {
-    const QDir then(snapshot.path);
     const QList<MemberRecord> accounts =
-        AccountsFile::parse(core::readFile(then.filePath(AccountsFile::fileName())).data);
+        AccountsFile::parse(Snapshots::readFile(snapshot, AccountsFile::fileName()).data);
     QList<MemberRecord> out;
     for (const MemberRecord& m : m_members->members()) {
         if (!m.hasPassword() || out.contains(m))
@@ -90,7 +89,7 @@ QList<MemberRecord> Household::protectedMembersChangedBy(const Snapshots::Snapsh
         const auto kept = std::find_if(accounts.begin(), accounts.end(),
                                        [&](const MemberRecord& a) { return a.name() == m.name(); });
         const bool logChanges = LogFile::isUsableName(m.name()) &&
-                                core::readFile(then.filePath(LogFile::fileName(m.name()))).data !=
+                                Snapshots::readFile(snapshot, LogFile::fileName(m.name())).data !=
                                     core::readFile(LogFile::path(m.name())).data;
         if (kept == accounts.end() || *kept != m || logChanges)
             out << m;

@@ -306,6 +306,25 @@ private slots:
         QVERIFY(members()->isVisible());
     }
 
+    // A log linked into a sync folder: snapshots keep what it leads to, and a
+    // restore writes there, the link staying a link.
+    void linkedLogIsKeptAndRestoredThroughTheLink()
+    {
+        start();
+        QTemporaryDir sync;
+        const QString target = sync.filePath(QStringLiteral("bob.txt"));
+        const QByteArray before = prefs->read(bobLog);
+        QVERIFY(QFile::rename(prefs->file(bobLog), target));
+        QVERIFY(QFile::link(target, prefs->file(bobLog)));
+        const Snapshots::Taken taken = Snapshots::take(QStringLiteral("by hand"), core::Clock::now());
+        QVERIFY2(taken.error.isEmpty(), qPrintable(taken.error));
+        QCOMPARE(PrefsFolder::readFile(QDir(taken.path).filePath(bobLog)), before);
+        writeFile(target, "12-02-26\t180\t\n");
+        QCOMPARE(Snapshots::restore(newest()), QString());
+        QVERIFY(QFileInfo(prefs->file(bobLog)).isSymLink());
+        QCOMPARE(PrefsFolder::readFile(target), before);
+    }
+
     // A change of the open log that could not be saved is asked about before
     // a restore would drop it: Cancel keeps it and restores nothing.
     void restoreAsksAboutAnUnsavedLog()
