@@ -124,6 +124,20 @@ private slots:
         QCOMPARE(next.start(), RunningCopy::First);
     }
 
+    // Told to end (logout, shutdown, `kill`), the program ends as a quit
+    // does, not killed by the signal.
+    void endsOnSigterm()
+    {
+        PrefsFolder prefs;
+        std::unique_ptr<QProcess> p(startProgram(prefs));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(RunningCopy::socketPath()), 10000);
+        p->terminate();
+        QVERIFY(p->waitForFinished(10000));
+        QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p->exitCode(), 0);
+        QVERIFY(!QFileInfo::exists(RunningCopy::lockPath()));
+    }
+
     // A copy runs; something happens; a second start follows.
     void secondStart_data()
     {
