@@ -24,7 +24,7 @@ Our families</source>
         <translation>Entwickelt von
 The Tarn team
 
-Oberste Betatester
+Chef-Betatester
 Unsere Familien</translation>
     </message>
     <message>
@@ -48,7 +48,7 @@ Unsere Familien</translation>
     </message>
     <message>
         <source>FT</source>
-        <translation>FT</translation>
+        <translation>Fuß</translation>
     </message>
     <message>
         <source>CM</source>
@@ -56,7 +56,7 @@ Unsere Familien</translation>
     </message>
     <message>
         <source>IN</source>
-        <translation>IN</translation>
+        <translation>Zoll</translation>
     </message>
     <message>
         <source>Height, centimetres</source>
@@ -156,7 +156,7 @@ Unsere Familien</translation>
     </message>
     <message>
         <source>  FT        IN</source>
-        <translation>  FT        IN</translation>
+        <translation>  Fuß      Zoll</translation>
     </message>
     <message>
         <source>Member Data</source>
@@ -335,11 +335,11 @@ Möchten Sie ohne ihn fortfahren?</translation>
     </message>
     <message>
         <source>References</source>
-        <translation>Verweise</translation>
+        <translation>Weblinks</translation>
     </message>
     <message>
         <source>Show References</source>
-        <translation>Verweise anzeigen</translation>
+        <translation>Weblinks anzeigen</translation>
     </message>
     <message>
         <source>Check for Update</source>
@@ -783,7 +783,7 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
     </message>
     <message>
         <source>In the Member Data window, each row is a separate entry.  Enter a weight and optional comments and click on the &quot;Add Data&quot; button.  The date is entered automatically.  To edit a cell&apos;s data, click on it to select the row, pause, click again to highlight the cell, edit the cell and click on the &quot;Enter&quot; key.  Each row could be a new date; you could also have several rows for a single day and you could have no rows for many days.</source>
-        <translation>Im Fenster „Mitgliedsdaten“ ist jede Zeile ein eigener Eintrag.  Geben Sie ein Gewicht und wahlweise einen Kommentar ein und klicken Sie auf die Schaltfläche „Zur Tabelle“.  Das Datum wird automatisch eingetragen.  Um den Inhalt einer Zelle zu bearbeiten, klicken Sie darauf, um die Zeile auszuwählen, warten Sie kurz, klicken Sie erneut, um die Zelle zu markieren, bearbeiten Sie die Zelle und drücken Sie die Eingabetaste.  Jede Zeile kann ein neues Datum haben; Sie können auch mehrere Zeilen für einen Tag und für viele Tage gar keine Zeile haben.</translation>
+        <translation>Im Fenster „Mitgliedsdaten“ ist jede Zeile ein eigener Eintrag.  Geben Sie ein Gewicht und wahlweise einen Kommentar ein und klicken Sie auf die Schaltfläche „Eintragen“.  Das Datum wird automatisch eingetragen.  Um den Inhalt einer Zelle zu bearbeiten, klicken Sie darauf, um die Zeile auszuwählen, warten Sie kurz, klicken Sie erneut, um die Zelle zu markieren, bearbeiten Sie die Zelle und drücken Sie die Eingabetaste.  Jede Zeile kann ein neues Datum haben; Sie können auch mehrere Zeilen für einen Tag und für viele Tage gar keine Zeile haben.</translation>
     </message>
     <message>
         <source>To delete a row, click on the row and then click on the &quot;Delete Row&quot; button.</source>
@@ -791,7 +791,7 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
     </message>
     <message>
         <source>Three color indicators are provided.  The One Row Trend indicator compares the last weight reading with the next-to-last weight reading.  If the last reading is lower than the row before, the indicator is Green and &quot;Down&quot; is displayed.  If the last reading is the same as the row before, the indicator is Yellow and &quot;Stable&quot; is displayed.  If the last reading is higher than the row before, the indicator is Red and &quot;Up&quot; is displayed.  The two other color indicators compare the last reading to an average of the last seven and thirty rows.  If there are insufficient readings to calculate the average, the indicator is gray.</source>
-        <translation>Es gibt drei Farbanzeigen.  Die Anzeige „Letzte Zeile“ vergleicht den letzten Messwert mit dem vorletzten.  Ist der letzte Messwert niedriger als der davor, ist die Anzeige grün und zeigt „Runter“.  Ist er gleich, ist die Anzeige gelb und zeigt „Stabil“.  Ist er höher, ist die Anzeige rot und zeigt „Rauf“.  Die beiden anderen Farbanzeigen vergleichen den letzten Messwert mit dem Mittel der letzten sieben und dreißig Zeilen.  Gibt es zu wenige Messwerte für das Mittel, ist die Anzeige grau.</translation>
+        <translation>Es gibt drei Farbanzeigen.  Die Anzeige „Letzte Zeile“ vergleicht den letzten Messwert mit dem vorletzten.  Ist der letzte Messwert niedriger als der davor, ist die Anzeige grün und zeigt „Sinkt“.  Ist er gleich, ist die Anzeige gelb und zeigt „Stabil“.  Ist er höher, ist die Anzeige rot und zeigt „Steigt“.  Die beiden anderen Farbanzeigen vergleichen den letzten Messwert mit dem Mittel der letzten sieben und dreißig Zeilen.  Gibt es zu wenige Messwerte für das Mittel, ist die Anzeige grau.</translation>
     </message>
     <message>
         <source>The lower slider shows how the last reading compares to the weight goal you entered when you made your account.  The upper slider shows how the last reading compares to your &quot;ideal&quot; weight.  If you are looking at an adult&apos;s data, the Blue line designates Underweight, the Yellow line designates Overweight, and the Red line designates Obese.  The Normal range (no color) is &quot;ideal&quot; weight +/- 10%.  The Overweight range is from &quot;ideal&quot; weight + 10% to &quot;ideal&quot; weight + 36%. The Obese range starts at &quot;ideal&quot; weight + 36%.</source>
@@ -803,7 +803,7 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
     </message>
     <message>
         <source>The &quot;ideal&quot; weight displayed is derived from two Weight Table windows (one for adults and one for youth), which can be accessed from the menu bar.  Surprisingly, there is no total agreement on what the &quot;ideal&quot; weight should be.  If you click on a member&apos;s name and then open a Weight Table window, the corresponding row is highlighted.  Several links to Internet sites are provided.  If you do not agree with table weights, you can double-click on the &quot;lb&quot; cells and enter new values.  Note: The Height/Weight Table for Adults includes &quot;ideal&quot; weights for heights from 48 inches to 95 inches for adult men and women.  The Age/Weight Table for Youth includes &quot;ideal&quot; weights for youth ages from two to twenty years.  You can revert to the default table weights by clicking on the &quot;Use Default Table&quot; button.</source>
-        <translation>Das angezeigte „Idealgewicht“ stammt aus zwei Gewichtstabellen-Fenstern (eines für Erwachsene und eines für Jugendliche), die Sie über die Menüleiste öffnen.  Erstaunlicherweise gibt es keine völlige Einigkeit darüber, was das „Idealgewicht“ sein sollte.  Wenn Sie auf den Namen eines Mitglieds klicken und dann ein Gewichtstabellen-Fenster öffnen, ist die passende Zeile markiert.  Es gibt mehrere Verweise auf Internetseiten.  Wenn Sie mit den Gewichten der Tabelle nicht einverstanden sind, können Sie auf die Gewichtszellen doppelklicken und neue Werte eingeben.  Hinweis: Die Größen-/Gewichtstabelle für Erwachsene enthält „Idealgewichte“ für Größen von 48 bis 95 Zoll für erwachsene Männer und Frauen.  Die Alters-/Gewichtstabelle für Jugendliche enthält „Idealgewichte“ für Jugendliche von zwei bis zwanzig Jahren.  Mit der Schaltfläche „Standardtabelle“ kehren Sie zu den vorgegebenen Gewichten zurück.</translation>
+        <translation>Das angezeigte „Idealgewicht“ stammt aus zwei Gewichtstabellen-Fenstern (eines für Erwachsene und eines für Jugendliche), die Sie über die Menüleiste öffnen.  Erstaunlicherweise gibt es keine völlige Einigkeit darüber, was das „Idealgewicht“ sein sollte.  Wenn Sie auf den Namen eines Mitglieds klicken und dann ein Gewichtstabellen-Fenster öffnen, ist die passende Zeile markiert.  Es gibt mehrere Weblinks.  Wenn Sie mit den Gewichten der Tabelle nicht einverstanden sind, können Sie auf die Gewichtszellen doppelklicken und neue Werte eingeben.  Hinweis: Die Größen-/Gewichtstabelle für Erwachsene enthält „Idealgewichte“ für Größen von 48 bis 95 Zoll für erwachsene Männer und Frauen.  Die Alters-/Gewichtstabelle für Jugendliche enthält „Idealgewichte“ für Jugendliche von zwei bis zwanzig Jahren.  Mit der Schaltfläche „Standardwerte“ kehren Sie zu den vorgegebenen Gewichten zurück.</translation>
     </message>
     <message>
         <source>You can review status for a row by clicking on the row.  Using the cursor up/down keys is not equivalent to clicking on a row.</source>
@@ -881,7 +881,7 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
     </message>
     <message>
         <source>If you enter height all in inches, then the FT field must be 0.</source>
-        <translation>Wenn Sie die Größe ganz in Zoll eingeben, muss das Feld FT 0 sein.</translation>
+        <translation>Wenn Sie die Größe ganz in Zoll eingeben, muss das Feld „Fuß“ 0 sein.</translation>
     </message>
     <message>
         <source>Sex must be M or F</source>
@@ -1105,7 +1105,7 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
     </message>
     <message>
         <source>Here are three &quot;ideal weight&quot; references available on the Internet.</source>
-        <translation>Hier sind drei Verweise zum „Idealgewicht“ im Internet.</translation>
+        <translation>Hier sind drei Weblinks zum „Idealgewicht“.</translation>
     </message>
     <message>
         <source>Reference 1</source>
@@ -1209,9 +1209,12 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
         <source>%1 is removed.</source>
         <translation>%1 wird entfernt.</translation>
     </message>
-    <message>
-        <source>%1: %2 readings now, %3 after restoring.</source>
-        <translation>%1: jetzt %2 Messwerte, %3 nach dem Wiederherstellen.</translation>
+    <message numerus="yes">
+        <source>%1: %n readings now, %2 after restoring.</source>
+        <translation>
+            <numerusform>%1: jetzt %n Messwert, %2 nach dem Wiederherstellen.</numerusform>
+            <numerusform>%1: jetzt %n Messwerte, %2 nach dem Wiederherstellen.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The members and their readings are the same as now; the weight tables and the rest of the data are put back as they were.</source>
@@ -1291,11 +1294,11 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
     </message>
     <message>
         <source>before putting back the default adult table</source>
-        <translation>vor dem Zurücksetzen der Standardtabelle für Erwachsene</translation>
+        <translation>vor dem Zurücksetzen auf die Standardwerte für Erwachsene</translation>
     </message>
     <message>
         <source>before putting back the default youth table</source>
-        <translation>vor dem Zurücksetzen der Standardtabelle für Jugendliche</translation>
+        <translation>vor dem Zurücksetzen auf die Standardwerte für Jugendliche</translation>
     </message>
 </context>
 <context>
@@ -1369,7 +1372,7 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
     </message>
     <message>
         <source>&amp;Height:</source>
-        <translation>&amp;Größe:</translation>
+        <translation>Grö&amp;ße:</translation>
     </message>
 </context>
 <context>
@@ -1512,7 +1515,7 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
     <name>WeightTableWindow</name>
     <message>
         <source>Use Default Table</source>
-        <translation>Standardtabelle</translation>
+        <translation>Standardwerte</translation>
     </message>
     <message>
         <source>Close Window</source>
@@ -1535,7 +1538,7 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
     <name>Window1</name>
     <message>
         <source>Down</source>
-        <translation>Runter</translation>
+        <translation>Sinkt</translation>
     </message>
     <message>
         <source>Stable</source>
@@ -1543,7 +1546,7 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
     </message>
     <message>
         <source>Up</source>
-        <translation>Rauf</translation>
+        <translation>Steigt</translation>
     </message>
     <message>
         <source>Member Data</source>
@@ -1583,7 +1586,7 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
     </message>
     <message>
         <source>Add Data to Table</source>
-        <translation>Zur Tabelle</translation>
+        <translation>Eintragen</translation>
     </message>
     <message>
         <source>Delete Row</source>
@@ -1750,17 +1753,26 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
         <source>The file is not UTF-8: it was read as %1.</source>
         <translation>Die Datei ist nicht UTF-8: Sie wurde als %1 gelesen.</translation>
     </message>
-    <message>
-        <source>%1 readings will be added, each in its place by date.</source>
-        <translation>%1 Messwerte werden hinzugefügt, jeder nach Datum an seinem Platz.</translation>
+    <message numerus="yes">
+        <source>%n readings will be added, each in its place by date.</source>
+        <translation>
+            <numerusform>%n Messwert wird hinzugefügt, nach Datum an seinem Platz.</numerusform>
+            <numerusform>%n Messwerte werden hinzugefügt, jeder nach Datum an seinem Platz.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 readings are in the log already (the same date and weight) and are left out.</source>
-        <translation>%1 Messwerte stehen bereits im Protokoll (gleiches Datum und Gewicht) und werden ausgelassen.</translation>
+    <message numerus="yes">
+        <source>%n readings are in the log already (the same date and weight) and are left out.</source>
+        <translation>
+            <numerusform>%n Messwert steht bereits im Protokoll (gleiches Datum und Gewicht) und wird ausgelassen.</numerusform>
+            <numerusform>%n Messwerte stehen bereits im Protokoll (gleiches Datum und Gewicht) und werden ausgelassen.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 lines will not be imported:</source>
-        <translation>%1 Zeilen werden nicht importiert:</translation>
+    <message numerus="yes">
+        <source>%n lines will not be imported:</source>
+        <translation>
+            <numerusform>%n Zeile wird nicht importiert:</numerusform>
+            <numerusform>%n Zeilen werden nicht importiert:</numerusform>
+        </translation>
     </message>
     <message>
         <source>  line %1: %2 (%3)</source>
@@ -1769,6 +1781,21 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
     <message>
         <source>Add %1 Readings</source>
         <translation>%1 Messwerte hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>Pages</name>
+    <message>
+        <source>page %1</source>
+        <translation>Seite %1</translation>
+    </message>
+</context>
+<context>
+    <name>SpellHighlighter</name>
+    <message>
+        <source>en_US</source>
+        <extracomment>The name of this language&apos;s hunspell dictionary, as its files are named without .aff or .dic (de_DE, fr_FR...).</extracomment>
+        <translation>de_DE</translation>
     </message>
 </context>
 </TS>

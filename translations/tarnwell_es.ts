@@ -48,7 +48,7 @@ Nuestras familias</translation>
     </message>
     <message>
         <source>FT</source>
-        <translation>FT</translation>
+        <translation>pies</translation>
     </message>
     <message>
         <source>CM</source>
@@ -56,7 +56,7 @@ Nuestras familias</translation>
     </message>
     <message>
         <source>IN</source>
-        <translation>IN</translation>
+        <translation>pulg.</translation>
     </message>
     <message>
         <source>Height, centimetres</source>
@@ -156,7 +156,7 @@ Nuestras familias</translation>
     </message>
     <message>
         <source>  FT        IN</source>
-        <translation>  FT        IN</translation>
+        <translation>  pies      pulg.</translation>
     </message>
     <message>
         <source>Member Data</source>
@@ -764,7 +764,7 @@ Try to save it again, discard it (it is kept in a snapshot first when one can be
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>Seleccionar &amp;todo</translation>
+        <translation>&amp;Seleccionar todo</translation>
     </message>
 </context>
 <context>
@@ -803,7 +803,7 @@ Try to save it again, discard it (it is kept in a snapshot first when one can be
     </message>
     <message>
         <source>The &quot;ideal&quot; weight displayed is derived from two Weight Table windows (one for adults and one for youth), which can be accessed from the menu bar.  Surprisingly, there is no total agreement on what the &quot;ideal&quot; weight should be.  If you click on a member&apos;s name and then open a Weight Table window, the corresponding row is highlighted.  Several links to Internet sites are provided.  If you do not agree with table weights, you can double-click on the &quot;lb&quot; cells and enter new values.  Note: The Height/Weight Table for Adults includes &quot;ideal&quot; weights for heights from 48 inches to 95 inches for adult men and women.  The Age/Weight Table for Youth includes &quot;ideal&quot; weights for youth ages from two to twenty years.  You can revert to the default table weights by clicking on the &quot;Use Default Table&quot; button.</source>
-        <translation>El peso «ideal» mostrado procede de dos ventanas de tablas de pesos (una para adultos y otra para jóvenes), que se abren desde la barra de menús.  Sorprendentemente, no hay un acuerdo total sobre cuál debería ser el peso «ideal».  Si hace clic en el nombre de un miembro y después abre una tabla de pesos, la fila correspondiente queda resaltada.  Se ofrecen varios enlaces a sitios de Internet.  Si no está de acuerdo con los pesos de la tabla, puede hacer doble clic en las celdas «lb» y escribir valores nuevos.  Nota: la tabla de altura/peso para adultos incluye pesos «ideales» para alturas de 48 a 95 pulgadas, para hombres y mujeres adultos.  La tabla de edad/peso para jóvenes incluye pesos «ideales» para jóvenes de dos a veinte años.  Puede volver a los pesos predeterminados con el botón «Tabla original».</translation>
+        <translation>El peso «ideal» mostrado procede de dos ventanas de tablas de pesos (una para adultos y otra para jóvenes), que se abren desde la barra de menús.  Sorprendentemente, no hay un acuerdo total sobre cuál debería ser el peso «ideal».  Si hace clic en el nombre de un miembro y después abre una tabla de pesos, la fila correspondiente queda resaltada.  Se ofrecen varios enlaces a sitios de Internet.  Si no está de acuerdo con los pesos de la tabla, puede hacer doble clic en las celdas «lb» y escribir valores nuevos.  Nota: la tabla de altura/peso para adultos incluye pesos «ideales» para alturas de 48 a 95 pulgadas, para hombres y mujeres adultos.  La tabla de edad/peso para jóvenes incluye pesos «ideales» para jóvenes de dos a veinte años.  Puede volver a los pesos predeterminados con el botón «Tabla predeterminada».</translation>
     </message>
     <message>
         <source>You can review status for a row by clicking on the row.  Using the cursor up/down keys is not equivalent to clicking on a row.</source>
@@ -881,7 +881,7 @@ Try to save it again, discard it (it is kept in a snapshot first when one can be
     </message>
     <message>
         <source>If you enter height all in inches, then the FT field must be 0.</source>
-        <translation>Si escribe la altura solo en pulgadas, el campo FT debe ser 0.</translation>
+        <translation>Si escribe la altura solo en pulgadas, el campo «pies» debe ser 0.</translation>
     </message>
     <message>
         <source>Sex must be M or F</source>
@@ -1209,9 +1209,12 @@ Try to save it again, discard it (it is kept in a snapshot first when one can be
         <source>%1 is removed.</source>
         <translation>%1 se elimina.</translation>
     </message>
-    <message>
-        <source>%1: %2 readings now, %3 after restoring.</source>
-        <translation>%1: %2 lecturas ahora, %3 después de restaurar.</translation>
+    <message numerus="yes">
+        <source>%1: %n readings now, %2 after restoring.</source>
+        <translation>
+            <numerusform>%1: %n lectura ahora, %2 después de restaurar.</numerusform>
+            <numerusform>%1: %n lecturas ahora, %2 después de restaurar.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The members and their readings are the same as now; the weight tables and the rest of the data are put back as they were.</source>
@@ -1512,7 +1515,7 @@ Try to save it again, discard it (it is kept in a snapshot first when one can be
     <name>WeightTableWindow</name>
     <message>
         <source>Use Default Table</source>
-        <translation>Tabla original</translation>
+        <translation>Tabla predeterminada</translation>
     </message>
     <message>
         <source>Close Window</source>
@@ -1750,17 +1753,26 @@ Try to save it again, discard it (it is kept in a snapshot first when one can be
         <source>The file is not UTF-8: it was read as %1.</source>
         <translation>El archivo no está en UTF-8: se leyó como %1.</translation>
     </message>
-    <message>
-        <source>%1 readings will be added, each in its place by date.</source>
-        <translation>Se añadirán %1 lecturas, cada una en su lugar por fecha.</translation>
+    <message numerus="yes">
+        <source>%n readings will be added, each in its place by date.</source>
+        <translation>
+            <numerusform>Se añadirá %n lectura, en su lugar por fecha.</numerusform>
+            <numerusform>Se añadirán %n lecturas, cada una en su lugar por fecha.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 readings are in the log already (the same date and weight) and are left out.</source>
-        <translation>%1 lecturas ya están en el registro (misma fecha y peso) y se omiten.</translation>
+    <message numerus="yes">
+        <source>%n readings are in the log already (the same date and weight) and are left out.</source>
+        <translation>
+            <numerusform>%n lectura ya está en el registro (misma fecha y peso) y se omite.</numerusform>
+            <numerusform>%n lecturas ya están en el registro (misma fecha y peso) y se omiten.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 lines will not be imported:</source>
-        <translation>%1 líneas no se importarán:</translation>
+    <message numerus="yes">
+        <source>%n lines will not be imported:</source>
+        <translation>
+            <numerusform>%n línea no se importará:</numerusform>
+            <numerusform>%n líneas no se importarán:</numerusform>
+        </translation>
     </message>
     <message>
         <source>  line %1: %2 (%3)</source>
@@ -1769,6 +1781,21 @@ Try to save it again, discard it (it is kept in a snapshot first when one can be
     <message>
         <source>Add %1 Readings</source>
         <translation>Añadir %1 lecturas</translation>
+    </message>
+</context>
+<context>
+    <name>Pages</name>
+    <message>
+        <source>page %1</source>
+        <translation>página %1</translation>
+    </message>
+</context>
+<context>
+    <name>SpellHighlighter</name>
+    <message>
+        <source>en_US</source>
+        <extracomment>The name of this language&apos;s hunspell dictionary, as its files are named without .aff or .dic (de_DE, fr_FR...).</extracomment>
+        <translation>es_ES</translation>
     </message>
 </context>
 </TS>

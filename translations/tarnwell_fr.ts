@@ -48,7 +48,7 @@ Nos familles</translation>
     </message>
     <message>
         <source>FT</source>
-        <translation>FT</translation>
+        <translation>pi</translation>
     </message>
     <message>
         <source>CM</source>
@@ -56,7 +56,7 @@ Nos familles</translation>
     </message>
     <message>
         <source>IN</source>
-        <translation>IN</translation>
+        <translation>po</translation>
     </message>
     <message>
         <source>Height, centimetres</source>
@@ -156,7 +156,7 @@ Nos familles</translation>
     </message>
     <message>
         <source>  FT        IN</source>
-        <translation>  FT        IN</translation>
+        <translation>  pi        po</translation>
     </message>
     <message>
         <source>Member Data</source>
@@ -168,7 +168,7 @@ Nos familles</translation>
     </message>
     <message>
         <source>Change Password</source>
-        <translation>Mot de passe</translation>
+        <translation>Changer le mot de passe</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -803,7 +803,7 @@ Réessayer d’enregistrer, abandonner (gardé d’abord dans un instantané qua
     </message>
     <message>
         <source>The &quot;ideal&quot; weight displayed is derived from two Weight Table windows (one for adults and one for youth), which can be accessed from the menu bar.  Surprisingly, there is no total agreement on what the &quot;ideal&quot; weight should be.  If you click on a member&apos;s name and then open a Weight Table window, the corresponding row is highlighted.  Several links to Internet sites are provided.  If you do not agree with table weights, you can double-click on the &quot;lb&quot; cells and enter new values.  Note: The Height/Weight Table for Adults includes &quot;ideal&quot; weights for heights from 48 inches to 95 inches for adult men and women.  The Age/Weight Table for Youth includes &quot;ideal&quot; weights for youth ages from two to twenty years.  You can revert to the default table weights by clicking on the &quot;Use Default Table&quot; button.</source>
-        <translation>Le poids «&#xa0;idéal&#xa0;» affiché vient de deux fenêtres de tables des poids (une pour les adultes, une pour les jeunes), accessibles depuis la barre de menus.  Étonnamment, il n’y a pas d’accord complet sur ce que devrait être le poids «&#xa0;idéal&#xa0;».  Si vous cliquez sur le nom d’un membre puis ouvrez une table des poids, la ligne correspondante est mise en évidence.  Plusieurs liens vers des sites Internet sont fournis.  Si vous n’êtes pas d’accord avec les poids de la table, vous pouvez double-cliquer sur les cellules «&#xa0;lb&#xa0;» et saisir de nouvelles valeurs.  Remarque&#xa0;: la table taille/poids pour adultes contient des poids «&#xa0;idéaux&#xa0;» pour des tailles de 48 à 95 pouces, pour les hommes et les femmes adultes.  La table âge/poids pour jeunes contient des poids «&#xa0;idéaux&#xa0;» pour les jeunes de deux à vingt ans.  Vous pouvez revenir aux poids par défaut en cliquant sur le bouton «&#xa0;Table par défaut&#xa0;».</translation>
+        <translation>Le poids «&#xa0;idéal&#xa0;» affiché vient de deux fenêtres de tables des poids (une pour les adultes, une pour les jeunes), accessibles depuis la barre de menus.  Étonnamment, il n’y a pas d’accord complet sur ce que devrait être le poids «&#xa0;idéal&#xa0;».  Si vous cliquez sur le nom d’un membre puis ouvrez une table des poids, la ligne correspondante est mise en évidence.  Plusieurs liens vers des sites Internet sont fournis.  Si vous n’êtes pas d’accord avec les poids de la table, vous pouvez double-cliquer sur les cellules «&#xa0;lb&#xa0;» et saisir de nouvelles valeurs.  Remarque&#xa0;: la table taille/poids pour adultes contient des poids «&#xa0;idéaux&#xa0;» pour des tailles de 48 à 95 pouces, pour les hommes et les femmes adultes.  La table âge/poids pour jeunes contient des poids «&#xa0;idéaux&#xa0;» pour les jeunes de deux à vingt ans.  Vous pouvez revenir aux poids par défaut en cliquant sur le bouton «&#xa0;Valeurs par défaut&#xa0;».</translation>
     </message>
     <message>
         <source>You can review status for a row by clicking on the row.  Using the cursor up/down keys is not equivalent to clicking on a row.</source>
@@ -881,7 +881,7 @@ Réessayer d’enregistrer, abandonner (gardé d’abord dans un instantané qua
     </message>
     <message>
         <source>If you enter height all in inches, then the FT field must be 0.</source>
-        <translation>Si vous saisissez la taille en pouces seulement, le champ FT doit valoir 0.</translation>
+        <translation>Si vous saisissez la taille en pouces seulement, le champ «&#xa0;pi&#xa0;» doit valoir 0.</translation>
     </message>
     <message>
         <source>Sex must be M or F</source>
@@ -1209,9 +1209,12 @@ Réessayer d’enregistrer, abandonner (gardé d’abord dans un instantané qua
         <source>%1 is removed.</source>
         <translation>%1 est supprimé.</translation>
     </message>
-    <message>
-        <source>%1: %2 readings now, %3 after restoring.</source>
-        <translation>%1&#xa0;: %2 mesures maintenant, %3 après restauration.</translation>
+    <message numerus="yes">
+        <source>%1: %n readings now, %2 after restoring.</source>
+        <translation>
+            <numerusform>%1&#xa0;: %n mesure maintenant, %2 après restauration.</numerusform>
+            <numerusform>%1&#xa0;: %n mesures maintenant, %2 après restauration.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The members and their readings are the same as now; the weight tables and the rest of the data are put back as they were.</source>
@@ -1512,7 +1515,7 @@ Réessayer d’enregistrer, abandonner (gardé d’abord dans un instantané qua
     <name>WeightTableWindow</name>
     <message>
         <source>Use Default Table</source>
-        <translation>Table par défaut</translation>
+        <translation>Valeurs par défaut</translation>
     </message>
     <message>
         <source>Close Window</source>
@@ -1575,7 +1578,7 @@ Réessayer d’enregistrer, abandonner (gardé d’abord dans un instantané qua
     </message>
     <message>
         <source>Comment:</source>
-        <translation>Note&#xa0;:</translation>
+        <translation>Commentaire&#xa0;:</translation>
     </message>
     <message>
         <source>Comment</source>
@@ -1750,17 +1753,26 @@ Réessayer d’enregistrer, abandonner (gardé d’abord dans un instantané qua
         <source>The file is not UTF-8: it was read as %1.</source>
         <translation>Le fichier n’est pas en UTF-8&#xa0;: il a été lu comme %1.</translation>
     </message>
-    <message>
-        <source>%1 readings will be added, each in its place by date.</source>
-        <translation>%1 mesures seront ajoutées, chacune à sa place selon la date.</translation>
+    <message numerus="yes">
+        <source>%n readings will be added, each in its place by date.</source>
+        <translation>
+            <numerusform>%n mesure sera ajoutée, à sa place selon la date.</numerusform>
+            <numerusform>%n mesures seront ajoutées, chacune à sa place selon la date.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 readings are in the log already (the same date and weight) and are left out.</source>
-        <translation>%1 mesures sont déjà dans le journal (même date et même poids) et sont laissées de côté.</translation>
+    <message numerus="yes">
+        <source>%n readings are in the log already (the same date and weight) and are left out.</source>
+        <translation>
+            <numerusform>%n mesure est déjà dans le journal (même date et même poids) et est laissée de côté.</numerusform>
+            <numerusform>%n mesures sont déjà dans le journal (même date et même poids) et sont laissées de côté.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 lines will not be imported:</source>
-        <translation>%1 lignes ne seront pas importées&#xa0;:</translation>
+    <message numerus="yes">
+        <source>%n lines will not be imported:</source>
+        <translation>
+            <numerusform>%n ligne ne sera pas importée&#xa0;:</numerusform>
+            <numerusform>%n lignes ne seront pas importées&#xa0;:</numerusform>
+        </translation>
     </message>
     <message>
         <source>  line %1: %2 (%3)</source>
@@ -1769,6 +1781,21 @@ Réessayer d’enregistrer, abandonner (gardé d’abord dans un instantané qua
     <message>
         <source>Add %1 Readings</source>
         <translation>Ajouter %1 mesures</translation>
+    </message>
+</context>
+<context>
+    <name>Pages</name>
+    <message>
+        <source>page %1</source>
+        <translation>page %1</translation>
+    </message>
+</context>
+<context>
+    <name>SpellHighlighter</name>
+    <message>
+        <source>en_US</source>
+        <extracomment>The name of this language&apos;s hunspell dictionary, as its files are named without .aff or .dic (de_DE, fr_FR...).</extracomment>
+        <translation>fr_FR</translation>
     </message>
 </context>
 </TS>

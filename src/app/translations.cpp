@@ -11,7 +11,7 @@ namespace Translations {
 
 namespace {
 // Owned by the application, so that they go with it.
-QPointer<QTranslator> ours, qts;
+QPointer<QTranslator> ours, qts, plurals;
 
 void remove(QPointer<QTranslator>& translator)
 {
@@ -41,6 +41,12 @@ bool install(const QLocale& locale)
 {
     remove(ours);
     remove(qts);
+    // English's own plural forms, under whichever language is installed.
+    if (!plurals) {
+        plurals = new QTranslator(QCoreApplication::instance());
+        if (!plurals->load(QStringLiteral(":/i18n/plurals_en.qm")) || !QCoreApplication::installTranslator(plurals))
+            remove(plurals);
+    }
     ours = load(locale, QStringLiteral("tarnwell"), QStringLiteral(":/i18n"));
     if (!ours)
         return false;

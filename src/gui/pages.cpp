@@ -3,6 +3,7 @@
 #include "core/clock.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTextBlock>
@@ -65,7 +66,7 @@ void Writer::drawFooter()
 {
     m_painter.setFont(font(QStringLiteral("Arial"), 10, false));
     m_painter.setPen(Qt::black);
-    m_painter.drawText(QPointF(40, 720), QStringLiteral("page ") + QString::number(m_page));
+    m_painter.drawText(QPointF(40, 720), QCoreApplication::translate("Pages", "page %1").arg(m_page));
     m_painter.drawText(QPointF(100, 720), m_stamp);
 }
 

@@ -27,6 +27,17 @@ qint64 whole(double day)
 }
 } // namespace
 
+QString dayMonthFormat(const QLocale& locale)
+{
+    const QString date = locale.dateFormat(QLocale::ShortFormat);
+    const qsizetype day = date.indexOf(u'd'), month = date.indexOf(u'M');
+    if (day < 0 || month < 0 || month < day)
+        return QStringLiteral("MMM d");
+    // "5. Okt." where the day carries a point ("05.10.26"), "5 oct." elsewhere.
+    const qsizetype after = day + (date.mid(day).startsWith(QStringLiteral("dd")) ? 2 : 1);
+    return after < date.size() && date[after] == u'.' ? QStringLiteral("d. MMM") : QStringLiteral("d MMM");
+}
+
 QDate dateOfDay(double day)
 {
     // Far beyond any calendar (or not a number): no date.
@@ -380,7 +391,8 @@ TimeTicks timeTicks(qint64 firstDay, qint64 lastDay)
         return t;
     if (span <= 14) {
         t.unit = TimeTicks::Days;
-        for (qint64 d = firstDay; d <= lastDay; ++d)
+        const int every = span <= 7 ? 1 : 2;
+        for (qint64 d = firstDay; d <= lastDay; d += every)
             t.days << d;
     } else if (span <= 91) {
         t.unit = TimeTicks::Weeks;
@@ -389,7 +401,8 @@ TimeTicks timeTicks(qint64 firstDay, qint64 lastDay)
             t.days << qint64(dayOf(d));
     } else if (span <= 3 * 366) {
         t.unit = TimeTicks::Months;
-        const int every = span <= 366 ? 1 : 3;
+        // A month's label holds its year: at most about seven fit.
+        const int every = span <= 183 ? 1 : span <= 366 ? 2 : span <= 2 * 366 ? 4 : 6;
         QDate d(first.year(), first.month(), 1);
         if (d < first)
             d = d.addMonths(1);

@@ -112,13 +112,17 @@ struct WeightScale {
 WeightScale weightScale(double lowPounds, double highPounds, Units::Weight unit, int ticks = 6);
 
 // Tick marks on whole days, weeks (Mondays) or months (the 1st) from the
-// first day to the last, at most about a dozen.
+// first day to the last: as many as their labels have room for.
 struct TimeTicks {
     enum Unit { Days, Weeks, Months, Years };
     Unit unit = Days;
     QList<qint64> days;
 };
 TimeTicks timeTicks(qint64 firstDay, qint64 lastDay);
+
+// A day and its month's short name in the locale's own order: "MMM d" in
+// the United States, "d. MMM" in German, "d MMM" in French or Spanish.
+QString dayMonthFormat(const QLocale& locale);
 
 // The date of a day number; an invalid date for days no calendar holds.
 QDate dateOfDay(double day);

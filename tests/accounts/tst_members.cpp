@@ -657,7 +657,7 @@ private slots:
         click("SelectMember");
         PasswordDialog::setSecond(1000);
         QCOMPARE(prompts, (QStringList{"Enter member's password", "Enter member's password",
-                                       "Try again in 1 seconds.", "Try again in 2 seconds.",
+                                       "Try again in 1 second.", "Try again in 2 seconds.",
                                        "Try again in 3 seconds."}));
         QVERIFY(blocked);
         QCOMPARE(Household::get().openMember()->name(), QStringLiteral("Ann Lee"));
@@ -688,7 +688,7 @@ private slots:
         });
         click("SelectMember");
         PasswordDialog::setSecond(1000);
-        QCOMPARE(prompt, QStringLiteral("Try again in 1 seconds."));
+        QCOMPARE(prompt, QStringLiteral("Try again in 1 second."));
         QVERIFY(waiting);
         // The right entry cleared the count.
         const QDateTime now = core::Clock::now();

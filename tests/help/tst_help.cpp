@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QScopeGuard>
 #include <QTextLayout>
 
 using testing::PrefsFolder;
@@ -130,6 +131,38 @@ private slots:
         QCOMPARE(marks[0].start, 5);
         QCOMPARE(marks[0].length, 6);
         QCOMPARE(marks[0].format.underlineStyle(), QTextCharFormat::SpellCheckUnderline);
+    }
+
+    // The help in another language is checked against that language's
+    // dictionary: its own words are known, and its text is hardly marked.
+    void spellingFollowsTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("de") << "de" << "Gewicht";
+        QTest::newRow("fr") << "fr" << "poids";
+        QTest::newRow("es") << "es" << "peso";
+    }
+    void spellingFollowsTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, word);
+        QVERIFY(Translations::install(QLocale(language)));
+        const auto english = qScopeGuard([] { Translations::install(QLocale(QLocale::English, QLocale::UnitedStates)); });
+        delete Help::existing();
+        app->action(QStringLiteral("HelpShow"))->trigger();
+        Help* help = Help::existing();
+        if (!help->spelling()->hasDictionary())
+            QSKIP("the language's dictionary is not installed");
+        QVERIFY(help->spelling()->isKnown(word));
+        help->spelling()->rehighlight();
+        qsizetype words = 0, marked = 0;
+        for (QTextBlock b = help->textArea()->document()->begin(); b.isValid(); b = b.next()) {
+            words += b.text().split(u' ', Qt::SkipEmptyParts).size();
+            marked += b.layout()->formats().size();
+        }
+        QVERIFY2(marked * 20 < words, qPrintable(QStringLiteral("%1 of %2 words marked").arg(marked).arg(words)));
+        delete help;
     }
 
     // The shipped text carries no mark at all; numbers and ordinals never do.

@@ -1,6 +1,7 @@
 #include "accounts/ui/accounts.h"
 #include "gui/printing.h"
 #include "core/clock.h"
+#include "log/chartmath.h"
 #include "log/ui/chartwindow.h"
 #include "log/ui/report.h"
 #include "log/logfile.h"
@@ -177,13 +178,14 @@ private slots:
             chart->setRange(range);
             QList<QDate> ticks;
             for (const QString& label : chart->timeLabels())
-                ticks << QLocale().toDate(label + QStringLiteral(" 2026"), QStringLiteral("MMM d yyyy"));
+                ticks << QLocale().toDate(label + QStringLiteral(" 2026"),
+                                          ChartMath::dayMonthFormat(QLocale()) + QStringLiteral(" yyyy"));
             QVERIFY2(ticks.size() >= 3, qPrintable(chart->timeLabels().join(u',')));
             const qint64 gap = ticks[0].daysTo(ticks[1]);
-            QVERIFY(gap == 1 || gap == 7 || gap == 14);
+            QVERIFY(gap == 1 || gap == 2 || gap == 7 || gap == 14);
             for (qsizetype i = 1; i < ticks.size(); ++i) {
                 QCOMPARE(ticks[i - 1].daysTo(ticks[i]), gap);
-                QVERIFY(gap == 1 || ticks[i].dayOfWeek() == Qt::Monday);
+                QVERIFY(gap <= 2 || ticks[i].dayOfWeek() == Qt::Monday);
             }
         }
 
@@ -334,7 +336,7 @@ private slots:
             press(d, "Cancel");
         });
         QTest::mouseClick(chart->findChild<QPushButton*>(QStringLiteral("ImportCsv")), Qt::LeftButton);
-        QVERIFY2(preview.contains(QStringLiteral("1 readings will be added")), qPrintable(preview));
+        QVERIFY2(preview.contains(QStringLiteral("1 reading will be added")), qPrintable(preview));
         QVERIFY(preview.contains(QStringLiteral("line 3: the weight cannot be read")));
         QCOMPARE(logFile(), before);
         QCOMPARE(w->log()->rowCount(), 60);

@@ -213,7 +213,24 @@ private slots:
         QCOMPARE(months.unit, T::Months);
         for (qint64 d : months.days)
             QCOMPARE(ChartMath::dateOfDay(double(d)).day(), 1);
-        QCOMPARE(months.days.size(), 11);
+        QCOMPARE(months.days.size(), 6); // every other month: each label has its room
+    }
+
+    void dayMonthInTheLocalesOrder_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("en_US") << "en_US" << "Oct 5";
+        QTest::newRow("de_DE") << "de_DE" << "5. Okt.";
+        QTest::newRow("fr_FR") << "fr_FR" << "5 oct.";
+        QTest::newRow("es_ES") << "es_ES" << "5 oct";
+    }
+    void dayMonthInTheLocalesOrder()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, shown);
+        const QLocale l(locale);
+        QCOMPARE(l.toString(QDate(2026, 10, 5), ChartMath::dayMonthFormat(l)), shown);
     }
 
     void weeklyMeans()

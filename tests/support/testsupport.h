@@ -2,6 +2,7 @@
 
 #include "accounts/memberrecord.h"
 #include "app/app.h"
+#include "app/translations.h"
 #include "gui/dialogs.h"
 #include "core/units.h"
 
@@ -148,6 +149,7 @@ private:
         qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());                                                 \
         QApplication app(argc, argv);                                                                        \
         QApplication::setQuitOnLastWindowClosed(false);                                                      \
+        Translations::install(QLocale(QLocale::English, QLocale::UnitedStates));                             \
         TestClass tc;                                                                                        \
         QTEST_SET_MAIN_SOURCE_PATH                                                                           \
         return QTest::qExec(&tc, argc, argv);                                                                \

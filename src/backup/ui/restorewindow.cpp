@@ -83,7 +83,7 @@ void RestoreWindow::showChange()
     for (const QString& name : change.go)
         lines << tr("%1 is removed.").arg(name);
     for (const Snapshots::Change::Readings& r : change.readings)
-        lines << tr("%1: %2 readings now, %3 after restoring.").arg(r.name).arg(r.now).arg(r.then);
+        lines << tr("%1: %n readings now, %2 after restoring.", nullptr, r.now).arg(r.name).arg(r.then);
     for (const QString& name : change.passwordSet)
         lines << tr("%1: a password is set.").arg(name);
     for (const QString& name : change.passwordChanged)

@@ -19,7 +19,7 @@ struct SpellHighlighter::Dictionary {
 };
 
 namespace {
-// Where Debian's hunspell and myspell dictionary packages put en_US.
+// Where Debian's hunspell and myspell dictionary packages put theirs.
 const char* const dictionaryFolders[] = {"/usr/share/hunspell", "/usr/share/myspell/dicts",
                                          "/usr/share/myspell"};
 } // namespace
@@ -27,8 +27,16 @@ const char* const dictionaryFolders[] = {"/usr/share/hunspell", "/usr/share/mysp
 SpellHighlighter::SpellHighlighter(QTextDocument* document)
     : QSyntaxHighlighter(document)
 {
+    // The dictionary of the language the help is shown in: each translation
+    // names its own. Without it nothing is underlined, rather than every
+    // word of another language.
+    //: The name of this language's hunspell dictionary, as its files are
+    //: named without .aff or .dic (de_DE, fr_FR...).
+    const QString name = tr("en_US");
+    if (name.isEmpty() || name.contains(u'/') || name.startsWith(u'.'))
+        return;
     for (const char* folder : dictionaryFolders) {
-        const QString base = QString::fromLatin1(folder) + QStringLiteral("/en_US");
+        const QString base = QString::fromLatin1(folder) + u'/' + name;
         if (!QFileInfo::exists(base + QStringLiteral(".aff")) ||
             !QFileInfo::exists(base + QStringLiteral(".dic")))
             continue;

@@ -3,8 +3,8 @@
 #include <QSyntaxHighlighter>
 #include <memory>
 
-// Underlines the words the installed English dictionary does not know, as
-// the user types. Without a dictionary nothing is underlined.
+// Underlines the words the dictionary of the help's language does not know,
+// as the user types. Without that dictionary nothing is underlined.
 class SpellHighlighter : public QSyntaxHighlighter {
     Q_OBJECT
 public:

@@ -415,7 +415,7 @@ void ChartWindow::rebuild()
     const ChartMath::TimeTicks ticks = ChartMath::timeTicks(qint64(std::ceil(left - margin)), qint64(std::floor(right + 1 + margin)));
     const QString format = ticks.unit == ChartMath::TimeTicks::Years    ? QStringLiteral("yyyy")
                            : ticks.unit == ChartMath::TimeTicks::Months ? QStringLiteral("MMM yyyy")
-                                                                        : QStringLiteral("MMM d");
+                                                                        : ChartMath::dayMonthFormat(locale);
     for (qint64 day : ticks.days) {
         const double ms = double(day) * msPerDay;
         if (ms > leftMs && ms < rightMs)
@@ -654,7 +654,7 @@ void ChartWindow::importCsv()
     const LogMerge::Merged merged = LogMerge::mergeNew(m_log->rows(), import.rows, &OpenMember::dateOf);
 
     // Nothing is added before the user has seen what would be.
-    ImportPreview preview(this, import, merged);
+    ImportPreview preview(this, import, merged, m_unit);
     if (preview.exec() == QDialog::Accepted)
         emit readingsImported(import.rows, QFileInfo(path).fileName());
 }

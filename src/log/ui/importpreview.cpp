@@ -8,7 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-ImportPreview::ImportPreview(QWidget* parent, const Csv::Import& import, const LogMerge::Merged& merged)
+ImportPreview::ImportPreview(QWidget* parent, const Csv::Import& import, const LogMerge::Merged& merged,
+                             Units::Weight unit)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("CsvPreview"));
@@ -21,15 +22,18 @@ ImportPreview::ImportPreview(QWidget* parent, const Csv::Import& import, const L
         text += tr("The file is not UTF-8: it was read as %1.").arg(import.encoding) + u'\n';
     if (!import.dateOrder.isEmpty())
         text += import.dateOrder + u'\n';
-    text += u'\n' + tr("%1 readings will be added, each in its place by date.").arg(merged.added) + u'\n';
+    text += u'\n' + tr("%n readings will be added, each in its place by date.", nullptr, int(merged.added)) + u'\n';
     if (merged.duplicates > 0)
-        text += tr("%1 readings are in the log already (the same date and weight) and are left out.")
-                    .arg(merged.duplicates) +
+        text += tr("%n readings are in the log already (the same date and weight) and are left out.", nullptr,
+                   int(merged.duplicates)) +
                 u'\n';
+    const QString gap = QStringLiteral("   ");
     for (const LogRow& r : import.rows)
-        text += QStringLiteral("  ") + QString(r.line()).replace(u'\t', QStringLiteral("   ")) + u'\n';
+        text += QStringLiteral("  ") + r.cell(LogRow::Date).toString() + gap +
+                Units::showWeightCell(r.cell(LogRow::Weight), unit, QLocale()) + gap +
+                r.cell(LogRow::Comment).toString() + u'\n';
     if (!import.rejected.isEmpty()) {
-        text += u'\n' + tr("%1 lines will not be imported:").arg(import.rejected.size()) + u'\n';
+        text += u'\n' + tr("%n lines will not be imported:", nullptr, int(import.rejected.size())) + u'\n';
         for (const Csv::Rejected& r : import.rejected)
             text += tr("  line %1: %2 (%3)").arg(r.line).arg(r.reason, r.text) + u'\n';
     }

@@ -1,0 +1,87 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<!-- English says "1 reading" and "2 readings": the plural forms of the
+     texts that count, for the program's own language. -->
+<TS version="2.1" language="en_US">
+<context>
+    <name>ChartWindow</name>
+    <message numerus="yes">
+        <source>Weight chart of %1: %n readings shown, from %2 to %3.</source>
+        <translation>
+            <numerusform>Weight chart of %1: %n reading shown, from %2 to %3.</numerusform>
+            <numerusform>Weight chart of %1: %n readings shown, from %2 to %3.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>OpenMember</name>
+    <message numerus="yes">
+        <source>before importing %n readings from %1</source>
+        <translation>
+            <numerusform>before importing %n reading from %1</numerusform>
+            <numerusform>before importing %n readings from %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>before moving %n readings from %1 to %2</source>
+        <translation>
+            <numerusform>before moving %n reading from %1 to %2</numerusform>
+            <numerusform>before moving %n readings from %1 to %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PasswordDialog</name>
+    <message numerus="yes">
+        <source>Try again in %n seconds.</source>
+        <translation>
+            <numerusform>Try again in %n second.</numerusform>
+            <numerusform>Try again in %n seconds.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotListModel</name>
+    <message numerus="yes">
+        <source>%1 (%n readings)</source>
+        <translation>
+            <numerusform>%1 (%n reading)</numerusform>
+            <numerusform>%1 (%n readings)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreview</name>
+    <message numerus="yes">
+        <source>%n readings will be added, each in its place by date.</source>
+        <translation>
+            <numerusform>%n reading will be added, in its place by date.</numerusform>
+            <numerusform>%n readings will be added, each in its place by date.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n readings are in the log already (the same date and weight) and are left out.</source>
+        <translation>
+            <numerusform>%n reading is in the log already (the same date and weight) and is left out.</numerusform>
+            <numerusform>%n readings are in the log already (the same date and weight) and are left out.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines will not be imported:</source>
+        <translation>
+            <numerusform>%n line will not be imported:</numerusform>
+            <numerusform>%n lines will not be imported:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RestoreWindow</name>
+    <message numerus="yes">
+        <source>%1: %n readings now, %2 after restoring.</source>
+        <translation>
+            <numerusform>%1: %n reading now, %2 after restoring.</numerusform>
+            <numerusform>%1: %n readings now, %2 after restoring.</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
