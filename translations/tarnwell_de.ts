@@ -68,7 +68,7 @@ Unsere Familien</translation>
     </message>
     <message>
         <source>Lbs.</source>
-        <translation>Pfd.</translation>
+        <translation>lb</translation>
     </message>
     <message>
         <source>Weight goal, pounds</source>
@@ -1101,7 +1101,7 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
     <name>Reference</name>
     <message>
         <source>Internet References</source>
-        <translation>Verweise im Internet</translation>
+        <translation>Weblinks</translation>
     </message>
     <message>
         <source>Here are three &quot;ideal weight&quot; references available on the Internet.</source>
@@ -1160,7 +1160,7 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
     </message>
     <message>
         <source>Weekly rate</source>
-        <translation>Wochenrate</translation>
+        <translation>pro Woche</translation>
     </message>
     <message>
         <source>Projection</source>
@@ -1313,7 +1313,7 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
     </message>
     <message>
         <source>Weight (lbs)</source>
-        <translation>Gewicht (lbs)</translation>
+        <translation>Gewicht (lb)</translation>
     </message>
     <message>
         <source>kg</source>
@@ -1558,7 +1558,7 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
     </message>
     <message>
         <source>Weight (lbs)</source>
-        <translation>Gewicht (lbs)</translation>
+        <translation>Gewicht (lb)</translation>
     </message>
     <message>
         <source>Free-Form Comment (body fat ratio, sugar level, exercise, diet, health, etc.)</source>

@@ -68,7 +68,7 @@ Nuestras familias</translation>
     </message>
     <message>
         <source>Lbs.</source>
-        <translation>Lb</translation>
+        <translation>lb</translation>
     </message>
     <message>
         <source>Weight goal, pounds</source>
@@ -76,7 +76,7 @@ Nuestras familias</translation>
     </message>
     <message>
         <source>Kg</source>
-        <translation>Kg</translation>
+        <translation>kg</translation>
     </message>
     <message>
         <source>Weight goal, kilograms</source>
@@ -1313,7 +1313,7 @@ Try to save it again, discard it (it is kept in a snapshot first when one can be
     </message>
     <message>
         <source>Weight (lbs)</source>
-        <translation>Peso (lbs)</translation>
+        <translation>Peso (lb)</translation>
     </message>
     <message>
         <source>kg</source>
@@ -1387,7 +1387,7 @@ Try to save it again, discard it (it is kept in a snapshot first when one can be
     </message>
     <message>
         <source>(You are using version </source>
-        <translation>(Usa la versión </translation>
+        <translation>(Está usando la versión </translation>
     </message>
     <message>
         <source>.) </source>
@@ -1558,7 +1558,7 @@ Try to save it again, discard it (it is kept in a snapshot first when one can be
     </message>
     <message>
         <source>Weight (lbs)</source>
-        <translation>Peso (lbs)</translation>
+        <translation>Peso (lb)</translation>
     </message>
     <message>
         <source>Free-Form Comment (body fat ratio, sugar level, exercise, diet, health, etc.)</source>
@@ -1720,7 +1720,7 @@ Try to save it again, discard it (it is kept in a snapshot first when one can be
     </message>
     <message>
         <source>You are using the current version. No update is available.</source>
-        <translation>Usa la versión actual. No hay ninguna actualización disponible.</translation>
+        <translation>Está usando la versión actual. No hay ninguna actualización disponible.</translation>
     </message>
     <message>
         <source>New version available!</source>

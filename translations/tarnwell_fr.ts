@@ -68,7 +68,7 @@ Nos familles</translation>
     </message>
     <message>
         <source>Lbs.</source>
-        <translation>Lb</translation>
+        <translation>lb</translation>
     </message>
     <message>
         <source>Weight goal, pounds</source>
@@ -76,7 +76,7 @@ Nos familles</translation>
     </message>
     <message>
         <source>Kg</source>
-        <translation>Kg</translation>
+        <translation>kg</translation>
     </message>
     <message>
         <source>Weight goal, kilograms</source>
@@ -445,7 +445,7 @@ Certains fichiers sont peut-être tels que l’instantané les contient et d’a
     </message>
     <message>
         <source>Goal</source>
-        <translation>Objectif</translation>
+        <translation>Poids visé</translation>
     </message>
     <message>
         <source>Ideal weight</source>
@@ -505,7 +505,7 @@ Certains fichiers sont peut-être tels que l’instantané les contient et d’a
     </message>
     <message>
         <source>Goal %1</source>
-        <translation>Objectif %1</translation>
+        <translation>Poids visé %1</translation>
     </message>
     <message>
         <source>Ideal weight %1</source>
@@ -1313,7 +1313,7 @@ Réessayer d’enregistrer, abandonner (gardé d’abord dans un instantané qua
     </message>
     <message>
         <source>Weight (lbs)</source>
-        <translation>Poids (lbs)</translation>
+        <translation>Poids (lb)</translation>
     </message>
     <message>
         <source>kg</source>
@@ -1558,7 +1558,7 @@ Réessayer d’enregistrer, abandonner (gardé d’abord dans un instantané qua
     </message>
     <message>
         <source>Weight (lbs)</source>
-        <translation>Poids (lbs)</translation>
+        <translation>Poids (lb)</translation>
     </message>
     <message>
         <source>Free-Form Comment (body fat ratio, sugar level, exercise, diet, health, etc.)</source>

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <cmath>
 #include <QStyle>
 #include <QVariant>
 #include <algorithm>
@@ -181,6 +183,42 @@ void shrinkToFit(QWidget* w)
             f.setPointSizeF(size);
     }
     w->setFont(f);
+}
+
+void fitRow(const QList<QPushButton*>& row, int left, int right)
+{
+    QList<int> needed;
+    bool cramped = false;
+    int total = 0;
+    for (QPushButton* b : row) {
+        const int margin = b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
+        const int text = widestLine(fullFont(b), b->text().remove(u'&')) + margin + 4;
+        needed << std::max(b->width(), text);
+        cramped = cramped || text > b->width();
+        total += needed.last();
+    }
+    if (!cramped || row.size() < 2)
+        return;
+    constexpr int smallestGap = 6;
+    const int room = right - left - total;
+    if (room < smallestGap * int(row.size() - 1)) {
+        // Even side by side they do not fit: each keeps an equal share.
+        const int share = (right - left - smallestGap * int(row.size() - 1)) / int(row.size());
+        for (int& n : needed)
+            n = std::min(n, share);
+    }
+    int used = 0;
+    for (int n : needed)
+        used += n;
+    const double gap = double(right - left - used) / double(row.size() - 1);
+    double x = left;
+    for (qsizetype i = 0; i < row.size(); ++i) {
+        QPushButton* b = row[i];
+        b->setGeometry(int(std::lround(x)), b->y(), needed[i], b->height());
+        b->setFont(fullFont(b));
+        shrinkToFit(b);
+        x += needed[i] + gap;
+    }
 }
 
 int selectedRow(const QAbstractItemView* view)

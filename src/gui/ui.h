@@ -41,6 +41,12 @@ void fitCentred(QLabel* label, QRect home, int left, int right);
 // desktop font) is drawn in a smaller font, down to half its size; for
 // labels, buttons and group boxes. Call again after changing the text.
 void shrinkToFit(QWidget* w);
+// A row of buttons from `left` to `right` whose texts need more room than
+// their places give (a long translation): the buttons that need it are
+// widened and the row spread evenly between the ends, so that no text is
+// drawn smaller; only what still does not fit is shrunk. A row whose texts
+// fit keeps its places.
+void fitRow(const QList<QPushButton*>& row, int left, int right);
 // A caption before `next` (a field, another caption) that would run into it
 // moves left, no further than `left`, and is made smaller if it must.
 void fitBefore(QLabel* label, int left, const QWidget* next);

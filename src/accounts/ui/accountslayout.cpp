@@ -50,6 +50,7 @@ AccountsLayout AccountsLayout::build(QWidget* content)
     l.changePassword =
         ui::button(content, "ChangePassword", tr("Change Password"), {353, 142, 125, 22}, arialBold);
     l.deleteRow = ui::button(content, "DeleteRow", tr("Delete"), {500, 142, 80, 22}, arialBold);
+    ui::fitRow({l.selectMember, l.newMember, l.edit, l.changePassword, l.deleteRow}, 20, 580);
 
     l.instructions = ui::label(content, "StaticText8", tr("If you are a member, click on your name and then click on the \"Member Data\" "
                                   "button.  If you want to be a member, click on the \"New\" button, fill out "
