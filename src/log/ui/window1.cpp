@@ -177,12 +177,13 @@ void Window1::buildLayout()
             updateIndicators();
     });
 
-    ui::label(content, "StaticText1", tr("Weight:"), {52, 389, 50, 20}, bold12);
+    m_weightFieldCaption = ui::label(content, "StaticText1", tr("Weight:"), {52, 389, 50, 20}, bold12);
     m_weight = ui::field(content, "Weight", {99, 389, 50, 22}, tr("Weight, pounds"), QStringLiteral("###"),
                          Qt::AlignCenter);
-    ui::label(content, "StaticText2", tr("Comment:"), {173, 389, 63, 20}, bold12,
-              Qt::AlignRight | Qt::AlignVCenter);
+    m_commentCaption = ui::label(content, "StaticText2", tr("Comment:"), {173, 389, 63, 20}, bold12,
+                                 Qt::AlignRight | Qt::AlignVCenter);
     m_comment = ui::field(content, "Comment", {240, 389, 526, 22}, tr("Comment"));
+    placeFieldCaptions();
     m_addData = ui::button(content, "AddData", tr("Add Data to Table"), {35, 436, 130, 20}, bold12);
     m_deleteRow = ui::button(content, "DeleteRow", tr("Delete Row"), {199, 436, 130, 20}, bold12);
     auto* chart = ui::button(content, "Chart", tr("Chart"), {363, 436, 130, 20}, bold12);
@@ -340,6 +341,19 @@ void Window1::openMember()
         m_list->scrollTo(log()->index(log()->rowCount() - 1, 0), QAbstractItemView::PositionAtTop);
 }
 
+void Window1::placeFieldCaptions()
+{
+    ui::fitBefore(m_weightFieldCaption, 10, m_weight);
+    const QFont full = ui::fullFont(m_commentCaption);
+    const int needed = QFontMetrics(full).horizontalAdvance(m_commentCaption->text()) + 2;
+    const int x = std::max(173, m_weight->geometry().right() + 2);
+    const int width = std::max(63, needed);
+    const int fieldX = std::max(240, x + width + 4);
+    m_commentCaption->setFont(full);
+    m_commentCaption->setGeometry(fieldX - 4 - width, 389, width, 20);
+    m_comment->setGeometry(fieldX, 389, 766 - fieldX, 22);
+}
+
 void Window1::showUnits()
 {
     const Units::Weight unit = member()->units().weight;
@@ -357,12 +371,13 @@ void Window1::showUnits()
         m_weight->setGeometry(99, 389, 50, 22);
         break;
     case Units::Weight::Stones:
-        // "10 st 3.5" needs more room; the comment label keeps its place.
+        // "10 st 3.5" needs more room.
         m_weight->setAccessibleName(tr("Weight, stones and pounds"));
         ui::setMask(m_weight, {}, 12);
         m_weight->setGeometry(99, 389, 72, 22);
         break;
     }
+    placeFieldCaptions();
 }
 
 void Window1::showWeightLabel(QLabel* label, QRect home, const QString& text)

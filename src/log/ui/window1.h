@@ -100,6 +100,9 @@ private:
     void cellEdited();
     // The weight caption, entry and labels in the member's units.
     void showUnits();
+    // The captions of the weight and comment fields in full size: a long one
+    // takes room from the space before it, the comment field starting later.
+    void placeFieldCaptions();
     // A goal or ideal weight label showing `text`, widened about its place
     // when the text needs the room and kept clear of its caption.
     void showWeightLabel(QLabel* label, QRect home, const QString& text);
@@ -112,6 +115,8 @@ private:
     QLabel* m_name = nullptr;
     QLineEdit* m_weight = nullptr;
     QLineEdit* m_comment = nullptr;
+    QLabel* m_weightFieldCaption = nullptr;
+    QLabel* m_commentCaption = nullptr;
     QPushButton* m_addData = nullptr;
     QPushButton* m_deleteRow = nullptr;
     ui::FilledRect* m_trendBoxes[3] = {};
