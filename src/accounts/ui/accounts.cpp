@@ -250,7 +250,7 @@ void Accounts::showMode(FormMode::Mode mode)
         ResetButtons();
         m_ui.list->setEnabled(true);
         m_ui.passwordLabel->setText(tr("Password:"));
-        ui::fitBefore(m_ui.passwordLabel, m_ui.goal->geometry().right() + 4, m_ui.code);
+        m_ui.placePasswordRow();
         break;
     case FormMode::NewMember:
         m_units = m_memberUnits->forNewMember();
@@ -284,8 +284,7 @@ void Accounts::showMode(FormMode::Mode mode)
     case FormMode::ChangePassword:
         if (m_mode->member().hasPassword())
             m_ui.passwordLabel->setText(tr("New Password:"));
-        ui::fitBefore(m_ui.passwordLabel, m_ui.goal->geometry().right() + 4, m_ui.code);
-            ui::fitBefore(m_ui.passwordLabel, m_ui.goal->geometry().right() + 4, m_ui.code);
+        m_ui.placePasswordRow();
         showFields2();
         ResetButtons1();
         m_ui.list->setEnabled(true);
@@ -378,7 +377,7 @@ void Accounts::ChangePassword_Action()
     m_ui.list->setEnabled(false);
     if (m->hasPassword()) {
         m_ui.passwordLabel->setText(tr("New Password:"));
-        ui::fitBefore(m_ui.passwordLabel, m_ui.goal->geometry().right() + 4, m_ui.code);
+        m_ui.placePasswordRow();
         if (!askPassword(this, *m, tr("Type current password"))) {
             m_mode->finish();
             return;

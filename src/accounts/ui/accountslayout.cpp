@@ -3,6 +3,7 @@
 #include "gui/ui.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -110,7 +111,7 @@ AccountsLayout AccountsLayout::build(QWidget* content)
     ui::fitBefore(heightLabel, l.sex->geometry().right() + 4, l.feet);
     ui::fitBefore(bdayLabel, 10, l.bday);
     ui::fitBefore(goalLabel, l.youth->geometry().right() + 4, l.goal);
-    ui::fitBefore(l.passwordLabel, l.goal->geometry().right() + 4, l.code);
+    l.placePasswordRow();
 
     l.nameRow = {nameLabel, firstCaption, lastCaption, l.firstName, l.lastName};
     l.accountRows = {sexCaption, l.ftCaption, l.inCaption,  sexLabel,     l.sex,        heightLabel,
@@ -124,4 +125,16 @@ AccountsLayout AccountsLayout::build(QWidget* content)
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
     return l;
+}
+
+void AccountsLayout::placePasswordRow() const
+{
+    constexpr int home = 459, windowRight = 580;
+    const int start = goal->geometry().right() + 4;
+    const int needed = QFontMetrics(ui::fullFont(passwordLabel)).horizontalAdvance(passwordLabel->text()) + 5;
+    const int x = std::clamp(start + needed, home, windowRight - code->width());
+    const int dx = x - code->x();
+    code->move(x, code->y());
+    codeCaption->move(codeCaption->x() + dx, codeCaption->y());
+    ui::fitBefore(passwordLabel, start, code);
 }

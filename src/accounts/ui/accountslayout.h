@@ -50,4 +50,8 @@ public:
     QList<QWidget*> passwordRow; // "Password:", "1-5 letters", the password field
 
     QList<QLineEdit*> textFields() const;
+    // After the password caption's text changed: a caption longer than its
+    // room moves the password field (and its "1-5 letters") right, as far as
+    // the window allows, before any text is drawn smaller.
+    void placePasswordRow() const;
 };
