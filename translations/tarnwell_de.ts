@@ -735,6 +735,18 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
         <source>It could not be read when it was opened (%1), so Tarnwell does not write over it.</source>
         <translation>Sie konnte beim Öffnen nicht gelesen werden (%1), daher überschreibt Tarnwell sie nicht.</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
 </context>
 <context>
     <name>EditActions</name>

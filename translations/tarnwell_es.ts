@@ -735,6 +735,18 @@ Try to save it again, discard it (it is kept in a snapshot first when one can be
         <source>It could not be read when it was opened (%1), so Tarnwell does not write over it.</source>
         <translation>No se pudo leer al abrirlo (%1), así que Tarnwell no lo sobrescribe.</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
 </context>
 <context>
     <name>EditActions</name>

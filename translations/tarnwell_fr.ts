@@ -735,6 +735,18 @@ Réessayer d’enregistrer, abandonner (gardé d’abord dans un instantané qua
         <source>It could not be read when it was opened (%1), so Tarnwell does not write over it.</source>
         <translation>Il n’a pas pu être lu à l’ouverture (%1), Tarnwell ne l’écrase donc pas.</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
 </context>
 <context>
     <name>EditActions</name>

@@ -57,6 +57,7 @@ App::App()
 {
     Q_ASSERT(!s_app);
     s_app = this;
+    ui::presentWidgetWindowsAsWindows();
     buildMenus();
     connect(qApp, &QCoreApplication::aboutToQuit, this, &App::closeDataWindows);
     connect(new EndSignals(this), &EndSignals::received, this, [this] { endSession(false); });

@@ -16,6 +16,29 @@ QString title()
     return QStringLiteral("Tarnwell");
 }
 
+// A message box's icon is a picture only; a screen reader is given its meaning.
+void nameIcon(QMessageBox& box)
+{
+    const char* meaning = nullptr;
+    switch (box.icon()) {
+    case QMessageBox::Warning:
+        meaning = QT_TRANSLATE_NOOP("Dialogs", "Warning");
+        break;
+    case QMessageBox::Critical:
+        meaning = QT_TRANSLATE_NOOP("Dialogs", "Error");
+        break;
+    case QMessageBox::Question:
+        meaning = QT_TRANSLATE_NOOP("Dialogs", "Question");
+        break;
+    case QMessageBox::Information:
+    case QMessageBox::NoIcon:
+        break;
+    }
+    auto* icon = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+    if (icon && meaning)
+        icon->setAccessibleName(QCoreApplication::translate("Dialogs", meaning));
+}
+
 class WidgetDialogs final : public Dialogs {
 public:
     void message(QWidget* parent, const QString& text) override
@@ -28,12 +51,14 @@ public:
     {
         QMessageBox box(QMessageBox::Warning, title(), text, QMessageBox::Ok | QMessageBox::Cancel, parent);
         box.setDefaultButton(QMessageBox::Cancel);
+        nameIcon(box);
         return box.exec() == QMessageBox::Ok;
     }
 
     void error(QWidget* parent, const QString& text) override
     {
         QMessageBox box(QMessageBox::Critical, title(), text, QMessageBox::Ok, parent);
+        nameIcon(box);
         box.exec();
     }
 
@@ -46,6 +71,7 @@ public:
             buttons << box.addButton(answer, QMessageBox::ActionRole);
         box.setDefaultButton(buttons.first());
         box.setEscapeButton(buttons.last());
+        nameIcon(box);
         box.exec();
         return std::max<int>(0, int(buttons.indexOf(qobject_cast<QPushButton*>(box.clickedButton()))));
     }
@@ -73,6 +99,7 @@ public:
             label->setTextFormat(Qt::PlainText);
         QPushButton* other = box.addButton(alternate, QMessageBox::ActionRole);
         box.setDefaultButton(QMessageBox::Ok);
+        nameIcon(box);
         box.exec();
         if (box.clickedButton() == other)
             return Answer::Alternate;

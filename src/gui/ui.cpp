@@ -1,6 +1,7 @@
 #include "gui/ui.h"
 
 #include <QAbstractItemView>
+#include <QAccessibleWidget>
 #include <QItemSelectionModel>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -234,6 +235,22 @@ void bringToFront(QWidget* window)
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+void presentWidgetWindowsAsWindows()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    // Asked for each class of an object in turn, from its own up to QObject;
+    // a QWidget window that reached "QWidget" has no interface of its own.
+    QAccessible::installFactory([](const QString& className, QObject* object) -> QAccessibleInterface* {
+        auto* w = qobject_cast<QWidget*>(object);
+        if (className == QLatin1StringView("QWidget") && w && w->windowType() == Qt::Window)
+            return new QAccessibleWidget(w, QAccessible::Window);
+        return nullptr;
+    });
 }
 
 bool pressDefaultButton(QWidget* window, QKeyEvent* event)

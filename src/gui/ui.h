@@ -62,6 +62,11 @@ int selectedRow(const QAbstractItemView* view);
 // Shows the window, in front and active.
 void bringToFront(QWidget* window);
 
+// Windows made of a plain widget (the side windows, the chart, the weight
+// tables) are windows to assistive technology, named by their titles, rather
+// than bare panes. Once the application object exists; later calls do nothing.
+void presentWidgetWindowsAsWindows();
+
 // Return and Enter press the window's enabled default button, as they do in
 // dialogs. True when the key was used.
 bool pressDefaultButton(QWidget* window, QKeyEvent* event);

@@ -107,8 +107,8 @@ private slots:
         QCOMPARE(w->members()->rowCount(), 2);
         QCOMPARE(w->selectedRow(), 0);
         QCOMPARE(w->listBox()->model()->index(1, 0).data().toString(), QStringLiteral("Bob"));
-        for (int c = MemberRecord::Birthday; c < MemberRecord::ColumnCount; ++c)
-            QVERIFY(w->listBox()->isColumnHidden(c));
+        // Birthday, youth, goal and password are not in the list at all.
+        QCOMPARE(w->listBox()->model()->columnCount(), int(MemberRecord::Birthday));
 
         // Deleting the last members leaves an existing, empty file.
         w->members()->remove(1);

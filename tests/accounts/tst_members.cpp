@@ -315,7 +315,7 @@ private slots:
 
         // A double-click on a member without a password opens the data too.
         data->close();
-        const QRect bobRow = w->listBox()->visualRect(w->members()->index(1, 0));
+        const QRect bobRow = w->listBox()->visualRect(w->listBox()->model()->index(1, 0));
         QTest::mouseClick(w->listBox()->viewport(), Qt::LeftButton, {}, bobRow.center());
         QTest::mouseDClick(w->listBox()->viewport(), Qt::LeftButton, {}, bobRow.center());
         QCOMPARE(Household::get().openMember()->name(), QStringLiteral("Bob Lee"));

@@ -2,20 +2,33 @@
 // a screen reader has a name for every control and words for every colour.
 #include "accounts/ui/accounts.h"
 #include "app/app.h"
+#include "backup/snapshots.h"
+#include "backup/ui/restorewindow.h"
+#include "core/clock.h"
+#include "gui/dialogs.h"
 #include "gui/shapes.h"
 #include "help/ui/help.h"
 #include "help/ui/sidewindows.h"
+#include "log/logfile.h"
+#include "log/ui/chartwindow.h"
 #include "log/ui/window1.h"
 #include "passwords/ui/passworddialogs.h"
 #include "household/household.h"
 #include "support/testsupport.h"
 #include "tables/ui/weighttablewindow.h"
+#include "update/ui/updatewindow.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
 
@@ -58,6 +71,18 @@ QStringList unnamed(QWidget* window)
     return missing;
 }
 
+// Of an exclusive group Tab reaches the checked button, the arrow keys the others.
+bool tabStop(const QAbstractButton* b)
+{
+    return !(b->group() && b->group()->exclusive() && !b->isChecked());
+}
+
+// Whether `w` is `inside` or one of its children.
+bool within(const QWidget* w, const QWidget* inside)
+{
+    return w && (w == inside || inside->isAncestorOf(w));
+}
+
 } // namespace
 
 class TestAccessibility : public QObject {
@@ -66,6 +91,42 @@ private:
     std::unique_ptr<PrefsFolder> prefs;
     std::unique_ptr<RecordingDialogs> dialogs;
     std::unique_ptr<App> app;
+    std::unique_ptr<RestoreWindow> restore;
+
+    void openMemberData()
+    {
+        Accounts::existing()->selectRow(0);
+        QTest::mouseClick(Accounts::existing()->findChild<QPushButton*>(QStringLiteral("SelectMember")),
+                          Qt::LeftButton);
+    }
+    // The window of that name, shown.
+    QWidget* openWindow(const QString& name)
+    {
+        const QHash<QString, QString> actions = {
+            {"WeightTable1", "WeightTableShowTableforAdults"}, {"WeightTable2", "WeightTableShowTableforYouths"},
+            {"AboutBox", "HelpAbout"}, {"Reference", "InternetReferencesShow"},
+            {"selfTest", "CheckForUpdateCheckNow"}};
+        if (actions.contains(name)) {
+            app->action(actions[name])->trigger();
+        } else if (name == u"RestoreWindow") {
+            if (!Snapshots::take(QStringLiteral("by hand"), core::Clock::now()).error.isEmpty())
+                return nullptr;
+            restore = std::make_unique<RestoreWindow>(nullptr);
+            restore->findChild<QAbstractItemView*>()->selectionModel()->select(
+                restore->findChild<QAbstractItemView*>()->model()->index(0, 0),
+                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            restore->show();
+            return restore.get();
+        } else if (name != u"Accounts") {
+            openMemberData();
+            if (name == u"ChartWindow")
+                Window1::existing()->Chart_Action();
+        }
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == name && w->isVisible())
+                return w;
+        return nullptr;
+    }
 
 private slots:
     void init()
@@ -79,6 +140,7 @@ private slots:
     }
     void cleanup()
     {
+        restore.reset();
         testing::deleteWindows();
         app.reset();
         dialogs.reset();
@@ -101,9 +163,73 @@ private slots:
         // F10 opens the menus.
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
+        w->listBox()->setFocus();
         QTest::keyClick(w, Qt::Key_F10);
         auto* bar = w->findChild<QMenuBar*>(QStringLiteral("MenuBar1"));
         QCOMPARE(bar->activeAction(), bar->actions().first());
+        // Escape closes them, the keyboard is back where it was.
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_COMPARE(w->focusWidget(), w->listBox());
+        QVERIFY(!QApplication::activePopupWidget());
+        w->activateWindow(); // the offscreen platform does not give it back by itself
+        QTRY_COMPARE(QApplication::focusWidget(), w->listBox());
+    }
+
+    // Tab, pressed as a user does, leaves the tables and reaches every button;
+    // Shift+Tab leaves them backwards.
+    void tabReachesEveryButton_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char* name : {"Accounts", "Window1", "ChartWindow", "WeightTable1", "WeightTable2",
+                                 "RestoreWindow", "AboutBox", "Reference", "selfTest"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void tabReachesEveryButton()
+    {
+        QFETCH(QString, window);
+        // Tables with rows: a table that keeps Tab moves it from cell to cell.
+        prefs->write(LogFile::fileName(QStringLiteral("Bob Lee")), "12-01-26\t150\t\n12-02-26\t149\tran\n");
+        QWidget* w = openWindow(window);
+        QVERIFY(w);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QWidget* start = w->findChild<QAbstractItemView*>();
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+            if (!start && tabStop(b))
+                start = b;
+        start->setFocus();
+        QCOMPARE(QApplication::focusWidget(), start);
+
+        QList<QWidget*> reached;
+        for (int i = 0; i < 50 && !reached.contains(QApplication::focusWidget()); ++i) {
+            reached << QApplication::focusWidget();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY(within(QApplication::focusWidget(), w));
+        }
+        QCOMPARE(QApplication::focusWidget(), start); // round the window and back
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+            if (b->isVisibleTo(w) && b->isEnabled() && tabStop(b))
+                QVERIFY2(reached.contains(b), qPrintable(b->objectName()));
+
+        if (reached.size() > 1) {
+            QTest::keyClick(start, Qt::Key_Tab, Qt::ShiftModifier);
+            QVERIFY(!within(QApplication::focusWidget(), start));
+            QCOMPARE(QApplication::focusWidget(), reached.last());
+        }
+    }
+
+    void tabThenSpaceOpensMemberData()
+    {
+        Accounts* w = Accounts::existing();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->selectRow(0);
+        w->listBox()->setFocus();
+        QTest::keyClick(w->listBox(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("SelectMember"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTRY_VERIFY(Window1::existing() && Window1::existing()->isVisible());
     }
 
     void memberDataWindow()
@@ -163,6 +289,81 @@ private slots:
             QCOMPARE(tabOrder(e.window), e.order);
             QCOMPARE(unnamed(e.window), QStringList());
         }
+    }
+
+    // A window is a window to a screen reader, named by its title.
+    void windowsAreWindows_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("Reference") << "Reference" << "Internet References";
+        QTest::newRow("About") << "AboutBox" << "About...";
+        QTest::newRow("Self Test") << "selfTest" << "Self Test";
+        QTest::newRow("chart") << "ChartWindow" << "Weight Chart";
+        QTest::newRow("weight table") << "WeightTable1" << "Height/Weight Table";
+    }
+    void windowsAreWindows()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, title);
+        QWidget* w = openWindow(window);
+        QVERIFY(w);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        QCOMPARE(a->role(), QAccessible::Window);
+        QCOMPARE(a->text(QAccessible::Name), title);
+    }
+
+    void membersListKeepsAccountsToItself()
+    {
+        // Only the columns shown are there to be read: no birthday, goal or
+        // password digest.
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Accounts::existing()->listBox());
+        QVERIFY(list->tableInterface());
+        QCOMPARE(list->tableInterface()->columnCount(), 5);
+        QStringList cells;
+        for (int c = 0; c < list->tableInterface()->columnCount(); ++c)
+            cells << list->tableInterface()->cellAt(0, c)->text(QAccessible::Name);
+        QCOMPARE(cells, (QStringList{"Bob", "Lee", "M", "5", "11"}));
+    }
+
+    void updateWindowIsNamed()
+    {
+        const QUrl server = updateWindow::server();
+        updateWindow::setServer(QUrl(QStringLiteral("http://127.0.0.1:1")));
+        updateWindow w;
+        updateWindow::setServer(server);
+        QCOMPARE(spokenName(w.findChild<QProgressBar*>()), QStringLiteral("Checking for updates..."));
+        QCOMPARE(unnamed(&w), QStringList());
+    }
+
+    // The icon of a message says what kind it is.
+    void messageIconsAreNamed_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("confirm") << "confirm" << "Warning";
+        QTest::newRow("error") << "error" << "Error";
+        QTest::newRow("alert") << "alert" << "Question";
+    }
+    void messageIconsAreNamed()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, spoken);
+        Dialogs::install(nullptr);
+        QString said;
+        testing::onNextModal([&](QDialog* box) {
+            said = spokenName(box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")));
+            box->reject();
+        });
+        QWidget* parent = Accounts::existing();
+        if (kind == u"confirm")
+            Dialogs::get().confirm(parent, QStringLiteral("Sure?"));
+        else if (kind == u"error")
+            Dialogs::get().error(parent, QStringLiteral("Failed."));
+        else
+            Dialogs::get().alert(parent, QStringLiteral("New"), QStringLiteral("Upgrade?"), {}, QStringLiteral("Other"));
+        Dialogs::install(dialogs.get());
+        QCOMPARE(said, spoken);
     }
 };
 

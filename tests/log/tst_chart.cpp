@@ -206,16 +206,20 @@ private slots:
         for (const QString& part :
              {QStringLiteral("Weight chart of Bob Lee: 60 readings shown, from %1 to %2.")
                   .arg(longDate(2026, 10, 15), longDate(2026, 12, 13)),
-              QStringLiteral("First reading: 2026-10-15 \u2014 200 lb \u2014 note 0."),
-              QStringLiteral("Last reading: 2026-12-13 \u2014 171 lb."),
-              QStringLiteral("Trend: %1 lb a week.").arg(tenths(-3.5)), chart->projectionText()})
+              QStringLiteral("First reading: %1 \u2014 200 lb \u2014 note 0.").arg(longDate(2026, 10, 15)),
+              QStringLiteral("Last reading: %1 \u2014 171 lb.").arg(longDate(2026, 12, 13)),
+              QStringLiteral("Trend: %1 lb a week.").arg(tenths(-3.5)), chart->projectionText(),
+              // each part a sentence, the projection too
+              QStringLiteral(". Left and Right step through the readings")})
             QVERIFY2(description.contains(part), qPrintable(description));
 
         view->setFocus();
         QTest::keyClick(view, Qt::Key_Home);
-        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Weight chart: 2026-10-15 \u2014 200 lb \u2014 note 0"));
+        QCOMPARE(a->text(QAccessible::Name),
+                 QStringLiteral("Weight chart: %1 \u2014 200 lb \u2014 note 0").arg(longDate(2026, 10, 15)));
+        QCOMPARE(chart->readingText(), QStringLiteral("2026-10-15 \u2014 200 lb \u2014 note 0"));
         QTest::keyClick(view, Qt::Key_Right);
-        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Weight chart: 2026-10-16 \u2014 200 lb"));
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Weight chart: %1 \u2014 200 lb").arg(longDate(2026, 10, 16)));
         QTest::keyClick(view, Qt::Key_End);
         QTest::keyClick(view, Qt::Key_Right); // stays on the last
         QCOMPARE(chart->readingText(), QStringLiteral("2026-12-13 \u2014 171 lb"));

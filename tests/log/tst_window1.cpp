@@ -173,6 +173,44 @@ private slots:
         QVERIFY(!Household::get().openMember()->isReviewing());
     }
 
+    void deleteKeyDeletesTheSelectedRow()
+    {
+        prefs->write(LogFile::fileName(bob.name), "1-2-26\t150\t\n1-3-26\t148\t\n");
+        open(bob);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTableView* list = w->listBox();
+        const QStringList question{QStringLiteral("Are you sure that you want to delete that row?")};
+
+        // No row selected: nothing is asked.
+        list->setFocus();
+        list->clearSelection();
+        QTest::keyClick(list, Qt::Key_Delete);
+        QCOMPARE(dialogs->shown, QStringList());
+
+        // While a cell is edited the key is the editor's.
+        clickRow(0);
+        const QModelIndex comment = w->log()->index(0, LogRow::Comment);
+        list->setCurrentIndex(comment);
+        list->edit(comment);
+        auto* editor = list->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_Delete);
+        QCOMPARE(dialogs->shown, QStringList());
+        QTest::keyClick(editor, Qt::Key_Escape);
+
+        // The question of "Delete Row": Cancel keeps the row, OK deletes it.
+        list->setFocus();
+        list->selectRow(0);
+        dialogs->answers = {false};
+        QTest::keyClick(list, Qt::Key_Delete);
+        QCOMPARE(dialogs->shown, question);
+        QCOMPARE(w->log()->rowCount(), 2);
+        dialogs->answers = {true};
+        QTest::keyClick(list, Qt::Key_Delete);
+        QCOMPARE(dialogs->shown, question + question);
+        QCOMPARE(logFile(), QByteArray("1-3-26\t148\t\n"));
+    }
+
     void closingBringsTheMembersWindowBack()
     {
         prefs->write(QStringLiteral("tarnwell-accounts.txt"),

@@ -18,7 +18,30 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSortFilterProxyModel>
 #include <QTableView>
+
+namespace {
+
+// The list shows the names, the sex and the height. The other cells, the
+// password's digest among them, are left out of the model the list reads,
+// not merely hidden: assistive technology reads every column of the model.
+class ShownColumns : public QSortFilterProxyModel {
+public:
+    ShownColumns(int count, QObject* parent)
+        : QSortFilterProxyModel(parent)
+        , m_count(count)
+    {
+    }
+
+protected:
+    bool filterAcceptsColumn(int column, const QModelIndex&) const override { return column < m_count; }
+
+private:
+    int m_count;
+};
+
+} // namespace
 
 Accounts::Accounts(MemberList* memberList, MemberUnits* units)
     : m_members(memberList)
@@ -37,13 +60,13 @@ Accounts::Accounts(MemberList* memberList, MemberUnits* units)
     m_ui = AccountsLayout::build(content);
 
     QTableView* list = m_ui.list;
-    list->setModel(members());
+    auto* shown = new ShownColumns(MemberRecord::Birthday, list);
+    shown->setSourceModel(members());
+    list->setModel(shown);
     const int width = list->width() - 2 * list->frameWidth();
     const int percent[] = {22, 50, 10, 9, 9};
-    for (int c = 0; c < 5; ++c)
+    for (int c = 0; c < MemberRecord::Birthday; ++c)
         list->setColumnWidth(c, width * percent[c] / 100);
-    for (int c = MemberRecord::Birthday; c < MemberRecord::ColumnCount; ++c)
-        list->setColumnHidden(c, true);
 
     m_ui.selectMember->setDefault(true);
     for (QLineEdit* typed : {m_ui.feet, m_ui.inch, m_ui.goal, m_ui.code})

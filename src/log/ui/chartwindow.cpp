@@ -457,11 +457,14 @@ void ChartWindow::rebuild()
     m_view->viewport()->update();
 }
 
-QString ChartWindow::describeReading(int reading) const
+QString ChartWindow::describeReading(int reading, bool spoken) const
 {
-    const LogRow& row = m_log->row(m_readings[reading].row);
-    QString text = row.cell(LogRow::Date).toString() + QStringLiteral(" \u2014 ") +
-                   Units::showWeight(row.weight(), m_unit, QLocale(), true);
+    const ChartMath::Reading& r = m_readings[reading];
+    const LogRow& row = m_log->row(r.row);
+    const QString date = spoken && r.dated
+                             ? QLocale().toString(ChartMath::dateOfDay(r.day), QLocale::LongFormat)
+                             : row.cell(LogRow::Date).toString();
+    QString text = date + QStringLiteral(" \u2014 ") + Units::showWeight(row.weight(), m_unit, QLocale(), true);
     if (!row.cell(LogRow::Comment).isEmpty())
         text += QStringLiteral(" \u2014 ") + row.cell(LogRow::Comment).toString();
     return text;
@@ -483,7 +486,7 @@ void ChartWindow::describeForAssistiveTechnology(const ChartMath::DailyTrend& da
         parts << tr("Weight chart of %1: %n readings shown, from %2 to %3.", nullptr, int(m_shown.size()))
                      .arg(m_name, date(m_shown.first()), date(m_shown.last()));
         parts << tr("First reading: %1. Last reading: %2.")
-                     .arg(describeReading(m_shown.first()), describeReading(m_shown.last()));
+                     .arg(describeReading(m_shown.first(), true), describeReading(m_shown.last(), true));
     }
     const std::optional<double> rate = ChartMath::weeklyRate(m_readings, daily);
     parts << (rate ? tr("Trend: %1 a week.").arg(Units::showRate(*rate, m_unit, QLocale()))
@@ -491,6 +494,13 @@ void ChartWindow::describeForAssistiveTechnology(const ChartMath::DailyTrend& da
     parts << m_projection->text();
     if (!m_shown.isEmpty())
         parts << tr("Left and Right step through the readings, Home and End go to the first and the last.");
+    // Each part is a sentence of its own; the projection has no full stop.
+    for (QString& part : parts) {
+        part = part.trimmed();
+        if (!part.isEmpty() && !QStringLiteral(".!?\u2026").contains(part.back()))
+            part += u'.';
+    }
+    parts.removeAll(QString());
     m_view->setAccessibleDescription(parts.join(u' '));
 }
 
@@ -516,11 +526,10 @@ bool ChartWindow::stepReading(int key)
         return false;
     }
     const ChartMath::Reading& r = m_readings[m_shown[m_current]];
-    const QString text = describeReading(m_shown[m_current]);
-    m_reading->setText(text);
+    m_reading->setText(describeReading(m_shown[m_current]));
     m_view->current = QPointF(toMs(r.day), r.weight);
     // A screen reader speaks the focused chart's new name.
-    m_view->setAccessibleName(tr("Weight chart: %1").arg(text));
+    m_view->setAccessibleName(tr("Weight chart: %1").arg(describeReading(m_shown[m_current], true)));
     m_view->viewport()->update();
     return true;
 }

@@ -75,8 +75,9 @@ private:
     std::optional<double> roundedIdeal() const;
     void rebuild();
     void applyColours();
-    // A reading as the window and a screen reader tell it: date, weight, comment.
-    QString describeReading(int reading) const;
+    // A reading as the window tells it: date, weight, comment. Spoken, a
+    // date that parsed is said in the desktop's long form, not as its cell.
+    QString describeReading(int reading, bool spoken = false) const;
     void describeForAssistiveTechnology(const ChartMath::DailyTrend& daily);
     // Moves the keyboard's reading; false for a key that does not step.
     bool stepReading(int key);

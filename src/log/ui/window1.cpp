@@ -158,6 +158,8 @@ void Window1::buildLayout()
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    // Tab goes on to the fields and buttons; the arrow keys move between cells.
+    m_list->setTabKeyNavigation(false);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -197,6 +199,20 @@ void Window1::buildLayout()
     connect(move, &QAction::triggered, this, &Window1::MoveReadings_Action);
     addAction(move);
     m_list->addAction(move);
+    // Delete on the log deletes the selected row after the same question as
+    // "Delete Row"; not while a cell is being edited, the editor has the key then.
+    auto* remove = new QAction(tr("Delete Row"), m_list);
+    remove->setObjectName(QStringLiteral("DeleteSelectedRow"));
+    remove->setShortcut(QKeySequence(Qt::Key_Delete));
+    remove->setShortcutContext(Qt::WidgetShortcut);
+    remove->setEnabled(false);
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, remove,
+            [this, remove] { remove->setEnabled(selectedRow() >= 0); });
+    connect(remove, &QAction::triggered, this, [this] {
+        if (selectedRow() >= 0)
+            DeleteRow_Action();
+    });
+    m_list->addAction(remove);
     m_list->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(m_weight, &QLineEdit::textChanged, this, [this] { m_addData->setDefault(true); });
     connect(m_addData, &QPushButton::clicked, this, &Window1::AddData_Action);

@@ -45,6 +45,7 @@ updateWindow::updateWindow(QWidget* parent)
     m_progress->setObjectName(QStringLiteral("ProgressBar1"));
     m_progress->setGeometry(20, 46, 260, 12);
     m_progress->setTextVisible(false);
+    m_progress->setAccessibleName(tr("Checking for updates..."));
     QPushButton* cancel = ui::button(this, "PushButton1", tr("Cancel"), {208, 80, 72, 22}, ui::font());
     cancel->setDefault(true);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
