@@ -24,6 +24,9 @@ PasswordDialog::PasswordDialog(QWidget* parent, const Layout& layout)
     m_prompt =
         ui::label(this, "Prompt", tr("Member password (lower-case)"), layout.prompt, system, Qt::AlignCenter);
     m_prompt->setWordWrap(true);
+    m_promptHome = layout.prompt;
+    m_codeTop = layout.code.top();
+    showPrompt(m_prompt->text());
     m_code = ui::field(this, "MyCode", layout.code, tr("Password"), {}, Qt::AlignCenter);
     m_code->setMaxLength(5);
     m_code->setEchoMode(QLineEdit::Password);
@@ -50,12 +53,28 @@ void PasswordDialog::setSecond(int milliseconds)
     second() = milliseconds;
 }
 
+void PasswordDialog::showPrompt(const QString& text)
+{
+    m_prompt->setText(text);
+    // A prompt longer than its line (a translation) takes a second line
+    // above the entry before it is drawn smaller.
+    const QFont full = ui::fullFont(m_prompt);
+    m_prompt->setFont(full);
+    QRect place = m_promptHome;
+    if (QFontMetrics(full).horizontalAdvance(text) > place.width()) {
+        const int top = std::max(2, m_promptHome.top() - QFontMetrics(full).lineSpacing());
+        place = QRect(place.left(), top, place.width(), m_codeTop - 4 - top);
+    }
+    m_prompt->setGeometry(place);
+    ui::shrinkToFit(m_prompt);
+}
+
 void PasswordDialog::setPrompt(const QString& text)
 {
     m_promptText = text;
     // A wait under way keeps saying so; the prompt comes back after it.
     if (m_waiting == 0)
-        m_prompt->setText(text);
+        showPrompt(text);
 }
 
 void PasswordDialog::slowDownWrongTries(const QString& member)
@@ -91,17 +110,17 @@ void PasswordDialog::wait(int seconds)
         connect(m_timer, &QTimer::timeout, this, &PasswordDialog::tick);
     }
     m_timer->start(second());
-    m_prompt->setText(tr("Try again in %n seconds.", nullptr, m_waiting));
+    showPrompt(tr("Try again in %n seconds.", nullptr, m_waiting));
 }
 
 void PasswordDialog::tick()
 {
     if (--m_waiting > 0) {
-        m_prompt->setText(tr("Try again in %n seconds.", nullptr, m_waiting));
+        showPrompt(tr("Try again in %n seconds.", nullptr, m_waiting));
         return;
     }
     m_timer->stop();
-    m_prompt->setText(m_promptText);
+    showPrompt(m_promptText);
     m_code->setEnabled(true);
     m_ok->setEnabled(true);
     m_code->setFocus();

@@ -43,11 +43,14 @@ private:
     void OK_Action();
     void tick();
     void wait(int seconds);
+    void showPrompt(const QString& text);
 
     QLabel* m_prompt = nullptr;
     QLineEdit* m_code = nullptr;
     QPushButton* m_ok = nullptr;
     QString m_promptText;
+    QRect m_promptHome;
+    int m_codeTop = 0;
     bool m_slowDown = false;
     QString m_member;
     int m_wrong = 0;
