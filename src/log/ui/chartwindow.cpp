@@ -235,7 +235,7 @@ ChartWindow::ChartWindow(OpenMember* member, Indicators* indicators)
     connect(m_member, &OpenMember::unitsChanged, this, [this] { setWeightUnit(m_member->units().weight); });
     connect(m_indicators, &Indicators::changed, this, [this] {
         if (m_log)
-            setIdealWeight(roundedIdeal());
+            setIdealWeight(m_indicators->idealWeight());
     });
 }
 
@@ -291,14 +291,7 @@ void ChartWindow::setLog(LogModel* log, const QString& name, double goal, std::o
 void ChartWindow::showMember()
 {
     setWeightUnit(m_member->units().weight);
-    setLog(m_member->log(), core::shortened(m_member->name()), m_indicators->goalPounds(), roundedIdeal());
-}
-
-std::optional<double> ChartWindow::roundedIdeal() const
-{
-    // The ideal weight as the Member Data window's gauge takes it: whole pounds.
-    const std::optional<double> ideal = m_indicators->idealWeight();
-    return ideal ? std::optional<double>(double(core::roundHalfAway(*ideal))) : std::nullopt;
+    setLog(m_member->log(), core::shortened(m_member->name()), m_indicators->goalPounds(), m_indicators->idealWeight());
 }
 
 void ChartWindow::setIdealWeight(std::optional<double> ideal)
