@@ -1328,6 +1328,22 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
         <source>%1 st %2</source>
         <translation>%1 st %2</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a weight in kilograms.  Type it as, for example, 70.5 or 70,5.</source>
+        <translation>„%1“ ist kein Gewicht in Kilogramm.  Geben Sie es zum Beispiel als 70,5 oder 70.5 ein.</translation>
+    </message>
+    <message>
+        <source>The pounds after the stones must be below 14: 14 lb is another stone.</source>
+        <translation>Die Pfund nach den Stones müssen unter 14 liegen: 14 lb sind ein weiterer Stone.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a weight in stones.  Type it as, for example, 10 st 5 or 10 5 (10 stones 5 pounds), or 10.5 for ten and a half stones.</source>
+        <translation>„%1“ ist kein Gewicht in Stones.  Geben Sie es zum Beispiel als 10 st 5 oder 10 5 ein (10 Stones 5 Pfund), oder 10,5 für zehneinhalb Stones.</translation>
+    </message>
+    <message>
+        <source>A weight must not be more than %1.</source>
+        <translation>Ein Gewicht darf nicht mehr als %1 betragen.</translation>
+    </message>
 </context>
 <context>
     <name>UnitsDialog</name>

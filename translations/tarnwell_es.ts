@@ -1328,6 +1328,22 @@ Try to save it again, discard it (it is kept in a snapshot first when one can be
         <source>%1 st %2</source>
         <translation>%1 st %2</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a weight in kilograms.  Type it as, for example, 70.5 or 70,5.</source>
+        <translation>«%1» no es un peso en kilogramos.  Escríbalo, por ejemplo, como 70,5 o 70.5.</translation>
+    </message>
+    <message>
+        <source>The pounds after the stones must be below 14: 14 lb is another stone.</source>
+        <translation>Las libras tras los stones deben ser menos de 14: 14 lb son otro stone.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a weight in stones.  Type it as, for example, 10 st 5 or 10 5 (10 stones 5 pounds), or 10.5 for ten and a half stones.</source>
+        <translation>«%1» no es un peso en stones.  Escríbalo, por ejemplo, como 10 st 5 o 10 5 (10 stones 5 libras), o 10,5 para diez stones y medio.</translation>
+    </message>
+    <message>
+        <source>A weight must not be more than %1.</source>
+        <translation>Un peso no debe ser mayor de %1.</translation>
+    </message>
 </context>
 <context>
     <name>UnitsDialog</name>

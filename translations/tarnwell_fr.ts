@@ -1328,6 +1328,22 @@ Réessayer d’enregistrer, abandonner (gardé d’abord dans un instantané qua
         <source>%1 st %2</source>
         <translation>%1 st %2</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a weight in kilograms.  Type it as, for example, 70.5 or 70,5.</source>
+        <translation>« %1 » n’est pas un poids en kilogrammes.  Saisissez-le par exemple sous la forme 70,5 ou 70.5.</translation>
+    </message>
+    <message>
+        <source>The pounds after the stones must be below 14: 14 lb is another stone.</source>
+        <translation>Les livres après les stones doivent être inférieures à 14 : 14 lb font un stone de plus.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a weight in stones.  Type it as, for example, 10 st 5 or 10 5 (10 stones 5 pounds), or 10.5 for ten and a half stones.</source>
+        <translation>« %1 » n’est pas un poids en stones.  Saisissez-le par exemple sous la forme 10 st 5 ou 10 5 (10 stones 5 livres), ou 10,5 pour dix stones et demi.</translation>
+    </message>
+    <message>
+        <source>A weight must not be more than %1.</source>
+        <translation>Un poids ne doit pas dépasser %1.</translation>
+    </message>
 </context>
 <context>
     <name>UnitsDialog</name>
