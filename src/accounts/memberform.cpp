@@ -94,6 +94,27 @@ MemberForm MemberForm::inFileUnits(const Units::Choice& units, const QLocale& lo
     return inFileUnits(units, locale, MemberForm(), MemberRecord());
 }
 
+MemberForm MemberForm::inUnits(const Units::Choice& from, const Units::Choice& to, const QLocale& locale,
+                               const MemberForm& shown, const MemberRecord& stored) const
+{
+    const MemberForm file = inFileUnits(from, locale, shown, stored);
+    const bool heightReads = from.height == Units::Height::Centimetres
+                                 ? !file.feet.isEmpty() || inch.trimmed().isEmpty()
+                                 : Units::readDecimal(file.inch.isEmpty() ? u"0" : QStringView(file.inch), QLocale::c())
+                                       .has_value();
+    const bool goalReads = goal.trimmed().isEmpty() || Units::readWeight(file.goal, Units::Weight::Pounds, QLocale::c());
+    MemberRecord m;
+    m[MemberRecord::Ft] = heightReads ? file.feet : QString();
+    m[MemberRecord::In] = heightReads ? file.inch : QString();
+    m[MemberRecord::Wt] = goalReads ? file.goal : QString();
+    const MemberForm converted = shownIn(m, to, locale);
+    MemberForm f = *this;
+    f.feet = converted.feet;
+    f.inch = converted.inch;
+    f.goal = converted.goal;
+    return f;
+}
+
 namespace MemberChecks {
 
 namespace {

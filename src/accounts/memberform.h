@@ -32,6 +32,11 @@ struct MemberForm {
     MemberForm inFileUnits(const Units::Choice& units, const QLocale& locale, const MemberForm& shown,
                            const MemberRecord& stored) const;
     MemberForm inFileUnits(const Units::Choice& units, const QLocale& locale) const;
+    // The form as it reads once the units change from `from` to `to` while
+    // it is open: a typed height and goal converted, one that does not read
+    // in `from` emptied, the other fields as they are.
+    MemberForm inUnits(const Units::Choice& from, const Units::Choice& to, const QLocale& locale,
+                       const MemberForm& shown, const MemberRecord& stored) const;
 };
 
 // A check the form failed: the message to show, the field it empties and

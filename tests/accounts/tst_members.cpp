@@ -345,6 +345,28 @@ private slots:
         QCOMPARE(w->selectedRow(), 1);
     }
 
+    // The pounds goal field holds three digits: a goal of 130.5 shows as
+    // "130", and an edit that leaves it so keeps 130.5.
+    void untouchedFieldsKeepTheirCells()
+    {
+        const QByteArray ann = "Ann\tLee\tF\t5\t4.5\t1970-03-09\tFalse\t130.5\t6396\n";
+        start(ann + bobLine);
+        w->selectRow(0);
+        onNextModal([](QDialog* d) { typeAndPress(d, QStringLiteral("abc"), "OK"); });
+        click("Edit");
+        QCOMPARE(field(QStringLiteral("MyGoal"))->text(), QStringLiteral("130"));
+        click("NewMember");
+        QCOMPARE(prefs->read(accounts), ann + bobLine);
+
+        w->selectRow(0);
+        onNextModal([](QDialog* d) { typeAndPress(d, QStringLiteral("abc"), "OK"); });
+        click("Edit");
+        fill({"MyGoal=131"});
+        click("NewMember");
+        QCOMPARE(cell(0, MemberRecord::Wt), QStringLiteral("131"));
+        QCOMPARE(cell(0, MemberRecord::In), QStringLiteral("4.5"));
+    }
+
     void editAppliesOnlyToTheCheckedMember()
     {
         start();
