@@ -348,7 +348,9 @@ void ChartWindow::rebuild()
 {
     const QLocale locale;
     const QDate today = core::Clock::today();
-    m_readings = m_log ? ChartMath::readings(m_log->rows(), locale, today) : QList<ChartMath::Reading>();
+    // The log's dates are read in the log's own form, shown in the desktop's.
+    m_readings = m_log ? ChartMath::readings(m_log->rows(), m_member->dateForm(), today)
+                       : QList<ChartMath::Reading>();
     const ChartMath::DailyTrend daily = ChartMath::dailyTrend(m_readings);
     m_projection->setText(ChartMath::describe(ChartMath::project(m_readings, daily, m_goalWeight), locale, m_unit));
 
@@ -618,7 +620,8 @@ void ChartWindow::exportCsv()
     const QString path = Dialogs::get().saveFileName(this, tr("Export CSV"), suggestion, tr("CSV (*.csv)"));
     if (path.isEmpty())
         return;
-    report(this, {path, core::replaceFile(path, Csv::exportLog(m_log->rows(), QLocale(), core::Clock::today(), m_unit))});
+    report(this, {path, core::replaceFile(path, Csv::exportLog(m_log->rows(), m_member->dateForm(),
+                                                               core::Clock::today(), m_unit))});
 }
 
 void ChartWindow::importCsv()
@@ -635,7 +638,7 @@ void ChartWindow::importCsv()
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
     const Csv::Import import =
-        Csv::importLog(read.data, QLocale(), core::Clock::today(), [&](qsizetype done, qsizetype total) {
+        Csv::importLog(read.data, m_member->dateForm(), core::Clock::today(), [&](qsizetype done, qsizetype total) {
             progress.setValue(total > 0 ? int(done * 100 / total) : 100);
             return !progress.wasCanceled();
         });
@@ -644,7 +647,8 @@ void ChartWindow::importCsv()
         Dialogs::get().message(this, import.error);
         return;
     }
-    const LogMerge::Merged merged = LogMerge::mergeNew(m_log->rows(), import.rows, &OpenMember::dateOf);
+    const LogMerge::Merged merged = LogMerge::mergeNew(m_log->rows(), import.rows,
+                                                       [this](const LogRow& row) { return m_member->dateOf(row); });
 
     // Nothing is added before the user has seen what would be.
     ImportPreview preview(this, import, merged);

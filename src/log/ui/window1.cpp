@@ -533,7 +533,7 @@ void Window1::AddData_Action()
                                                        : Units::readWeight(m_weight->text(), unit, QLocale()).value_or(0);
     if (!(typed > 0))
         return;
-    const core::FileResult saved = member()->addReading(LogRow(LogFile::dateText(core::Clock::shortDate()),
+    const core::FileResult saved = member()->addReading(LogRow(member()->todayCell(),
                                                                Units::storedWeight(m_weight->text(), unit, QLocale()),
                                                                m_comment->text()));
     if (saved.refused)
