@@ -187,10 +187,6 @@ Unsere Familien</translation>
         <translation>Nachname</translation>
     </message>
     <message>
-        <source>M or F</source>
-        <translation>M oder F</translation>
-    </message>
-    <message>
         <source>Name:</source>
         <translation>Name:</translation>
     </message>
@@ -207,8 +203,8 @@ Unsere Familien</translation>
         <translation>Geschl.:</translation>
     </message>
     <message>
-        <source>Sex, M or F</source>
-        <translation>Geschlecht, M oder F</translation>
+        <source>Sex, %1</source>
+        <translation>Geschlecht, %1</translation>
     </message>
     <message>
         <source>Height:</source>
@@ -884,8 +880,8 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
         <translation>Wenn Sie die Größe ganz in Zoll eingeben, muss das Feld FT 0 sein.</translation>
     </message>
     <message>
-        <source>Sex must be M or F</source>
-        <translation>Geschlecht muss M oder F sein</translation>
+        <source>Sex must be %1</source>
+        <translation>Geschlecht muss %1 sein</translation>
     </message>
     <message>
         <source>Please fill in all fields.</source>
@@ -902,6 +898,26 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
     <message>
         <source>Youths must be between 2 and 20 years old.</source>
         <translation>Jugendliche müssen zwischen 2 und 20 Jahre alt sein.</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>the letter typed in the sex field for male</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <comment>the letter typed in the sex field for female</comment>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>the sex field&apos;s letters for male and female, each explained</comment>
+        <translation>%1 (Mann) / %2 (Frau)</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>the sex field&apos;s letters for male and female, in a short caption</comment>
+        <translation>%1 oder %2</translation>
     </message>
 </context>
 <context>

@@ -187,10 +187,6 @@ Nuestras familias</translation>
         <translation>Apellido</translation>
     </message>
     <message>
-        <source>M or F</source>
-        <translation>M o F</translation>
-    </message>
-    <message>
         <source>Name:</source>
         <translation>Nombre:</translation>
     </message>
@@ -207,8 +203,8 @@ Nuestras familias</translation>
         <translation>Sexo:</translation>
     </message>
     <message>
-        <source>Sex, M or F</source>
-        <translation>Sexo, M o F</translation>
+        <source>Sex, %1</source>
+        <translation>Sexo, %1</translation>
     </message>
     <message>
         <source>Height:</source>
@@ -884,8 +880,8 @@ Try to save it again, discard it (it is kept in a snapshot first when one can be
         <translation>Si escribe la altura solo en pulgadas, el campo FT debe ser 0.</translation>
     </message>
     <message>
-        <source>Sex must be M or F</source>
-        <translation>El sexo debe ser M o F</translation>
+        <source>Sex must be %1</source>
+        <translation>El sexo debe ser %1</translation>
     </message>
     <message>
         <source>Please fill in all fields.</source>
@@ -902,6 +898,26 @@ Try to save it again, discard it (it is kept in a snapshot first when one can be
     <message>
         <source>Youths must be between 2 and 20 years old.</source>
         <translation>Los jóvenes deben tener entre 2 y 20 años.</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>the letter typed in the sex field for male</comment>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <comment>the letter typed in the sex field for female</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>the sex field&apos;s letters for male and female, each explained</comment>
+        <translation>%1 (hombre) / %2 (mujer)</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>the sex field&apos;s letters for male and female, in a short caption</comment>
+        <translation>%1 o %2</translation>
     </message>
 </context>
 <context>

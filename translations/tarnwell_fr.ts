@@ -187,10 +187,6 @@ Nos familles</translation>
         <translation>Nom</translation>
     </message>
     <message>
-        <source>M or F</source>
-        <translation>M ou F</translation>
-    </message>
-    <message>
         <source>Name:</source>
         <translation>Nom&#xa0;:</translation>
     </message>
@@ -207,8 +203,8 @@ Nos familles</translation>
         <translation>Sexe&#xa0;:</translation>
     </message>
     <message>
-        <source>Sex, M or F</source>
-        <translation>Sexe, M ou F</translation>
+        <source>Sex, %1</source>
+        <translation>Sexe, %1</translation>
     </message>
     <message>
         <source>Height:</source>
@@ -884,8 +880,8 @@ Réessayer d’enregistrer, abandonner (gardé d’abord dans un instantané qua
         <translation>Si vous saisissez la taille en pouces seulement, le champ FT doit valoir 0.</translation>
     </message>
     <message>
-        <source>Sex must be M or F</source>
-        <translation>Le sexe doit être M ou F</translation>
+        <source>Sex must be %1</source>
+        <translation>Le sexe doit être %1</translation>
     </message>
     <message>
         <source>Please fill in all fields.</source>
@@ -902,6 +898,26 @@ Réessayer d’enregistrer, abandonner (gardé d’abord dans un instantané qua
     <message>
         <source>Youths must be between 2 and 20 years old.</source>
         <translation>Les jeunes doivent avoir entre 2 et 20 ans.</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>the letter typed in the sex field for male</comment>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <comment>the letter typed in the sex field for female</comment>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>the sex field&apos;s letters for male and female, each explained</comment>
+        <translation>%1 (homme) / %2 (femme)</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>the sex field&apos;s letters for male and female, in a short caption</comment>
+        <translation>%1 ou %2</translation>
     </message>
 </context>
 <context>

@@ -48,6 +48,26 @@ struct FormProblem {
     bool operator==(const FormProblem&) const = default;
 };
 
+// The letters the sex field takes in the language shown: each language
+// says which letters mean what (German M and W, French H and F, Spanish H
+// and M). The accounts file keeps "M" and "F" whatever the language.
+namespace SexLetters {
+
+QString male();
+QString female();
+// The choice told plainly: "M or F"; in German "M (Mann) / W (Frau)".
+QString choice();
+// The choice as short as the form's caption: "M or F"; "M oder W".
+QString shortChoice();
+// A typed letter, either case, as stored: "M" or "F". The language's own
+// letters come first (a Spanish "M" is female); "M" and "F" are taken too
+// where the language does not use them otherwise. Nothing for anything else.
+std::optional<QString> stored(QStringView typed);
+// A stored sex as the field shows it: the language's letter.
+QString shown(QStringView stored);
+
+} // namespace SexLetters
+
 namespace MemberChecks {
 
 // Title case: the first letter of every word upper case, the rest as typed.
@@ -67,7 +87,8 @@ std::optional<FormProblem> checkName(const MemberForm& form, const std::function
 // The checks of a new member, in order, after the name has been title-cased
 // and found free; the form holds the file's units, the messages speak of
 // `units`. `months` receives the youth's age in months whenever the youth
-// check runs. The sex field is upper-cased in the form when it is "m" or "f".
+// check runs. The sex field becomes "M" or "F" when it is a letter for one
+// (SexLetters::stored).
 std::optional<FormProblem> checkNew(MemberForm& form, QDate today, qint32* months, const Units::Choice& units = {});
 
 // A new password: letters a to z only, and never one whose digest is the

@@ -301,7 +301,7 @@ void Accounts::showMode(FormMode::Mode mode)
         m_shown = MemberForm::shownIn(m, m_units, QLocale());
         hideFields();
         showFields3();
-        m_ui.sex->setText(m[MemberRecord::Sex]);
+        m_ui.sex->setText(SexLetters::shown(m[MemberRecord::Sex]));
         m_ui.feet->setText(m_shown.feet);
         m_ui.inch->setText(m_shown.inch);
         m_ui.bday->setText(m[MemberRecord::Birthday]);
@@ -544,7 +544,7 @@ void Accounts::createMember()
     form = form.inFileUnits(m_units, QLocale());
     qint32 months = 0;
     const std::optional<FormProblem> problem = MemberChecks::checkNew(form, core::Clock::today(), &months, m_units);
-    m_ui.sex->setText(form.sex);
+    m_ui.sex->setText(SexLetters::shown(form.sex));
     if (problem)
         return showProblem(*problem);
 
@@ -572,7 +572,7 @@ void Accounts::saveEdit()
     MemberForm form = readForm().inFileUnits(m_units, QLocale(), m_shown, m_mode->member());
     qint32 months = 0;
     const std::optional<FormProblem> problem = MemberChecks::checkEdit(form, core::Clock::today(), &months, m_units);
-    m_ui.sex->setText(form.sex);
+    m_ui.sex->setText(SexLetters::shown(form.sex));
     if (problem)
         return showProblem(*problem);
 
