@@ -1350,7 +1350,7 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
     </message>
     <message>
         <source>The pounds after the stones must be below 14: 14 lb is another stone.</source>
-        <translation>Die Pfund nach den Stones müssen unter 14 liegen: 14 lb sind ein weiterer Stone.</translation>
+        <translation>Die Pfundzahl nach den Stones muss unter 14 liegen: 14 lb sind ein weiterer Stone.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a weight in stones.  Type it as, for example, 10 st 5 or 10 5 (10 stones 5 pounds), or 10.5 for ten and a half stones.</source>

@@ -115,6 +115,17 @@ MemberForm MemberForm::inUnits(const Units::Choice& from, const Units::Choice& t
     return f;
 }
 
+std::optional<FormProblem> MemberForm::goalProblem(const Units::Choice& units, const QLocale& locale,
+                                                   const MemberForm& shown) const
+{
+    if (goal.trimmed().isEmpty() || (goal == shown.goal && !shown.goal.isEmpty()) ||
+        Units::readWeight(goal, units.weight, locale))
+        return std::nullopt;
+    if (const std::optional<QString> problem = Units::weightProblem(goal, units.weight, locale))
+        return FormProblem{*problem, MemberForm::None, MemberForm::MyGoal};
+    return std::nullopt;
+}
+
 namespace SexLetters {
 
 QString male()

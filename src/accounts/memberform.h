@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 
+struct FormProblem;
+
 // What the member form holds, as typed.
 struct MemberForm {
     enum Field { None, FirstName, LastName, Sex, Feet, Inch, BDay, MyGoal, Code };
@@ -32,6 +34,11 @@ struct MemberForm {
     MemberForm inFileUnits(const Units::Choice& units, const QLocale& locale, const MemberForm& shown,
                            const MemberRecord& stored) const;
     MemberForm inFileUnits(const Units::Choice& units, const QLocale& locale) const;
+    // Why the goal typed does not read as a weight in `units` ("11 st 14"):
+    // nothing when it reads, when nothing is typed or when it is left as
+    // `shown`.
+    std::optional<FormProblem> goalProblem(const Units::Choice& units, const QLocale& locale,
+                                                  const MemberForm& shown) const;
     // The form as it reads once the units change from `from` to `to` while
     // it is open: a typed height and goal converted, one that does not read
     // in `from` emptied, the other fields as they are.

@@ -244,8 +244,12 @@ private slots:
         for (const auto& [field, value] :
              QList<std::pair<const char*, const char*>>{{"FirstName", "cat"}, {"LastName", "day"}, {"Sex", "f"},
                                                         {"Feet", "5"}, {"Inch", "5"}, {"BDay", "1990-05-05"},
-                                                        {"MyGoal", "59,2"}})
+                                                        {"MyGoal", "sixty"}})
             in<QLineEdit>(members, field)->setText(QString::fromLatin1(value));
+        // A goal that is not a weight in the unit is refused, not stored as text.
+        click(members, "NewMember");
+        QVERIFY(dialogs->shown.takeLast().contains(u"not a weight in kilograms"));
+        in<QLineEdit>(members, "MyGoal")->setText(QStringLiteral("59,2"));
         click(members, "NewMember");
         // 59.2 kg is 130.5 lb.
         QVERIFY2(prefs->read(accounts).endsWith("Cat\tDay\tF\t5\t5\t1990-05-05\tFalse\t130.5\t90807\n"),

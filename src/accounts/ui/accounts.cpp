@@ -541,6 +541,8 @@ void Accounts::createMember()
     };
     if (const std::optional<FormProblem> problem = MemberChecks::checkName(form, taken))
         return showProblem(*problem);
+    if (const std::optional<FormProblem> problem = form.goalProblem(m_units, QLocale(), MemberForm()))
+        return showProblem(*problem);
     form = form.inFileUnits(m_units, QLocale());
     qint32 months = 0;
     const std::optional<FormProblem> problem = MemberChecks::checkNew(form, core::Clock::today(), &months, m_units);
@@ -569,7 +571,10 @@ void Accounts::createMember()
 
 void Accounts::saveEdit()
 {
-    MemberForm form = readForm().inFileUnits(m_units, QLocale(), m_shown, m_mode->member());
+    const MemberForm typed = readForm();
+    if (const std::optional<FormProblem> problem = typed.goalProblem(m_units, QLocale(), m_shown))
+        return showProblem(*problem);
+    MemberForm form = typed.inFileUnits(m_units, QLocale(), m_shown, m_mode->member());
     qint32 months = 0;
     const std::optional<FormProblem> problem = MemberChecks::checkEdit(form, core::Clock::today(), &months, m_units);
     m_ui.sex->setText(SexLetters::shown(form.sex));
