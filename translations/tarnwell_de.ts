@@ -187,10 +187,6 @@ Unsere Familien</translation>
         <translation>Nachname</translation>
     </message>
     <message>
-        <source>M or F</source>
-        <translation>M oder F</translation>
-    </message>
-    <message>
         <source>Name:</source>
         <translation>Name:</translation>
     </message>
@@ -207,8 +203,8 @@ Unsere Familien</translation>
         <translation>Geschl.:</translation>
     </message>
     <message>
-        <source>Sex, M or F</source>
-        <translation>Geschlecht, M oder F</translation>
+        <source>Sex, %1</source>
+        <translation>Geschlecht, %1</translation>
     </message>
     <message>
         <source>Height:</source>
@@ -896,8 +892,8 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
         <translation>Wenn Sie die Größe ganz in Zoll eingeben, muss das Feld „Fuß“ 0 sein.</translation>
     </message>
     <message>
-        <source>Sex must be M or F</source>
-        <translation>Geschlecht muss M oder F sein</translation>
+        <source>Sex must be %1</source>
+        <translation>Geschlecht muss %1 sein</translation>
     </message>
     <message>
         <source>Please fill in all fields.</source>
@@ -914,6 +910,26 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
     <message>
         <source>Youths must be between 2 and 20 years old.</source>
         <translation>Jugendliche müssen zwischen 2 und 20 Jahre alt sein.</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>the letter typed in the sex field for male</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <comment>the letter typed in the sex field for female</comment>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>the sex field&apos;s letters for male and female, each explained</comment>
+        <translation>%1 (Mann) / %2 (Frau)</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>the sex field&apos;s letters for male and female, in a short caption</comment>
+        <translation>%1 oder %2</translation>
     </message>
 </context>
 <context>
@@ -1342,6 +1358,22 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
     <message>
         <source>%1 st %2</source>
         <translation>%1 st %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a weight in kilograms.  Type it as, for example, 70.5 or 70,5.</source>
+        <translation>„%1“ ist kein Gewicht in Kilogramm.  Geben Sie es zum Beispiel als 70,5 oder 70.5 ein.</translation>
+    </message>
+    <message>
+        <source>The pounds after the stones must be below 14: 14 lb is another stone.</source>
+        <translation>Die Pfundzahl nach den Stones muss unter 14 liegen: 14 lb sind ein weiterer Stone.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a weight in stones.  Type it as, for example, 10 st 5 or 10 5 (10 stones 5 pounds), or 10.5 for ten and a half stones.</source>
+        <translation>„%1“ ist kein Gewicht in Stones.  Geben Sie es zum Beispiel als 10 st 5 oder 10 5 ein (10 Stones 5 Pfund), oder 10,5 für zehneinhalb Stones.</translation>
+    </message>
+    <message>
+        <source>A weight must not be more than %1.</source>
+        <translation>Ein Gewicht darf nicht mehr als %1 betragen.</translation>
     </message>
 </context>
 <context>

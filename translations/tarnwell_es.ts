@@ -187,10 +187,6 @@ Nuestras familias</translation>
         <translation>Apellido</translation>
     </message>
     <message>
-        <source>M or F</source>
-        <translation>M o F</translation>
-    </message>
-    <message>
         <source>Name:</source>
         <translation>Nombre:</translation>
     </message>
@@ -207,8 +203,8 @@ Nuestras familias</translation>
         <translation>Sexo:</translation>
     </message>
     <message>
-        <source>Sex, M or F</source>
-        <translation>Sexo, M o F</translation>
+        <source>Sex, %1</source>
+        <translation>Sexo, %1</translation>
     </message>
     <message>
         <source>Height:</source>
@@ -896,8 +892,8 @@ Try to save it again, discard it (it is kept in a snapshot first when one can be
         <translation>Si escribe la altura solo en pulgadas, el campo «pies» debe ser 0.</translation>
     </message>
     <message>
-        <source>Sex must be M or F</source>
-        <translation>El sexo debe ser M o F</translation>
+        <source>Sex must be %1</source>
+        <translation>El sexo debe ser %1</translation>
     </message>
     <message>
         <source>Please fill in all fields.</source>
@@ -914,6 +910,26 @@ Try to save it again, discard it (it is kept in a snapshot first when one can be
     <message>
         <source>Youths must be between 2 and 20 years old.</source>
         <translation>Los jóvenes deben tener entre 2 y 20 años.</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>the letter typed in the sex field for male</comment>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <comment>the letter typed in the sex field for female</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>the sex field&apos;s letters for male and female, each explained</comment>
+        <translation>%1 (hombre) / %2 (mujer)</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>the sex field&apos;s letters for male and female, in a short caption</comment>
+        <translation>%1 o %2</translation>
     </message>
 </context>
 <context>
@@ -1342,6 +1358,22 @@ Try to save it again, discard it (it is kept in a snapshot first when one can be
     <message>
         <source>%1 st %2</source>
         <translation>%1 st %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a weight in kilograms.  Type it as, for example, 70.5 or 70,5.</source>
+        <translation>«%1» no es un peso en kilogramos.  Escríbalo, por ejemplo, como 70,5 o 70.5.</translation>
+    </message>
+    <message>
+        <source>The pounds after the stones must be below 14: 14 lb is another stone.</source>
+        <translation>Las libras tras los stones deben ser menos de 14: 14 lb son otro stone.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a weight in stones.  Type it as, for example, 10 st 5 or 10 5 (10 stones 5 pounds), or 10.5 for ten and a half stones.</source>
+        <translation>«%1» no es un peso en stones.  Escríbalo, por ejemplo, como 10 st 5 o 10 5 (10 stones 5 libras), o 10,5 para diez stones y medio.</translation>
+    </message>
+    <message>
+        <source>A weight must not be more than %1.</source>
+        <translation>Un peso no debe ser mayor de %1.</translation>
     </message>
 </context>
 <context>

@@ -187,10 +187,6 @@ Nos familles</translation>
         <translation>Nom</translation>
     </message>
     <message>
-        <source>M or F</source>
-        <translation>M ou F</translation>
-    </message>
-    <message>
         <source>Name:</source>
         <translation>Nom&#xa0;:</translation>
     </message>
@@ -207,8 +203,8 @@ Nos familles</translation>
         <translation>Sexe&#xa0;:</translation>
     </message>
     <message>
-        <source>Sex, M or F</source>
-        <translation>Sexe, M ou F</translation>
+        <source>Sex, %1</source>
+        <translation>Sexe, %1</translation>
     </message>
     <message>
         <source>Height:</source>
@@ -896,8 +892,8 @@ Réessayer d’enregistrer, abandonner (gardé d’abord dans un instantané qua
         <translation>Si vous saisissez la taille en pouces seulement, le champ «&#xa0;pi&#xa0;» doit valoir 0.</translation>
     </message>
     <message>
-        <source>Sex must be M or F</source>
-        <translation>Le sexe doit être M ou F</translation>
+        <source>Sex must be %1</source>
+        <translation>Le sexe doit être %1</translation>
     </message>
     <message>
         <source>Please fill in all fields.</source>
@@ -914,6 +910,26 @@ Réessayer d’enregistrer, abandonner (gardé d’abord dans un instantané qua
     <message>
         <source>Youths must be between 2 and 20 years old.</source>
         <translation>Les jeunes doivent avoir entre 2 et 20 ans.</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>the letter typed in the sex field for male</comment>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <comment>the letter typed in the sex field for female</comment>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>the sex field&apos;s letters for male and female, each explained</comment>
+        <translation>%1 (homme) / %2 (femme)</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>the sex field&apos;s letters for male and female, in a short caption</comment>
+        <translation>%1 ou %2</translation>
     </message>
 </context>
 <context>
@@ -1342,6 +1358,22 @@ Réessayer d’enregistrer, abandonner (gardé d’abord dans un instantané qua
     <message>
         <source>%1 st %2</source>
         <translation>%1 st %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a weight in kilograms.  Type it as, for example, 70.5 or 70,5.</source>
+        <translation>« %1 » n’est pas un poids en kilogrammes.  Saisissez-le par exemple sous la forme 70,5 ou 70.5.</translation>
+    </message>
+    <message>
+        <source>The pounds after the stones must be below 14: 14 lb is another stone.</source>
+        <translation>Les livres après les stones doivent être inférieures à 14 : 14 lb font un stone de plus.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a weight in stones.  Type it as, for example, 10 st 5 or 10 5 (10 stones 5 pounds), or 10.5 for ten and a half stones.</source>
+        <translation>« %1 » n’est pas un poids en stones.  Saisissez-le par exemple sous la forme 10 st 5 ou 10 5 (10 stones 5 livres), ou 10,5 pour dix stones et demi.</translation>
+    </message>
+    <message>
+        <source>A weight must not be more than %1.</source>
+        <translation>Un poids ne doit pas dépasser %1.</translation>
     </message>
 </context>
 <context>

@@ -94,6 +94,90 @@ MemberForm MemberForm::inFileUnits(const Units::Choice& units, const QLocale& lo
     return inFileUnits(units, locale, MemberForm(), MemberRecord());
 }
 
+MemberForm MemberForm::inUnits(const Units::Choice& from, const Units::Choice& to, const QLocale& locale,
+                               const MemberForm& shown, const MemberRecord& stored) const
+{
+    const MemberForm file = inFileUnits(from, locale, shown, stored);
+    const bool heightReads = from.height == Units::Height::Centimetres
+                                 ? !file.feet.isEmpty() || inch.trimmed().isEmpty()
+                                 : Units::readDecimal(file.inch.isEmpty() ? u"0" : QStringView(file.inch), QLocale::c())
+                                       .has_value();
+    const bool goalReads = goal.trimmed().isEmpty() || Units::readWeight(file.goal, Units::Weight::Pounds, QLocale::c());
+    MemberRecord m;
+    m[MemberRecord::Ft] = heightReads ? file.feet : QString();
+    m[MemberRecord::In] = heightReads ? file.inch : QString();
+    m[MemberRecord::Wt] = goalReads ? file.goal : QString();
+    const MemberForm converted = shownIn(m, to, locale);
+    MemberForm f = *this;
+    f.feet = converted.feet;
+    f.inch = converted.inch;
+    f.goal = converted.goal;
+    return f;
+}
+
+std::optional<FormProblem> MemberForm::goalProblem(const Units::Choice& units, const QLocale& locale,
+                                                   const MemberForm& shown) const
+{
+    if (goal.trimmed().isEmpty() || (goal == shown.goal && !shown.goal.isEmpty()) ||
+        Units::readWeight(goal, units.weight, locale))
+        return std::nullopt;
+    if (const std::optional<QString> problem = Units::weightProblem(goal, units.weight, locale))
+        return FormProblem{*problem, MemberForm::None, MemberForm::MyGoal};
+    return std::nullopt;
+}
+
+namespace SexLetters {
+
+QString male()
+{
+    return QCoreApplication::translate("MemberChecks", "M", "the letter typed in the sex field for male");
+}
+
+QString female()
+{
+    return QCoreApplication::translate("MemberChecks", "F", "the letter typed in the sex field for female");
+}
+
+QString choice()
+{
+    return QCoreApplication::translate("MemberChecks", "%1 or %2",
+                                       "the sex field's letters for male and female, each explained")
+        .arg(male(), female());
+}
+
+QString shortChoice()
+{
+    return QCoreApplication::translate("MemberChecks", "%1 or %2",
+                                       "the sex field's letters for male and female, in a short caption")
+        .arg(male(), female());
+}
+
+std::optional<QString> stored(QStringView typed)
+{
+    const QString letter = typed.trimmed().toString();
+    if (letter.isEmpty())
+        return std::nullopt;
+    if (letter.compare(male(), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("M");
+    if (letter.compare(female(), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("F");
+    for (const QString& english : {QStringLiteral("M"), QStringLiteral("F")})
+        if (letter.compare(english, Qt::CaseInsensitive) == 0)
+            return english;
+    return std::nullopt;
+}
+
+QString shown(QStringView stored)
+{
+    if (stored == u"M")
+        return male();
+    if (stored == u"F")
+        return female();
+    return stored.toString();
+}
+
+} // namespace SexLetters
+
 namespace MemberChecks {
 
 namespace {
@@ -169,14 +253,17 @@ bool inchesWithFeet(const MemberForm& form)
     return number(form.inch) > 11.99 && number(form.feet) > 0;
 }
 
-// Converts "m" and "f"; true when the sex is then neither "M" nor "F".
+// The language's letter as stored; true when it is neither sex.
 bool badSex(MemberForm& form)
 {
-    if (form.sex == u"m")
-        form.sex = QStringLiteral("M");
-    else if (form.sex == u"f")
-        form.sex = QStringLiteral("F");
+    if (const std::optional<QString> sex = SexLetters::stored(form.sex))
+        form.sex = *sex;
     return form.sex != u"M" && form.sex != u"F";
+}
+
+QString sexMessage()
+{
+    return QCoreApplication::translate("MemberChecks", "Sex must be %1").arg(SexLetters::choice());
 }
 
 bool youthAgeOutOfRange(const MemberForm& form, QDate today, qint32* months)
@@ -244,7 +331,7 @@ std::optional<FormProblem> checkNew(MemberForm& form, QDate today, qint32* month
         return FormProblem{tr("If you enter height all in inches, then the FT field must be 0."), F::None,
                            F::Feet};
     if (badSex(form))
-        return FormProblem{tr("Sex must be M or F"), F::Sex, F::Sex};
+        return FormProblem{sexMessage(), F::Sex, F::Sex};
     if (number(form.goal) > 500)
         return FormProblem{goalMessage(units), F::MyGoal, F::MyGoal};
     if (form.lastName.isEmpty() || form.sex.isEmpty() || form.bday.isEmpty() || form.goal.isEmpty())
@@ -273,7 +360,7 @@ std::optional<FormProblem> checkEdit(MemberForm& form, QDate today, qint32* mont
     if (inFuture(form.bday, today))
         return FormProblem{tr("The birthday you entered is in the future.  Try again!"), F::None, F::BDay};
     if (badSex(form))
-        return FormProblem{tr("Sex must be M or F"), F::Sex, F::Sex};
+        return FormProblem{sexMessage(), F::Sex, F::Sex};
     if (number(form.goal) > 500)
         return FormProblem{goalMessage(units), F::MyGoal, F::MyGoal};
     if (inchesWithFeet(form))

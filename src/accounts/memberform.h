@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 
+struct FormProblem;
+
 // What the member form holds, as typed.
 struct MemberForm {
     enum Field { None, FirstName, LastName, Sex, Feet, Inch, BDay, MyGoal, Code };
@@ -32,6 +34,16 @@ struct MemberForm {
     MemberForm inFileUnits(const Units::Choice& units, const QLocale& locale, const MemberForm& shown,
                            const MemberRecord& stored) const;
     MemberForm inFileUnits(const Units::Choice& units, const QLocale& locale) const;
+    // Why the goal typed does not read as a weight in `units` ("11 st 14"):
+    // nothing when it reads, when nothing is typed or when it is left as
+    // `shown`.
+    std::optional<FormProblem> goalProblem(const Units::Choice& units, const QLocale& locale,
+                                                  const MemberForm& shown) const;
+    // The form as it reads once the units change from `from` to `to` while
+    // it is open: a typed height and goal converted, one that does not read
+    // in `from` emptied, the other fields as they are.
+    MemberForm inUnits(const Units::Choice& from, const Units::Choice& to, const QLocale& locale,
+                       const MemberForm& shown, const MemberRecord& stored) const;
 };
 
 // A check the form failed: the message to show, the field it empties and
@@ -42,6 +54,26 @@ struct FormProblem {
     MemberForm::Field focus = MemberForm::None;
     bool operator==(const FormProblem&) const = default;
 };
+
+// The letters the sex field takes in the language shown: each language
+// says which letters mean what (German M and W, French H and F, Spanish H
+// and M). The accounts file keeps "M" and "F" whatever the language.
+namespace SexLetters {
+
+QString male();
+QString female();
+// The choice told plainly: "M or F"; in German "M (Mann) / W (Frau)".
+QString choice();
+// The choice as short as the form's caption: "M or F"; "M oder W".
+QString shortChoice();
+// A typed letter, either case, as stored: "M" or "F". The language's own
+// letters come first (a Spanish "M" is female); "M" and "F" are taken too
+// where the language does not use them otherwise. Nothing for anything else.
+std::optional<QString> stored(QStringView typed);
+// A stored sex as the field shows it: the language's letter.
+QString shown(QStringView stored);
+
+} // namespace SexLetters
 
 namespace MemberChecks {
 
@@ -62,7 +94,8 @@ std::optional<FormProblem> checkName(const MemberForm& form, const std::function
 // The checks of a new member, in order, after the name has been title-cased
 // and found free; the form holds the file's units, the messages speak of
 // `units`. `months` receives the youth's age in months whenever the youth
-// check runs. The sex field is upper-cased in the form when it is "m" or "f".
+// check runs. The sex field becomes "M" or "F" when it is a letter for one
+// (SexLetters::stored).
 std::optional<FormProblem> checkNew(MemberForm& form, QDate today, qint32* months, const Units::Choice& units = {});
 
 // A new password: letters a to z only, and never one whose digest is the

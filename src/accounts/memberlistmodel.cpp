@@ -1,5 +1,6 @@
 #include "accounts/memberlistmodel.h"
 
+#include "accounts/memberform.h"
 #include "core/numbers.h"
 #include "core/textfile.h"
 #include "core/units.h"
@@ -33,6 +34,9 @@ QVariant MemberListModel::data(const QModelIndex& index, int role) const
         }
         if (index.column() == MemberRecord::In || index.column() == MemberRecord::Wt)
             return Units::showDecimalCell(core::shortened(m[index.column()]), QLocale());
+        // In the letters the form takes in the language shown.
+        if (index.column() == MemberRecord::Sex)
+            return SexLetters::shown(core::shortened(m[index.column()]));
         return core::shortened(m[index.column()]);
     }
     if (role == Qt::EditRole)

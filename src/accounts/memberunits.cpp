@@ -62,9 +62,12 @@ bool MemberUnits::set(const QString& member, const Units::Choice& choice, QStrin
     if (of(member) == choice && m_last == choice)
         return true;
     m_choices.insert(member, choice);
+    const bool newMembers = m_last != choice;
     m_last = choice;
     const bool saved = save(error);
     emit changed(member);
+    if (newMembers)
+        emit newMemberChanged();
     return saved;
 }
 
@@ -73,7 +76,9 @@ bool MemberUnits::setForNewMember(const Units::Choice& choice, QString* error)
     if (m_last == choice)
         return true;
     m_last = choice;
-    return save(error);
+    const bool saved = save(error);
+    emit newMemberChanged();
+    return saved;
 }
 
 void MemberUnits::forget(const QString& member)

@@ -30,6 +30,8 @@ public:
 
 signals:
     void changed(const QString& member);
+    // The units new members start with changed.
+    void newMemberChanged();
 
 private:
     bool save(QString* error);

@@ -471,11 +471,12 @@ void App::endUnattended()
 void App::FileUnits()
 {
     // The units of the member whose log is open, else of the member selected
-    // in the Members window, else the ones new members start with.
+    // in the Members window, else (and while a new member is being typed in)
+    // the ones new members start with.
     MemberUnits* units = household().units();
     QString member = household().openMember()->name();
     if (member.isEmpty())
-        if (const Accounts* members = Accounts::existing())
+        if (const Accounts* members = Accounts::existing(); members && !members->typingNewMember())
             if (const std::optional<MemberRecord> selected = members->selectedMember())
                 member = selected->name();
     QWidget* parent = QApplication::activeWindow();

@@ -146,8 +146,8 @@ QString showDecimalCell(QStringView stored, const QLocale& locale)
 
 QString storedDecimal(const QString& typed, const QLocale& locale)
 {
-    if (locale.decimalPoint() != u"." && readDecimal(typed, locale))
-        return typed.trimmed().replace(locale.decimalPoint(), QStringLiteral("."));
+    if (readDecimal(typed, locale))
+        return typed.trimmed().replace(locale.decimalPoint(), QStringLiteral(".")).replace(u',', u'.');
     return typed;
 }
 
@@ -166,9 +166,12 @@ QString showRate(double poundsPerWeek, Weight unit, const QLocale& locale)
 
 std::optional<double> readDecimal(QStringView typed, const QLocale& locale)
 {
+    // Either mark is taken whatever the language: a comma typed under
+    // English or a dot under German is still a decimal mark.
     QString text = typed.toString().trimmed();
-    if (locale.decimalPoint() != u".")
+    if (locale.decimalPoint() != u"." && locale.decimalPoint() != u",")
         text.replace(locale.decimalPoint(), QStringLiteral("."));
+    text.replace(u',', u'.');
     static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
     if (!number.match(text).hasMatch())
         return std::nullopt;
@@ -176,6 +179,41 @@ std::optional<double> readDecimal(QStringView typed, const QLocale& locale)
     const double value = text.toDouble(&ok);
     return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
 }
+
+namespace {
+
+// A typed stone weight: "10 st 5", "10st 5lb", "10 5", "10" or "10.5"
+// (ten and a half stone). `poundsTooMany` when the pounds after the stones
+// are 14 or more.
+struct StoneReading {
+    std::optional<double> pounds;
+    bool poundsTooMany = false;
+};
+
+StoneReading readStones(QStringView typed, const QLocale& locale)
+{
+    static const QRegularExpression stonesOnly(
+        QStringLiteral("^\\s*(\\d+(?:[.,]\\d+)?|[.,]\\d+)\\s*(?:st|stones?)?\\.?\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression withPounds(
+        QStringLiteral("^\\s*(\\d+)(?:\\s*(?:st|stones?)\\.?\\s*|\\s+)(\\d+(?:[.,]\\d+)?|[.,]\\d+)\\s*(?:lbs?|pounds?)?\\.?\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (const QRegularExpressionMatch m = stonesOnly.match(typed); m.hasMatch()) {
+        const std::optional<double> stones = readDecimal(m.captured(1), locale);
+        return {stones ? std::optional<double>(*stones * poundsPerStone) : std::nullopt};
+    }
+    const QRegularExpressionMatch m = withPounds.match(typed);
+    if (!m.hasMatch())
+        return {};
+    const std::optional<double> pounds = readDecimal(m.captured(2), locale);
+    if (!pounds)
+        return {};
+    if (*pounds >= poundsPerStone)
+        return {std::nullopt, true};
+    return {m.captured(1).toDouble() * poundsPerStone + *pounds};
+}
+
+} // namespace
 
 std::optional<double> readWeight(QStringView typed, Weight unit, const QLocale& locale)
 {
@@ -190,20 +228,35 @@ std::optional<double> readWeight(QStringView typed, Weight unit, const QLocale& 
         const auto kg = readDecimal(withoutUnitWord(typed, word), locale);
         return kg ? std::optional<double>(*kg / kilogramsPerPound) : std::nullopt;
     }
-    case Weight::Stones: {
-        static const QRegularExpression shape(
-            QStringLiteral("^\\s*(\\d+)\\s*(?:st|stone|stones)?\\.?\\s*(?:(\\d+(?:[.,]\\d+)?)\\s*(?:lbs?|pounds?)?\\.?)?\\s*$"),
-            QRegularExpression::CaseInsensitiveOption);
-        const QRegularExpressionMatch m = shape.match(typed);
-        if (!m.hasMatch())
-            return std::nullopt;
-        const double stones = m.captured(1).toDouble();
-        const double pounds = m.captured(2).isEmpty() ? 0 : QString(m.captured(2)).replace(u',', u'.').toDouble();
-        if (pounds >= poundsPerStone)
-            return std::nullopt;
-        return stones * poundsPerStone + pounds;
+    case Weight::Stones:
+        return readStones(typed, locale).pounds;
     }
+    return std::nullopt;
+}
+
+std::optional<QString> weightProblem(QStringView typed, Weight unit, const QLocale& locale)
+{
+    if (typed.trimmed().isEmpty())
+        return std::nullopt;
+    const std::optional<double> pounds = readWeight(typed, unit, locale);
+    if (!pounds) {
+        switch (unit) {
+        case Weight::Pounds:
+            return std::nullopt; // kept as typed, as a pounds cell always was
+        case Weight::Kilograms:
+            return Texts::tr("\"%1\" is not a weight in kilograms.  Type it as, for example, 70.5 or 70,5.")
+                .arg(typed.trimmed());
+        case Weight::Stones:
+            if (readStones(typed, locale).poundsTooMany)
+                return Texts::tr("The pounds after the stones must be below 14: 14 lb is another stone.");
+            return Texts::tr("\"%1\" is not a weight in stones.  Type it as, for example, 10 st 5 or 10 5 "
+                             "(10 stones 5 pounds), or 10.5 for ten and a half stones.")
+                .arg(typed.trimmed());
+        }
     }
+    if (*pounds > heaviestPounds + 1e-9)
+        return Texts::tr("A weight must not be more than %1.")
+            .arg(showWeight(heaviestPounds, unit, locale, true, true));
     return std::nullopt;
 }
 

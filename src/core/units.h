@@ -55,8 +55,8 @@ QString showWeightCell(QStringView stored, Weight unit, const QLocale& locale);
 // A stored number cell as shown: as stored, but a plain decimal takes the
 // locale's decimal mark ("4.5" is "4,5" in German).
 QString showDecimalCell(QStringView stored, const QLocale& locale);
-// What is typed as a stored cell: a plain decimal with the locale's mark
-// gets a dot; anything else is stored as typed.
+// What is typed as a stored cell: a plain decimal, its decimal mark a comma
+// or a dot, is stored with a dot; anything else is stored as typed.
 QString storedDecimal(const QString& typed, const QLocale& locale);
 
 // A weight to a tenth with its unit, the ".0" kept ("180.0 lb", "81.6 kg"),
@@ -68,10 +68,21 @@ QString showTenths(double pounds, Weight unit, const QLocale& locale);
 QString showRate(double poundsPerWeek, Weight unit, const QLocale& locale);
 
 // What the user typed, in the unit, as a number of pounds; nothing when it
-// is not a number in that unit. Either the locale's decimal mark or a dot is
-// taken; a unit word after the number is allowed. Stones: "10 st 3.5",
-// "10st 3", "10 3.5" or "10".
+// is not a number in that unit. Either decimal mark is taken, a comma or a
+// dot, whatever the locale; a unit word after the number is allowed.
+// Stones: "10 st 3.5", "10st 3lb", "10 3.5", "10", or "10.5" for ten and a
+// half stones; the pounds after the stones must be below 14.
 std::optional<double> readWeight(QStringView typed, Weight unit, const QLocale& locale);
+
+// The heaviest weight taken, in pounds, whatever the unit it is typed in:
+// what the three digits of the pounds field hold.
+constexpr double heaviestPounds = 999;
+
+// Why a typed weight is not taken in the unit: not a weight in it, pounds
+// after the stones of 14 or more, or heavier than heaviestPounds. Nothing
+// when it is taken, when nothing is typed, or when pounds are not a number
+// (a pounds cell keeps such text as typed).
+std::optional<QString> weightProblem(QStringView typed, Weight unit, const QLocale& locale);
 
 // The text a typed weight is stored as: pounds as typed (a decimal comma
 // becomes a dot); kilograms and stones converted to pounds with one decimal.
@@ -101,8 +112,9 @@ struct FeetInches {
 };
 std::optional<FeetInches> feetInchesFrom(QStringView centimetres, const QLocale& locale);
 
-// A decimal number typed with the locale's mark or a dot; nothing when the
-// text is not just a number (spaces around it allowed).
+// A decimal number typed with a comma or a dot for its decimal mark, or the
+// locale's own; nothing when the text is not just a number (spaces around
+// it allowed).
 std::optional<double> readDecimal(QStringView typed, const QLocale& locale);
 
 } // namespace Units

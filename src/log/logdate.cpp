@@ -3,6 +3,7 @@
 #include "log/logfile.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 namespace LogDate {
 
@@ -137,5 +138,86 @@ std::optional<QDate> parse(const QString& cell, const QLocale& locale, QDate tod
     return Reader(locale, today)(cell);
 }
 
+QList<QLocale> forms(const QLocale& desktop)
+{
+    static const QLocale others[] = {
+        QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::English, QLocale::UnitedKingdom),
+        QLocale(QLocale::German, QLocale::Germany),       QLocale(QLocale::French, QLocale::France),
+        QLocale(QLocale::Spanish, QLocale::Spain),        QLocale(QLocale::Italian, QLocale::Italy),
+        QLocale(QLocale::Dutch, QLocale::Netherlands),    QLocale(QLocale::Swedish, QLocale::Sweden),
+        QLocale(QLocale::Japanese, QLocale::Japan),       QLocale::c(),
+    };
+    QList<QLocale> out{desktop};
+    QStringList seen{desktop.dateFormat(QLocale::ShortFormat)};
+    for (const QLocale& l : others) {
+        const QString format = l.dateFormat(QLocale::ShortFormat);
+        if (!seen.contains(format)) {
+            seen << format;
+            out << l;
+        }
+    }
+    return out;
+}
+
+QLocale formOf(const QList<QStringView>& cells, const QLocale& desktop, QDate today)
+{
+    // A long log is judged by its distinct cells, at most a few thousand
+    // of them spread over it: enough to tell the forms apart quickly.
+    constexpr qsizetype most = 4000;
+    QList<QStringView> texts;
+    {
+        QSet<QStringView> seen;
+        const qsizetype step = std::max<qsizetype>(1, cells.size() / (most * 4));
+        for (qsizetype i = 0; i < cells.size() && texts.size() < most; i += step) {
+            const QStringView cell = cells[i].trimmed();
+            if (!cell.isEmpty() && !seen.contains(cell)) {
+                seen.insert(cell);
+                texts << cell;
+            }
+        }
+    }
+    struct Score {
+        qsizetype read = 0;
+        qsizetype inOrder = 0;
+        qint64 span = 0;
+    };
+    const QList<QLocale> candidates = forms(desktop);
+    int best = 0;
+    Score bestScore;
+    for (int c = 0; c < candidates.size(); ++c) {
+        const Reader reader(candidates[c], today);
+        Score score;
+        QDate previous, first, last;
+        for (const QStringView text : std::as_const(texts)) {
+            const std::optional<QDate> date = reader.parse(text);
+            if (!date)
+                continue;
+            ++score.read;
+            if (previous.isValid() && *date >= previous)
+                ++score.inOrder;
+            previous = *date;
+            if (!first.isValid() || *date < first)
+                first = *date;
+            if (!last.isValid() || *date > last)
+                last = *date;
+        }
+        score.span = first.isValid() ? first.daysTo(last) : 0;
+        const bool better = c == 0 || score.read > bestScore.read ||
+                            (score.read == bestScore.read &&
+                             (score.inOrder > bestScore.inOrder ||
+                              (score.inOrder == bestScore.inOrder && score.span < bestScore.span)));
+        if (better) {
+            best = c;
+            bestScore = score;
+        }
+    }
+    return candidates[best];
+}
+
+QString cellOf(QDate date, const QLocale& form, QDate today)
+{
+    const QString cell = LogFile::dateText(form.toString(date, QLocale::ShortFormat));
+    return Reader(form, today).parse(cell) == date ? cell : date.toString(Qt::ISODate);
+}
 
 } // namespace LogDate

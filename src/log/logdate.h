@@ -42,5 +42,23 @@ private:
     std::optional<QDate> m_last;
 };
 
+// A log keeps one date form whoever opens it: the form its rows are written
+// in, found from the rows themselves. A form is given as a locale whose
+// short date it is.
+
+// The forms a log may be written in: the desktop's first, then those of
+// other common desktops, each form once.
+QList<QLocale> forms(const QLocale& desktop);
+
+// The form of a log's date cells: the one under which the most of them read
+// (all of them, in a log written in one form); among those, the one under
+// which the dates run in order the most, then over the shortest time (a log
+// of twelve days is not one of twelve months); then the desktop's. A log
+// with no dated row is in the desktop's form.
+QLocale formOf(const QList<QStringView>& cells, const QLocale& desktop, QDate today);
+
+// The date cell of `date` in `form`: its short date with "-" for "/", or
+// yyyy-MM-dd when that would not read back as the same date.
+QString cellOf(QDate date, const QLocale& form, QDate today);
 
 } // namespace LogDate

@@ -94,6 +94,12 @@ bool LogModel::setData(const QModelIndex& index, const QVariant& value, int role
         return false;
     QString text = value.toString();
     if (index.column() == LogRow::Weight) {
+        if (text == shown(m_rows.at(index.row()), LogRow::Weight))
+            return true; // left as shown: the stored cell stays as it is
+        if (const std::optional<QString> problem = Units::weightProblem(text, m_unit, QLocale())) {
+            emit weightRefused(*problem);
+            return false;
+        }
         const std::optional<QString> cell =
             Units::editedWeightCell(m_rows.at(index.row()).cell(LogRow::Weight), text, m_unit, QLocale());
         if (!cell)

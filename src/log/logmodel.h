@@ -76,6 +76,8 @@ public:
 signals:
     // The user changed a cell in place.
     void cellEdited(int row, int column);
+    // A weight typed into a cell was not taken, and why; the cell is as it was.
+    void weightRefused(const QString& message);
 
 private:
     QString shown(const LogRow& row, int column) const;

@@ -26,6 +26,7 @@ void OpenMember::readOutsideChange()
     if (read.status != core::FileRead::Read)
         return;
     m_log->update(LogFile::parse(read.data));
+    findDateForm();
     emit readAgain();
 }
 
@@ -55,7 +56,25 @@ core::FileRead OpenMember::reload()
     core::FileRead read = m_file.read(LogFile::path(name()));
     m_log->setRows(LogFile::parse(read.data));
     read.data = {}; // the rows hold it now
+    findDateForm();
     return read;
+}
+
+void OpenMember::findDateForm()
+{
+    QList<QStringView> cells;
+    cells.reserve(m_log->rowCount());
+    for (const LogRow& row : m_log->rows())
+        cells << row.cell(LogRow::Date);
+    m_dates = LogDate::formOf(cells, QLocale(), core::Clock::today());
+}
+
+QString OpenMember::todayCell() const
+{
+    // In the desktop's form, the date as the desktop writes it.
+    if (m_dates.dateFormat(QLocale::ShortFormat) == QLocale().dateFormat(QLocale::ShortFormat))
+        return LogFile::dateText(core::Clock::shortDate());
+    return LogDate::cellOf(core::Clock::today(), m_dates, core::Clock::today());
 }
 
 core::FileResult OpenMember::save(bool evenWhileReviewing)
@@ -108,6 +127,7 @@ void OpenMember::forget()
     m_open = false;
     m_watch->watch({});
     m_log->clear();
+    m_dates = QLocale();
 }
 
 bool OpenMember::isReviewing() const
@@ -140,7 +160,7 @@ core::FileResult OpenMember::importReadings(const QList<LogRow>& rows, const QSt
     if (m_guard && !m_guard->beforeLoss(tr("before importing %n readings from %1", nullptr, int(rows.size()))
                                             .arg(source)))
         return {LogFile::path(name()), {}, true};
-    m_log->setRows(LogMerge::mergeNew(m_log->rows(), rows, &OpenMember::dateOf).rows);
+    m_log->setRows(LogMerge::mergeNew(m_log->rows(), rows, [this](const LogRow& row) { return dateOf(row); }).rows);
     setReviewing(false);
     return save();
 }
@@ -154,9 +174,9 @@ void OpenMember::setUnits(const Units::Choice& units)
     emit unitsChanged();
 }
 
-std::optional<QDate> OpenMember::dateOf(const LogRow& row)
+std::optional<QDate> OpenMember::dateOf(const LogRow& row) const
 {
-    return LogDate::parse(row.cell(LogRow::Date).toString(), QLocale(), core::Clock::today());
+    return LogDate::parse(row.cell(LogRow::Date).toString(), m_dates, core::Clock::today());
 }
 
 core::FileResult OpenMember::removeRow(int row)
@@ -188,7 +208,7 @@ core::FileResult OpenMember::moveRows(QList<int> rows, const MemberRecord& targe
     QList<LogRow> moving;
     for (int r : std::as_const(rows))
         moving.append(m_log->row(r));
-    const QList<LogRow> merged = LogMerge::inDateOrder(LogFile::parse(theirs.data), moving, &OpenMember::dateOf);
+    const QList<LogRow> merged = LogMerge::inDateOrder(LogFile::parse(theirs.data), moving, [this](const LogRow& row) { return dateOf(row); });
     if (const core::FileResult written = theirFile.write(targetPath, LogFile::format(merged)); !written.ok())
         return written;
     for (auto it = rows.crbegin(); it != rows.crend(); ++it)

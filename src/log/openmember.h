@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QLocale>
+
 #include "accounts/memberrecord.h"
 #include "core/datafile.h"
 #include "core/filewatch.h"
@@ -65,8 +67,13 @@ public:
     // Readings from outside (`source`, e.g. a file's name) go into the log in
     // date order; those already there are left out.
     core::FileResult importReadings(const QList<LogRow>& rows, const QString& source);
-    // How the log reads the date of a row.
-    static std::optional<QDate> dateOf(const LogRow& row);
+    // How the log reads the date of a row: in the log's own date form.
+    std::optional<QDate> dateOf(const LogRow& row) const;
+    // The date form the log's rows are written in (see LogDate::formOf),
+    // found whenever the log is read; new rows are written in it too.
+    const QLocale& dateForm() const { return m_dates; }
+    // The date cell of a reading added today.
+    QString todayCell() const;
     core::FileResult removeRow(int row);
     // The rows go into `target`'s log in date order and leave this one; the
     // target's log is written first, so a failure never loses a reading.
@@ -86,6 +93,7 @@ private:
     void forget();
     // The log takes what another program wrote in its file.
     void readOutsideChange();
+    void findDateForm();
 
     bool m_open = false;
     bool m_reviewing = false;
@@ -93,6 +101,7 @@ private:
     Units::Choice m_units;
     MemberRecord m_account;
     qint32 m_months = 0;
+    QLocale m_dates;
     LogModel* m_log = nullptr;
     ChangeGuard* m_guard = nullptr;
     core::DataFile m_file;

@@ -7,6 +7,8 @@
 #include "passwords/ui/passworddialogs.h"
 #include "passwords/wrongtries.h"
 #include "app/app.h"
+#include "app/translations.h"
+#include "accounts/memberform.h"
 #include "support/faults.h"
 #include "household/household.h"
 #include "support/testsupport.h"
@@ -187,6 +189,56 @@ private slots:
         }
     }
 
+    // Each language its own letters for the sex field, told plainly; the
+    // file keeps M and F.
+    void sexLettersOfEachLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored"); // empty: refused with `message`
+        QTest::addColumn<QString>("message");
+        QTest::newRow("English m") << "en_US" << "m" << "M" << "";
+        QTest::newRow("English F") << "en_US" << "F" << "F" << "";
+        QTest::newRow("English h") << "en_US" << "h" << "" << "Sex must be M or F";
+        QTest::newRow("German w") << "de_DE" << "w" << "F" << "";
+        QTest::newRow("German M") << "de_DE" << "M" << "M" << "";
+        QTest::newRow("German h") << "de_DE" << "h" << "" << "Geschlecht muss M (Mann) / W (Frau) sein";
+        QTest::newRow("French h") << "fr_FR" << "h" << "M" << "";
+        QTest::newRow("French f") << "fr_FR" << "f" << "F" << "";
+        QTest::newRow("Spanish h") << "es_ES" << "H" << "M" << "";
+        QTest::newRow("Spanish m is female") << "es_ES" << "m" << "F" << "";
+        QTest::newRow("Spanish x") << "es_ES" << "x" << "" << "El sexo debe ser H (hombre) / M (mujer)";
+    }
+    void sexLettersOfEachLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(QString, message);
+        struct English {
+            ~English() { Translations::install(QLocale(QLocale::English, QLocale::UnitedStates)); }
+        } restore;
+        QVERIFY(Translations::install(QLocale(language)) || language.startsWith(u"en"));
+        MemberForm form;
+        form.lastName = QStringLiteral("Lee");
+        form.sex = typed;
+        form.feet = QStringLiteral("5");
+        form.inch = QStringLiteral("6");
+        form.bday = QStringLiteral("1980-01-01");
+        form.goal = QStringLiteral("150");
+        qint32 months = 0;
+        const std::optional<FormProblem> problem = MemberChecks::checkEdit(form, QDate(2026, 12, 13), &months);
+        if (stored.isEmpty()) {
+            QVERIFY(problem);
+            QCOMPARE(problem->message, message);
+        } else {
+            QVERIFY2(!problem, qPrintable(problem ? problem->message : QString()));
+            QCOMPARE(form.sex, stored);
+            // The form shows a stored sex as the letter that gives it back.
+            QCOMPARE(SexLetters::stored(SexLetters::shown(stored)), std::optional<QString>(stored));
+        }
+    }
+
     void createWithAndWithoutPassword()
     {
         start(bobLine);
@@ -343,6 +395,28 @@ private slots:
         QCOMPARE(prefs->read(accounts), "Ann\tLee\tM\t6\t1\t1970-03-09\tFalse\t140\t6396\n" + bobLine);
         QVERIFY(w->form()->mode() != FormMode::Edit);
         QCOMPARE(w->selectedRow(), 1);
+    }
+
+    // The pounds goal field holds three digits: a goal of 130.5 shows as
+    // "130", and an edit that leaves it so keeps 130.5.
+    void untouchedFieldsKeepTheirCells()
+    {
+        const QByteArray ann = "Ann\tLee\tF\t5\t4.5\t1970-03-09\tFalse\t130.5\t6396\n";
+        start(ann + bobLine);
+        w->selectRow(0);
+        onNextModal([](QDialog* d) { typeAndPress(d, QStringLiteral("abc"), "OK"); });
+        click("Edit");
+        QCOMPARE(field(QStringLiteral("MyGoal"))->text(), QStringLiteral("130"));
+        click("NewMember");
+        QCOMPARE(prefs->read(accounts), ann + bobLine);
+
+        w->selectRow(0);
+        onNextModal([](QDialog* d) { typeAndPress(d, QStringLiteral("abc"), "OK"); });
+        click("Edit");
+        fill({"MyGoal=131"});
+        click("NewMember");
+        QCOMPARE(cell(0, MemberRecord::Wt), QStringLiteral("131"));
+        QCOMPARE(cell(0, MemberRecord::In), QStringLiteral("4.5"));
     }
 
     void editAppliesOnlyToTheCheckedMember()

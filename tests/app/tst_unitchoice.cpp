@@ -188,6 +188,78 @@ private slots:
         QCOMPARE(prefs->read(QStringLiteral("tarnwell-table1.txt")), tables);
     }
 
+    // Either decimal mark in every field and cell; stones as people write
+    // them; anything else refused with a word, never stored as text.
+    void typingWeights()
+    {
+        chooseUnits(1, 0);
+        click(members, "SelectMember");
+        Window1* w = Window1::existing();
+        QLineEdit* weight = w->weightField();
+        QByteArray log = bobsLog;
+        const auto add = [&](const QString& typed) {
+            weight->setText(typed);
+            click(w, "AddData");
+        };
+        add(QStringLiteral("70,5"));
+        log += "12-13-26\t155.4\t\n";
+        QCOMPARE(prefs->read(bobsFile), log);
+        QVERIFY(w->log()->setData(w->log()->index(0, 1), QStringLiteral("69,5")));
+        log.replace("2026-12-01\t150\t", "2026-12-01\t153.2\t");
+        QCOMPARE(prefs->read(bobsFile), log);
+
+        // No heavier than the pounds field allows.
+        add(QStringLiteral("999999"));
+        QCOMPARE(dialogs->shown.takeLast(), QStringLiteral("A weight must not be more than %1 kg.").arg(shown("453.1")));
+        QCOMPARE(weight->text(), QStringLiteral("999999"));
+        QCOMPARE(prefs->read(bobsFile), log);
+
+        // A weight typed in one unit is not added in another.
+        weight->setText(QStringLiteral("63."));
+        chooseUnits(2, 0);
+        QCOMPARE(weight->text(), QString());
+
+        add(QStringLiteral("10.5"));
+        log += "12-13-26\t147.0\t\n";
+        QCOMPARE(prefs->read(bobsFile), log);
+        add(QStringLiteral("10 st 14"));
+        QVERIFY(dialogs->shown.takeLast().contains(u"below 14"));
+        QVERIFY(!w->log()->setData(w->log()->index(0, 1), QStringLiteral("11 st 14")));
+        QTRY_VERIFY(!dialogs->shown.isEmpty() && dialogs->shown.last().contains(u"below 14"));
+        QVERIFY(w->log()->setData(w->log()->index(0, 1), QStringLiteral("11 5")));
+        log.replace("2026-12-01\t153.2\t", "2026-12-01\t159.0\t");
+        QCOMPARE(prefs->read(bobsFile), log);
+    }
+
+    // Units chosen while a new member is typed in are the new member's: the
+    // form follows at once, and so does what was typed.
+    void unitsChosenWhileANewMemberIsTyped()
+    {
+        click(members, "NewMember");
+        QCOMPARE(text(members, "StaticText17"), QStringLiteral("Lbs."));
+        in<QLineEdit>(members, "MyGoal")->setText(QStringLiteral("130"));
+        QCOMPARE(chooseUnits(1, 0), QStringLiteral("Units for new members:"));
+        QCOMPARE(text(members, "StaticText17"), QStringLiteral("Kg"));
+        QCOMPARE(in<QLineEdit>(members, "MyGoal")->text(), shown("59.0"));
+        for (const auto& [field, value] :
+             QList<std::pair<const char*, const char*>>{{"FirstName", "cat"}, {"LastName", "day"}, {"Sex", "f"},
+                                                        {"Feet", "5"}, {"Inch", "5"}, {"BDay", "1990-05-05"},
+                                                        {"MyGoal", "sixty"}})
+            in<QLineEdit>(members, field)->setText(QString::fromLatin1(value));
+        // A goal that is not a weight in the unit is refused, not stored as text.
+        click(members, "NewMember");
+        QVERIFY(dialogs->shown.takeLast().contains(u"not a weight in kilograms"));
+        in<QLineEdit>(members, "MyGoal")->setText(QStringLiteral("59,2"));
+        click(members, "NewMember");
+        // 59.2 kg is 130.5 lb.
+        QVERIFY2(prefs->read(accounts).endsWith("Cat\tDay\tF\t5\t5\t1990-05-05\tFalse\t130.5\t90807\n"),
+                 prefs->read(accounts).constData());
+        const MemberUnits* units = Household::get().units();
+        QCOMPARE(units->of(QStringLiteral("Cat Day")).weight, Units::Weight::Kilograms);
+        QCOMPARE(units->forNewMember().weight, Units::Weight::Kilograms);
+        QCOMPARE(units->of(QStringLiteral("Bob Lee")).weight, Units::Weight::Pounds);
+    }
+
     void newMembersStartWithTheLastChoice()
     {
         // With nobody selected the choice is the one new members start with.

@@ -92,6 +92,16 @@ private slots:
         QTest::newRow("stones, two numbers") << "10 3" << st << "en_US" << "143.0";
         QTest::newRow("stones alone") << "11" << st << "en_US" << "154.0";
         QTest::newRow("14 lb is not a rest") << "10 st 14" << st << "en_US" << "10 st 14";
+        // Either decimal mark, whatever the language.
+        QTest::newRow("pounds, comma in English") << "150,5" << lb << "en_US" << "150.5";
+        QTest::newRow("kilograms, comma in English") << "70,5" << kg << "en_US" << "155.4";
+        QTest::newRow("kilograms, comma in French") << "70,5" << kg << "fr_FR" << "155.4";
+        QTest::newRow("stones and a half") << "10.5" << st << "en_US" << "147.0";
+        QTest::newRow("stones and a half, comma") << "10,5" << st << "de_DE" << "147.0";
+        QTest::newRow("stones, both units") << "10st 5lb" << st << "en_US" << "145.0";
+        QTest::newRow("stones, words and dots") << "10 st. 5 lb." << st << "en_US" << "145.0";
+        QTest::newRow("stones, rest with a comma") << "10 3,5" << st << "en_US" << "143.5";
+        QTest::newRow("stones, unit word alone") << "11 st" << st << "en_US" << "154.0";
     }
     void typing()
     {
@@ -100,6 +110,42 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(QString, stored);
         QCOMPARE(Units::storedWeight(typed, Weight(unit), QLocale(locale)), stored);
+    }
+
+    // What is refused when typed, and why; a weight that reads is taken.
+    void refused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QString>("problem"); // a part of the message; empty: taken
+        const int lb = int(Weight::Pounds), kg = int(Weight::Kilograms), st = int(Weight::Stones);
+        QTest::newRow("nothing") << "" << kg << "";
+        QTest::newRow("kilograms") << "70,5" << kg << "";
+        QTest::newRow("kilograms, words") << "seventy" << kg << "not a weight in kilograms";
+        QTest::newRow("pounds, words kept") << "about 150" << lb << "";
+        QTest::newRow("14 lb after stones") << "11 st 14" << st << "below 14";
+        QTest::newRow("13.9 lb after stones") << "11 st 13.9" << st << "";
+        QTest::newRow("stones, two marks") << "10.5.5" << st << "not a weight in stones";
+        QTest::newRow("stones, a word") << "ten" << st << "not a weight in stones";
+        // 999 lb in every unit: 453.13 kg, 71 st 5 lb.
+        QTest::newRow("999 lb") << "999" << lb << "";
+        QTest::newRow("1000 lb") << "1000" << lb << "999 lb";
+        QTest::newRow("453.1 kg") << "453.1" << kg << "";
+        QTest::newRow("453.2 kg") << "453.2" << kg << "453.1 kg";
+        QTest::newRow("999999 kg") << "999999" << kg << "453.1 kg";
+        QTest::newRow("71 st 5") << "71 st 5" << st << "";
+        QTest::newRow("71 st 5.5") << "71 st 5.5" << st << "71 st 5 lb";
+    }
+    void refused()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, unit);
+        QFETCH(QString, problem);
+        const std::optional<QString> message = Units::weightProblem(typed, Weight(unit), us);
+        if (problem.isEmpty())
+            QVERIFY2(!message, qPrintable(message.value_or(QString())));
+        else
+            QVERIFY2(message && message->contains(problem), qPrintable(message.value_or(QStringLiteral("taken"))));
     }
 
     // Every tenth of a kilogram typed comes back as typed: 0.1 lb is less

@@ -194,6 +194,20 @@ private slots:
         QCOMPARE(chart->edgeLabels(), QStringList());
     }
 
+    // The ideal weight is rounded once, as it is shown: 159.9 lb is 160 lb
+    // and 72.5 kg, as Member Data shows it, never the 72.6 kg of 160 lb.
+    void idealWeightRoundedOnlyToShow()
+    {
+        ChartWindow* chart = openChart();
+        chart->setRange(ChartWindow::FourWeeks);
+        chart->setIdealWeight(159.9);
+        QVERIFY2(chart->edgeLabels().contains(QStringLiteral("Ideal weight 160 lb")),
+                 qPrintable(chart->edgeLabels().join(u',')));
+        chart->setWeightUnit(Units::Weight::Kilograms);
+        QVERIFY2(chart->edgeLabels().contains(QStringLiteral("Ideal weight %1 kg").arg(tenths(72.5))),
+                 qPrintable(chart->edgeLabels().join(u',')));
+    }
+
     void readableWithoutSeeing()
     {
         // A screen reader gets the chart as text, and the arrow keys step

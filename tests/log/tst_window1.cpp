@@ -1,6 +1,9 @@
 #include "accounts/ui/accounts.h"
 #include "core/clock.h"
 #include "log/logfile.h"
+#include "log/openmember.h"
+#include "log/chartmath.h"
+#include "log/ui/chartwindow.h"
 #include "log/ui/window1.h"
 #include "app/app.h"
 #include "household/household.h"
@@ -140,6 +143,35 @@ private slots:
         QVERIFY(!Household::get().openMember()->isReviewing());
         list->clearSelection();
         QCOMPARE(label("Label1"), QStringLiteral("Down")); // "abc 9" reads as 0
+    }
+
+    // A log keeps the date form its rows are written in, whoever's desktop
+    // opens it: US days on a Spanish desktop stay in December, and a new row
+    // is written as they are.
+    void datesInTheLogsOwnForm()
+    {
+        struct DefaultLocale {
+            QLocale before;
+            ~DefaultLocale() { QLocale::setDefault(before); }
+        } restore;
+        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+        core::Clock::setFixed(QDateTime(QDate(2026, 12, 13), QTime(9, 30)), QStringLiteral("13/12/26"));
+        QByteArray log;
+        for (int day = 1; day <= 12; ++day)
+            log += "12-" + QByteArray::number(day) + "-26\t150\t\n";
+        prefs->write(LogFile::fileName(bob.name), log);
+        open(bob);
+        const OpenMember* member = Household::get().openMember();
+        QCOMPARE(member->dateOf(w->log()->row(0)), std::optional<QDate>(QDate(2026, 12, 1)));
+        QCOMPARE(member->dateOf(w->log()->row(11)), std::optional<QDate>(QDate(2026, 12, 12)));
+        add(QStringLiteral("151"));
+        QCOMPARE(logFile(), log + "12-13-26\t151\t\n");
+        // The chart reads them so too: thirteen December days.
+        w->Chart_Action();
+        const QList<ChartMath::Reading> readings = ChartWindow::existing()->readings();
+        QCOMPARE(readings.size(), 13);
+        for (const ChartMath::Reading& r : readings)
+            QVERIFY(r.dated && ChartMath::dateOfDay(r.day).month() == 12);
     }
 
     void deletingRows()

@@ -84,6 +84,14 @@ Accounts::Accounts(MemberList* memberList, MemberUnits* units)
 
     m_mode = new FormMode(this);
     connect(m_mode, &FormMode::changed, this, &Accounts::showMode);
+    connect(m_memberUnits, &MemberUnits::newMemberChanged, this, [this] {
+        if (m_mode->mode() == FormMode::NewMember)
+            followUnits(m_memberUnits->forNewMember());
+    });
+    connect(m_memberUnits, &MemberUnits::changed, this, [this](const QString& member) {
+        if (m_mode->mode() == FormMode::Edit && m_mode->member().name() == member)
+            followUnits(m_memberUnits->of(member));
+    });
     connect(m_ui.youth, &QCheckBox::toggled, m_mode, &FormMode::setYouth);
 
     // The list's own opening steps, then the window's.
@@ -225,6 +233,32 @@ void Accounts::showUnits(const Units::Choice& units)
     }
 }
 
+void Accounts::followUnits(const Units::Choice& units)
+{
+    if (units == m_units)
+        return;
+    const bool edit = m_mode->mode() == FormMode::Edit;
+    const MemberForm now = readForm().inUnits(m_units, units, QLocale(), m_shown, m_mode->member());
+    m_units = units;
+    showUnits(units);
+    if (edit) {
+        m_shown = MemberForm::shownIn(m_mode->member(), units, QLocale());
+        m_filled = {};
+    }
+    m_ui.feet->setText(now.feet);
+    m_ui.inch->setText(now.inch);
+    m_ui.goal->setText(now.goal);
+    if (edit) {
+        // Untouched fields still stand for the stored cells.
+        if (now.feet == m_shown.feet && now.inch == m_shown.inch) {
+            m_filled.feet = m_ui.feet->text();
+            m_filled.inch = m_ui.inch->text();
+        }
+        if (now.goal == m_shown.goal)
+            m_filled.goal = m_ui.goal->text();
+    }
+}
+
 void Accounts::showFields2()
 {
     setFormVisible(m_ui.passwordRow, true);
@@ -290,12 +324,13 @@ void Accounts::showMode(FormMode::Mode mode)
         m_shown = MemberForm::shownIn(m, m_units, QLocale());
         hideFields();
         showFields3();
-        m_ui.sex->setText(m[MemberRecord::Sex]);
+        m_ui.sex->setText(SexLetters::shown(m[MemberRecord::Sex]));
         m_ui.feet->setText(m_shown.feet);
         m_ui.inch->setText(m_shown.inch);
         m_ui.bday->setText(m[MemberRecord::Birthday]);
         m_ui.youth->setChecked(m.isYouth());
         m_ui.goal->setText(m_shown.goal);
+        m_filled = readForm();
         m_ui.newMember->setText(tr("OK"));
         for (QPushButton* b : {m_ui.selectMember, m_ui.edit, m_ui.changePassword, m_ui.deleteRow})
             b->setEnabled(false);
@@ -444,6 +479,16 @@ MemberForm Accounts::readForm() const
     f.goal = m_ui.goal->text();
     f.code = m_ui.code->text();
     f.youth = m_ui.youth->isChecked();
+    if (m_mode->mode() == FormMode::Edit) {
+        // A field left as it was filled stands for what it was filled with,
+        // even where its mask cut it ("130.5" shows as "130").
+        if (!m_filled.inch.isNull() && f.feet == m_filled.feet && f.inch == m_filled.inch) {
+            f.feet = m_shown.feet;
+            f.inch = m_shown.inch;
+        }
+        if (!m_filled.goal.isNull() && f.goal == m_filled.goal)
+            f.goal = m_shown.goal;
+    }
     return f;
 }
 
@@ -518,10 +563,12 @@ void Accounts::createMember()
     };
     if (const std::optional<FormProblem> problem = MemberChecks::checkName(form, taken))
         return showProblem(*problem);
+    if (const std::optional<FormProblem> problem = form.goalProblem(m_units, QLocale(), MemberForm()))
+        return showProblem(*problem);
     form = form.inFileUnits(m_units, QLocale());
     qint32 months = 0;
     const std::optional<FormProblem> problem = MemberChecks::checkNew(form, core::Clock::today(), &months, m_units);
-    m_ui.sex->setText(form.sex);
+    m_ui.sex->setText(SexLetters::shown(form.sex));
     if (problem)
         return showProblem(*problem);
 
@@ -546,10 +593,13 @@ void Accounts::createMember()
 
 void Accounts::saveEdit()
 {
-    MemberForm form = readForm().inFileUnits(m_units, QLocale(), m_shown, m_mode->member());
+    const MemberForm typed = readForm();
+    if (const std::optional<FormProblem> problem = typed.goalProblem(m_units, QLocale(), m_shown))
+        return showProblem(*problem);
+    MemberForm form = typed.inFileUnits(m_units, QLocale(), m_shown, m_mode->member());
     qint32 months = 0;
     const std::optional<FormProblem> problem = MemberChecks::checkEdit(form, core::Clock::today(), &months, m_units);
-    m_ui.sex->setText(form.sex);
+    m_ui.sex->setText(SexLetters::shown(form.sex));
     if (problem)
         return showProblem(*problem);
 

@@ -24,6 +24,8 @@ public:
     MemberListModel* members() const;
     QTableView* listBox() const { return m_ui.list; }
     FormMode* form() const { return m_mode; }
+    // A new member is being typed in: units chosen now are the new member's.
+    bool typingNewMember() const { return m_mode->mode() == FormMode::NewMember; }
     int selectedRow() const;
     std::optional<MemberRecord> selectedMember() const;
     void selectRow(int row);
@@ -102,6 +104,9 @@ private:
     // The height and goal fields, their captions and masks for the units
     // the form speaks in.
     void showUnits(const Units::Choice& units);
+    // Units chosen while the form is open: its captions, and the height and
+    // goal typed so far, follow at once.
+    void followUnits(const Units::Choice& units);
 
     MemberList* m_members;
     MemberUnits* m_memberUnits;
@@ -109,4 +114,5 @@ private:
     FormMode* m_mode = nullptr;
     Units::Choice m_units; // of the member in the form (a new member: the last chosen)
     MemberForm m_shown;    // the height and goal as the form was filled
+    MemberForm m_filled;   // what the fields took of m_shown (a mask may cut it)
 };

@@ -1,5 +1,6 @@
 #include "accounts/ui/accountslayout.h"
 
+#include "accounts/memberform.h"
 #include "gui/ui.h"
 
 #include <QCheckBox>
@@ -66,7 +67,7 @@ AccountsLayout AccountsLayout::build(QWidget* content)
     const Qt::Alignment centred = Qt::AlignCenter;
     auto* firstCaption = ui::label(content, "StaticText10", tr("First"), {133, 172, 70, 18}, arial, centred);
     auto* lastCaption = ui::label(content, "StaticText11", tr("Last"), {208, 172, 83, 18}, arial, centred);
-    auto* sexCaption = ui::label(content, "StaticText13", tr("M or F"), {323, 172, 60, 18}, arial, centred);
+    auto* sexCaption = ui::label(content, "StaticText13", SexLetters::shortChoice(), {323, 172, 60, 18}, arial, centred);
     l.ftCaption = ui::label(content, "StaticText4", tr("FT"), {430, 172, 30, 18}, arial, centred);
     l.inCaption = ui::label(content, "StaticText5", tr("IN"), {468, 172, 40, 18}, arial, centred);
     auto* nameLabel = ui::label(content, "StaticText1", tr("Name:"), {90, 193, 0, 0}, arial);
@@ -75,7 +76,7 @@ AccountsLayout AccountsLayout::build(QWidget* content)
     l.lastName = ui::field(content, "LastName", {208, 190, 83, 22}, tr("Last name"),
                            QStringLiteral("&&&&&&&&&&&&&&&&"));
     auto* sexLabel = ui::label(content, "StaticText2", tr("Sex:"), {300, 193, 0, 0}, arial);
-    l.sex = ui::field(content, "Sex", {333, 190, 40, 22}, tr("Sex, M or F"), QStringLiteral("?"),
+    l.sex = ui::field(content, "Sex", {333, 190, 40, 22}, tr("Sex, %1").arg(SexLetters::choice()), QStringLiteral("?"),
                       Qt::AlignCenter);
     auto* heightLabel = ui::label(content, "StaticText3", tr("Height:"), {384, 193, 0, 0}, arial);
     l.feet = ui::field(content, "Feet", {430, 190, 30, 22}, tr("Height, feet"), QStringLiteral("#"),

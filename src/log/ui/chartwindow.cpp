@@ -235,7 +235,7 @@ ChartWindow::ChartWindow(OpenMember* member, Indicators* indicators)
     connect(m_member, &OpenMember::unitsChanged, this, [this] { setWeightUnit(m_member->units().weight); });
     connect(m_indicators, &Indicators::changed, this, [this] {
         if (m_log)
-            setIdealWeight(roundedIdeal());
+            setIdealWeight(m_indicators->idealWeight());
     });
 }
 
@@ -291,14 +291,7 @@ void ChartWindow::setLog(LogModel* log, const QString& name, double goal, std::o
 void ChartWindow::showMember()
 {
     setWeightUnit(m_member->units().weight);
-    setLog(m_member->log(), core::shortened(m_member->name()), m_indicators->goalPounds(), roundedIdeal());
-}
-
-std::optional<double> ChartWindow::roundedIdeal() const
-{
-    // The ideal weight as the Member Data window's gauge takes it: whole pounds.
-    const std::optional<double> ideal = m_indicators->idealWeight();
-    return ideal ? std::optional<double>(double(core::roundHalfAway(*ideal))) : std::nullopt;
+    setLog(m_member->log(), core::shortened(m_member->name()), m_indicators->goalPounds(), m_indicators->idealWeight());
 }
 
 void ChartWindow::setIdealWeight(std::optional<double> ideal)
@@ -355,7 +348,9 @@ void ChartWindow::rebuild()
 {
     const QLocale locale;
     const QDate today = core::Clock::today();
-    m_readings = m_log ? ChartMath::readings(m_log->rows(), locale, today) : QList<ChartMath::Reading>();
+    // The log's dates are read in the log's own form, shown in the desktop's.
+    m_readings = m_log ? ChartMath::readings(m_log->rows(), m_member->dateForm(), today)
+                       : QList<ChartMath::Reading>();
     const ChartMath::DailyTrend daily = ChartMath::dailyTrend(m_readings);
     m_projection->setText(ChartMath::describe(ChartMath::project(m_readings, daily, m_goalWeight), locale, m_unit));
 
@@ -634,7 +629,8 @@ void ChartWindow::exportCsv()
     const QString path = Dialogs::get().saveFileName(this, tr("Export CSV"), suggestion, tr("CSV (*.csv)"));
     if (path.isEmpty())
         return;
-    report(this, {path, core::replaceFile(path, Csv::exportLog(m_log->rows(), QLocale(), core::Clock::today(), m_unit))});
+    report(this, {path, core::replaceFile(path, Csv::exportLog(m_log->rows(), m_member->dateForm(),
+                                                               core::Clock::today(), m_unit))});
 }
 
 void ChartWindow::importCsv()
@@ -651,7 +647,7 @@ void ChartWindow::importCsv()
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
     const Csv::Import import =
-        Csv::importLog(read.data, QLocale(), core::Clock::today(), [&](qsizetype done, qsizetype total) {
+        Csv::importLog(read.data, m_member->dateForm(), core::Clock::today(), [&](qsizetype done, qsizetype total) {
             progress.setValue(total > 0 ? int(done * 100 / total) : 100);
             return !progress.wasCanceled();
         });
@@ -660,7 +656,8 @@ void ChartWindow::importCsv()
         Dialogs::get().message(this, import.error);
         return;
     }
-    const LogMerge::Merged merged = LogMerge::mergeNew(m_log->rows(), import.rows, &OpenMember::dateOf);
+    const LogMerge::Merged merged = LogMerge::mergeNew(m_log->rows(), import.rows,
+                                                       [this](const LogRow& row) { return m_member->dateOf(row); });
 
     // Nothing is added before the user has seen what would be.
     ImportPreview preview(this, import, merged, m_unit);

@@ -72,7 +72,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    std::optional<double> roundedIdeal() const;
     void rebuild();
     void applyColours();
     // A reading as the window tells it: date, weight, comment. Spoken, a

@@ -122,6 +122,8 @@ Window1::Window1(OpenMember* open, Indicators* indicators, MemberList* members)
             updateIndicators();
     });
     connect(member(), &OpenMember::unitsChanged, this, [this] {
+        // A weight typed in the old unit would be read in the new one.
+        m_weight->clear();
         showUnits();
         updateIndicators();
     });
@@ -173,6 +175,9 @@ void Window1::buildLayout()
     m_list->setColumnWidth(LogRow::Weight, tableWidth / 10);
     m_list->cellClick = [this](int row, int column) { return ListBox1_CellClick(row, column); };
     connect(log(), &LogModel::cellEdited, this, &Window1::cellEdited);
+    // Told once the cell's editor has closed.
+    connect(log(), &LogModel::weightRefused, this,
+            [this](const QString& message) { Dialogs::get().message(this, message); }, Qt::QueuedConnection);
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         // Leaving a review: the indicators describe the last row again.
         if (!m_list->selectionModel()->hasSelection())
@@ -550,11 +555,16 @@ void Window1::showGauges(int row, double idealWeight)
 void Window1::AddData_Action()
 {
     const Units::Weight unit = member()->units().weight;
+    if (const std::optional<QString> problem = Units::weightProblem(m_weight->text(), unit, QLocale())) {
+        Dialogs::get().message(this, *problem);
+        m_weight->setFocus();
+        return;
+    }
     const double typed = unit == Units::Weight::Pounds ? core::leadingNumber(m_weight->text())
                                                        : Units::readWeight(m_weight->text(), unit, QLocale()).value_or(0);
     if (!(typed > 0))
         return;
-    const core::FileResult saved = member()->addReading(LogRow(LogFile::dateText(core::Clock::shortDate()),
+    const core::FileResult saved = member()->addReading(LogRow(member()->todayCell(),
                                                                Units::storedWeight(m_weight->text(), unit, QLocale()),
                                                                m_comment->text()));
     if (saved.refused)
