@@ -635,7 +635,7 @@ Manche Dateien sind vielleicht so, wie der Schnappschuss sie enthält, andere so
     </message>
     <message>
         <source>the weight is outside 1 to 1,500 lb</source>
-        <translation>das Gewicht liegt außerhalb von 1 bis 1.500 lb</translation>
+        <translation>das Gewicht liegt außerhalb von 1 bis 1.500&#xa0;lb</translation>
     </message>
 </context>
 <context>
@@ -787,7 +787,7 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
     </message>
     <message>
         <source>To create an account, click on the &quot;New&quot; button, enter data in the fields and click on the &quot;OK&quot; button.  If you start to create an account and wish to cancel, leave the &quot;First Name&quot; field blank and click on the &quot;OK&quot; button.  Your height may be entered in feet and inches or just in inches (e.g., 5 feet 11.5 inches, or 71.5 inches).  The Height/Weight Table for Adults is displayed in inches.  (The Age/Weight Table for Youth is displayed in months [two to twenty years].)</source>
-        <translation>Um ein Konto anzulegen, klicken Sie auf die Schaltfläche „Neu“, füllen Sie die Felder aus und klicken Sie auf „OK“.  Wenn Sie das Anlegen abbrechen möchten, lassen Sie das Feld „Vorname“ leer und klicken Sie auf „OK“.  Ihre Größe können Sie in Fuß und Zoll oder nur in Zoll eingeben (z. B. 5 Fuß 11,5 Zoll oder 71,5 Zoll).  Die Größen-/Gewichtstabelle für Erwachsene wird in Zoll angezeigt.  (Die Alters-/Gewichtstabelle für Jugendliche wird in Monaten angezeigt [zwei bis zwanzig Jahre].)</translation>
+        <translation>Um ein Konto anzulegen, klicken Sie auf die Schaltfläche „Neu“, füllen Sie die Felder aus und klicken Sie auf „OK“.  Wenn Sie das Anlegen abbrechen möchten, lassen Sie das Feld „Vorname“ leer und klicken Sie auf „OK“.  Ihre Größe können Sie in Fuß und Zoll oder nur in Zoll eingeben (z. B. 5&#xa0;Fuß 11,5&#xa0;Zoll oder 71,5&#xa0;Zoll).  Die Größen-/Gewichtstabelle für Erwachsene wird in Zoll angezeigt.  (Die Alters-/Gewichtstabelle für Jugendliche wird in Monaten angezeigt [zwei bis zwanzig Jahre].)</translation>
     </message>
     <message>
         <source>In the Member Data window, each row is a separate entry.  Enter a weight and optional comments and click on the &quot;Add Data&quot; button.  The date is entered automatically.  To edit a cell&apos;s data, click on it to select the row, pause, click again to highlight the cell, edit the cell and click on the &quot;Enter&quot; key.  Each row could be a new date; you could also have several rows for a single day and you could have no rows for many days.</source>
@@ -811,7 +811,7 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
     </message>
     <message>
         <source>The &quot;ideal&quot; weight displayed is derived from two Weight Table windows (one for adults and one for youth), which can be accessed from the menu bar.  Surprisingly, there is no total agreement on what the &quot;ideal&quot; weight should be.  If you click on a member&apos;s name and then open a Weight Table window, the corresponding row is highlighted.  Several links to Internet sites are provided.  If you do not agree with table weights, you can double-click on the &quot;lb&quot; cells and enter new values.  Note: The Height/Weight Table for Adults includes &quot;ideal&quot; weights for heights from 48 inches to 95 inches for adult men and women.  The Age/Weight Table for Youth includes &quot;ideal&quot; weights for youth ages from two to twenty years.  You can revert to the default table weights by clicking on the &quot;Use Default Table&quot; button.</source>
-        <translation>Das angezeigte „Idealgewicht“ stammt aus zwei Gewichtstabellen-Fenstern (eines für Erwachsene und eines für Jugendliche), die Sie über die Menüleiste öffnen.  Erstaunlicherweise gibt es keine völlige Einigkeit darüber, was das „Idealgewicht“ sein sollte.  Wenn Sie auf den Namen eines Mitglieds klicken und dann ein Gewichtstabellen-Fenster öffnen, ist die passende Zeile markiert.  Es gibt mehrere Weblinks.  Wenn Sie mit den Gewichten der Tabelle nicht einverstanden sind, können Sie auf die Gewichtszellen doppelklicken und neue Werte eingeben.  Hinweis: Die Größen-/Gewichtstabelle für Erwachsene enthält „Idealgewichte“ für Größen von 48 bis 95 Zoll für erwachsene Männer und Frauen.  Die Alters-/Gewichtstabelle für Jugendliche enthält „Idealgewichte“ für Jugendliche von zwei bis zwanzig Jahren.  Mit der Schaltfläche „Standardwerte“ kehren Sie zu den vorgegebenen Gewichten zurück.</translation>
+        <translation>Das angezeigte „Idealgewicht“ stammt aus zwei Gewichtstabellen-Fenstern (eines für Erwachsene und eines für Jugendliche), die Sie über die Menüleiste öffnen.  Erstaunlicherweise gibt es keine völlige Einigkeit darüber, was das „Idealgewicht“ sein sollte.  Wenn Sie auf den Namen eines Mitglieds klicken und dann ein Gewichtstabellen-Fenster öffnen, ist die passende Zeile markiert.  Es gibt mehrere Weblinks.  Wenn Sie mit den Gewichten der Tabelle nicht einverstanden sind, können Sie auf die Gewichtszellen doppelklicken und neue Werte eingeben.  Hinweis: Die Größen-/Gewichtstabelle für Erwachsene enthält „Idealgewichte“ für Größen von 48 bis 95&#xa0;Zoll für erwachsene Männer und Frauen.  Die Alters-/Gewichtstabelle für Jugendliche enthält „Idealgewichte“ für Jugendliche von zwei bis zwanzig Jahren.  Mit der Schaltfläche „Standardwerte“ kehren Sie zu den vorgegebenen Gewichten zurück.</translation>
     </message>
     <message>
         <source>You can review status for a row by clicking on the row.  Using the cursor up/down keys is not equivalent to clicking on a row.</source>
@@ -853,15 +853,15 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
     <name>MemberChecks</name>
     <message>
         <source>Height must be greater than %1 cm and not greater than %2 cm.</source>
-        <translation>Die Größe muss über %1 cm und darf nicht über %2 cm liegen.</translation>
+        <translation>Die Größe muss über %1&#xa0;cm und darf nicht über %2&#xa0;cm liegen.</translation>
     </message>
     <message>
         <source>Height must be greater than 4 feet and not greater than 7 feet 11 inches.</source>
-        <translation>Die Größe muss über 4 Fuß und darf nicht über 7 Fuß 11 Zoll liegen.</translation>
+        <translation>Die Größe muss über 4&#xa0;Fuß und darf nicht über 7&#xa0;Fuß 11&#xa0;Zoll liegen.</translation>
     </message>
     <message>
         <source>Wt Goal must not be more than 500 lbs.</source>
-        <translation>Das Zielgewicht darf nicht über 500 Pfund liegen.</translation>
+        <translation>Das Zielgewicht darf nicht über 500&#xa0;Pfund liegen.</translation>
     </message>
     <message>
         <source>Wt Goal must not be more than %1.</source>
@@ -1353,11 +1353,11 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
     </message>
     <message>
         <source>%1 st %2 lb</source>
-        <translation>%1 st %2 lb</translation>
+        <translation>%1&#xa0;st %2&#xa0;lb</translation>
     </message>
     <message>
         <source>%1 st %2</source>
-        <translation>%1 st %2</translation>
+        <translation>%1&#xa0;st %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a weight in kilograms.  Type it as, for example, 70.5 or 70,5.</source>
@@ -1365,11 +1365,11 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
     </message>
     <message>
         <source>The pounds after the stones must be below 14: 14 lb is another stone.</source>
-        <translation>Die Pfundzahl nach den Stones muss unter 14 liegen: 14 lb sind ein weiterer Stone.</translation>
+        <translation>Die Pfundzahl nach den Stones muss unter 14 liegen: 14&#xa0;lb sind ein weiterer Stone.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a weight in stones.  Type it as, for example, 10 st 5 or 10 5 (10 stones 5 pounds), or 10.5 for ten and a half stones.</source>
-        <translation>„%1“ ist kein Gewicht in Stones.  Geben Sie es zum Beispiel als 10 st 5 oder 10 5 ein (10 Stones 5 Pfund), oder 10,5 für zehneinhalb Stones.</translation>
+        <translation>„%1“ ist kein Gewicht in Stones.  Geben Sie es zum Beispiel als 10&#xa0;st 5 oder 10 5 ein (10 Stones 5&#xa0;Pfund), oder 10,5 für zehneinhalb Stones.</translation>
     </message>
     <message>
         <source>A weight must not be more than %1.</source>
@@ -1552,7 +1552,7 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
     <name>WeightTableModel</name>
     <message>
         <source>%1 cm</source>
-        <translation>%1 cm</translation>
+        <translation>%1&#xa0;cm</translation>
     </message>
 </context>
 <context>

@@ -635,7 +635,7 @@ Algunos archivos pueden estar como los guarda la instantánea y otros como estab
     </message>
     <message>
         <source>the weight is outside 1 to 1,500 lb</source>
-        <translation>el peso está fuera de 1 a 1500 lb</translation>
+        <translation>el peso está fuera de 1 a 1500&#xa0;lb</translation>
     </message>
 </context>
 <context>
@@ -787,7 +787,7 @@ Try to save it again, discard it (it is kept in a snapshot first when one can be
     </message>
     <message>
         <source>To create an account, click on the &quot;New&quot; button, enter data in the fields and click on the &quot;OK&quot; button.  If you start to create an account and wish to cancel, leave the &quot;First Name&quot; field blank and click on the &quot;OK&quot; button.  Your height may be entered in feet and inches or just in inches (e.g., 5 feet 11.5 inches, or 71.5 inches).  The Height/Weight Table for Adults is displayed in inches.  (The Age/Weight Table for Youth is displayed in months [two to twenty years].)</source>
-        <translation>Para crear una cuenta, haga clic en el botón «Nuevo», rellene los campos y haga clic en el botón «Aceptar».  Si empieza a crear una cuenta y quiere cancelar, deje vacío el campo «Nombre» y haga clic en el botón «Aceptar».  Su altura puede escribirse en pies y pulgadas o solo en pulgadas (p. ej., 5 pies 11,5 pulgadas o 71,5 pulgadas).  La tabla de altura/peso para adultos se muestra en pulgadas.  (La tabla de edad/peso para jóvenes se muestra en meses [de dos a veinte años].)</translation>
+        <translation>Para crear una cuenta, haga clic en el botón «Nuevo», rellene los campos y haga clic en el botón «Aceptar».  Si empieza a crear una cuenta y quiere cancelar, deje vacío el campo «Nombre» y haga clic en el botón «Aceptar».  Su altura puede escribirse en pies y pulgadas o solo en pulgadas (p. ej., 5&#xa0;pies 11,5&#xa0;pulgadas o 71,5&#xa0;pulgadas).  La tabla de altura/peso para adultos se muestra en pulgadas.  (La tabla de edad/peso para jóvenes se muestra en meses [de dos a veinte años].)</translation>
     </message>
     <message>
         <source>In the Member Data window, each row is a separate entry.  Enter a weight and optional comments and click on the &quot;Add Data&quot; button.  The date is entered automatically.  To edit a cell&apos;s data, click on it to select the row, pause, click again to highlight the cell, edit the cell and click on the &quot;Enter&quot; key.  Each row could be a new date; you could also have several rows for a single day and you could have no rows for many days.</source>
@@ -811,7 +811,7 @@ Try to save it again, discard it (it is kept in a snapshot first when one can be
     </message>
     <message>
         <source>The &quot;ideal&quot; weight displayed is derived from two Weight Table windows (one for adults and one for youth), which can be accessed from the menu bar.  Surprisingly, there is no total agreement on what the &quot;ideal&quot; weight should be.  If you click on a member&apos;s name and then open a Weight Table window, the corresponding row is highlighted.  Several links to Internet sites are provided.  If you do not agree with table weights, you can double-click on the &quot;lb&quot; cells and enter new values.  Note: The Height/Weight Table for Adults includes &quot;ideal&quot; weights for heights from 48 inches to 95 inches for adult men and women.  The Age/Weight Table for Youth includes &quot;ideal&quot; weights for youth ages from two to twenty years.  You can revert to the default table weights by clicking on the &quot;Use Default Table&quot; button.</source>
-        <translation>El peso «ideal» mostrado procede de dos ventanas de tablas de pesos (una para adultos y otra para jóvenes), que se abren desde la barra de menús.  Sorprendentemente, no hay un acuerdo total sobre cuál debería ser el peso «ideal».  Si hace clic en el nombre de un miembro y después abre una tabla de pesos, la fila correspondiente queda resaltada.  Se ofrecen varios enlaces a sitios de Internet.  Si no está de acuerdo con los pesos de la tabla, puede hacer doble clic en las celdas «lb» y escribir valores nuevos.  Nota: la tabla de altura/peso para adultos incluye pesos «ideales» para alturas de 48 a 95 pulgadas, para hombres y mujeres adultos.  La tabla de edad/peso para jóvenes incluye pesos «ideales» para jóvenes de dos a veinte años.  Puede volver a los pesos predeterminados con el botón «Tabla predeterminada».</translation>
+        <translation>El peso «ideal» mostrado procede de dos ventanas de tablas de pesos (una para adultos y otra para jóvenes), que se abren desde la barra de menús.  Sorprendentemente, no hay un acuerdo total sobre cuál debería ser el peso «ideal».  Si hace clic en el nombre de un miembro y después abre una tabla de pesos, la fila correspondiente queda resaltada.  Se ofrecen varios enlaces a sitios de Internet.  Si no está de acuerdo con los pesos de la tabla, puede hacer doble clic en las celdas «lb» y escribir valores nuevos.  Nota: la tabla de altura/peso para adultos incluye pesos «ideales» para alturas de 48 a 95&#xa0;pulgadas, para hombres y mujeres adultos.  La tabla de edad/peso para jóvenes incluye pesos «ideales» para jóvenes de dos a veinte años.  Puede volver a los pesos predeterminados con el botón «Tabla predeterminada».</translation>
     </message>
     <message>
         <source>You can review status for a row by clicking on the row.  Using the cursor up/down keys is not equivalent to clicking on a row.</source>
@@ -853,15 +853,15 @@ Try to save it again, discard it (it is kept in a snapshot first when one can be
     <name>MemberChecks</name>
     <message>
         <source>Height must be greater than %1 cm and not greater than %2 cm.</source>
-        <translation>La altura debe ser mayor que %1 cm y no mayor que %2 cm.</translation>
+        <translation>La altura debe ser mayor que %1&#xa0;cm y no mayor que %2&#xa0;cm.</translation>
     </message>
     <message>
         <source>Height must be greater than 4 feet and not greater than 7 feet 11 inches.</source>
-        <translation>La altura debe ser mayor que 4 pies y no mayor que 7 pies 11 pulgadas.</translation>
+        <translation>La altura debe ser mayor que 4&#xa0;pies y no mayor que 7&#xa0;pies 11&#xa0;pulgadas.</translation>
     </message>
     <message>
         <source>Wt Goal must not be more than 500 lbs.</source>
-        <translation>El peso objetivo no debe superar 500 lb.</translation>
+        <translation>El peso objetivo no debe superar 500&#xa0;lb.</translation>
     </message>
     <message>
         <source>Wt Goal must not be more than %1.</source>
@@ -1353,11 +1353,11 @@ Try to save it again, discard it (it is kept in a snapshot first when one can be
     </message>
     <message>
         <source>%1 st %2 lb</source>
-        <translation>%1 st %2 lb</translation>
+        <translation>%1&#xa0;st %2&#xa0;lb</translation>
     </message>
     <message>
         <source>%1 st %2</source>
-        <translation>%1 st %2</translation>
+        <translation>%1&#xa0;st %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a weight in kilograms.  Type it as, for example, 70.5 or 70,5.</source>
@@ -1365,11 +1365,11 @@ Try to save it again, discard it (it is kept in a snapshot first when one can be
     </message>
     <message>
         <source>The pounds after the stones must be below 14: 14 lb is another stone.</source>
-        <translation>Las libras tras los stones deben ser menos de 14: 14 lb son otro stone.</translation>
+        <translation>Las libras tras los stones deben ser menos de 14: 14&#xa0;lb son otro stone.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a weight in stones.  Type it as, for example, 10 st 5 or 10 5 (10 stones 5 pounds), or 10.5 for ten and a half stones.</source>
-        <translation>«%1» no es un peso en stones.  Escríbalo, por ejemplo, como 10 st 5 o 10 5 (10 stones 5 libras), o 10,5 para diez stones y medio.</translation>
+        <translation>«%1» no es un peso en stones.  Escríbalo, por ejemplo, como 10&#xa0;st 5 o 10 5 (10 stones 5&#xa0;libras), o 10,5 para diez stones y medio.</translation>
     </message>
     <message>
         <source>A weight must not be more than %1.</source>
@@ -1552,7 +1552,7 @@ Try to save it again, discard it (it is kept in a snapshot first when one can be
     <name>WeightTableModel</name>
     <message>
         <source>%1 cm</source>
-        <translation>%1 cm</translation>
+        <translation>%1&#xa0;cm</translation>
     </message>
 </context>
 <context>

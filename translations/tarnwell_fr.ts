@@ -635,7 +635,7 @@ Certains fichiers sont peut-être tels que l’instantané les contient et d’a
     </message>
     <message>
         <source>the weight is outside 1 to 1,500 lb</source>
-        <translation>le poids est hors de 1 à 1 500 lb</translation>
+        <translation>le poids est hors de 1 à 1 500&#xa0;lb</translation>
     </message>
 </context>
 <context>
@@ -787,7 +787,7 @@ Réessayer d’enregistrer, abandonner (gardé d’abord dans un instantané qua
     </message>
     <message>
         <source>To create an account, click on the &quot;New&quot; button, enter data in the fields and click on the &quot;OK&quot; button.  If you start to create an account and wish to cancel, leave the &quot;First Name&quot; field blank and click on the &quot;OK&quot; button.  Your height may be entered in feet and inches or just in inches (e.g., 5 feet 11.5 inches, or 71.5 inches).  The Height/Weight Table for Adults is displayed in inches.  (The Age/Weight Table for Youth is displayed in months [two to twenty years].)</source>
-        <translation>Pour créer un compte, cliquez sur le bouton «&#xa0;Nouveau&#xa0;», remplissez les champs et cliquez sur le bouton «&#xa0;OK&#xa0;».  Si vous commencez à créer un compte et voulez annuler, laissez le champ «&#xa0;Prénom&#xa0;» vide et cliquez sur le bouton «&#xa0;OK&#xa0;».  Votre taille peut être saisie en pieds et pouces ou seulement en pouces (par ex. 5 pieds 11,5 pouces ou 71,5 pouces).  La table taille/poids pour adultes est affichée en pouces.  (La table âge/poids pour jeunes est affichée en mois [de deux à vingt ans].)</translation>
+        <translation>Pour créer un compte, cliquez sur le bouton «&#xa0;Nouveau&#xa0;», remplissez les champs et cliquez sur le bouton «&#xa0;OK&#xa0;».  Si vous commencez à créer un compte et voulez annuler, laissez le champ «&#xa0;Prénom&#xa0;» vide et cliquez sur le bouton «&#xa0;OK&#xa0;».  Votre taille peut être saisie en pieds et pouces ou seulement en pouces (par ex. 5&#xa0;pieds 11,5&#xa0;pouces ou 71,5&#xa0;pouces).  La table taille/poids pour adultes est affichée en pouces.  (La table âge/poids pour jeunes est affichée en mois [de deux à vingt ans].)</translation>
     </message>
     <message>
         <source>In the Member Data window, each row is a separate entry.  Enter a weight and optional comments and click on the &quot;Add Data&quot; button.  The date is entered automatically.  To edit a cell&apos;s data, click on it to select the row, pause, click again to highlight the cell, edit the cell and click on the &quot;Enter&quot; key.  Each row could be a new date; you could also have several rows for a single day and you could have no rows for many days.</source>
@@ -811,7 +811,7 @@ Réessayer d’enregistrer, abandonner (gardé d’abord dans un instantané qua
     </message>
     <message>
         <source>The &quot;ideal&quot; weight displayed is derived from two Weight Table windows (one for adults and one for youth), which can be accessed from the menu bar.  Surprisingly, there is no total agreement on what the &quot;ideal&quot; weight should be.  If you click on a member&apos;s name and then open a Weight Table window, the corresponding row is highlighted.  Several links to Internet sites are provided.  If you do not agree with table weights, you can double-click on the &quot;lb&quot; cells and enter new values.  Note: The Height/Weight Table for Adults includes &quot;ideal&quot; weights for heights from 48 inches to 95 inches for adult men and women.  The Age/Weight Table for Youth includes &quot;ideal&quot; weights for youth ages from two to twenty years.  You can revert to the default table weights by clicking on the &quot;Use Default Table&quot; button.</source>
-        <translation>Le poids «&#xa0;idéal&#xa0;» affiché vient de deux fenêtres de tables des poids (une pour les adultes, une pour les jeunes), accessibles depuis la barre de menus.  Étonnamment, il n’y a pas d’accord complet sur ce que devrait être le poids «&#xa0;idéal&#xa0;».  Si vous cliquez sur le nom d’un membre puis ouvrez une table des poids, la ligne correspondante est mise en évidence.  Plusieurs liens vers des sites Internet sont fournis.  Si vous n’êtes pas d’accord avec les poids de la table, vous pouvez double-cliquer sur les cellules «&#xa0;lb&#xa0;» et saisir de nouvelles valeurs.  Remarque&#xa0;: la table taille/poids pour adultes contient des poids «&#xa0;idéaux&#xa0;» pour des tailles de 48 à 95 pouces, pour les hommes et les femmes adultes.  La table âge/poids pour jeunes contient des poids «&#xa0;idéaux&#xa0;» pour les jeunes de deux à vingt ans.  Vous pouvez revenir aux poids par défaut en cliquant sur le bouton «&#xa0;Valeurs par défaut&#xa0;».</translation>
+        <translation>Le poids «&#xa0;idéal&#xa0;» affiché vient de deux fenêtres de tables des poids (une pour les adultes, une pour les jeunes), accessibles depuis la barre de menus.  Étonnamment, il n’y a pas d’accord complet sur ce que devrait être le poids «&#xa0;idéal&#xa0;».  Si vous cliquez sur le nom d’un membre puis ouvrez une table des poids, la ligne correspondante est mise en évidence.  Plusieurs liens vers des sites Internet sont fournis.  Si vous n’êtes pas d’accord avec les poids de la table, vous pouvez double-cliquer sur les cellules «&#xa0;lb&#xa0;» et saisir de nouvelles valeurs.  Remarque&#xa0;: la table taille/poids pour adultes contient des poids «&#xa0;idéaux&#xa0;» pour des tailles de 48 à 95&#xa0;pouces, pour les hommes et les femmes adultes.  La table âge/poids pour jeunes contient des poids «&#xa0;idéaux&#xa0;» pour les jeunes de deux à vingt ans.  Vous pouvez revenir aux poids par défaut en cliquant sur le bouton «&#xa0;Valeurs par défaut&#xa0;».</translation>
     </message>
     <message>
         <source>You can review status for a row by clicking on the row.  Using the cursor up/down keys is not equivalent to clicking on a row.</source>
@@ -853,15 +853,15 @@ Réessayer d’enregistrer, abandonner (gardé d’abord dans un instantané qua
     <name>MemberChecks</name>
     <message>
         <source>Height must be greater than %1 cm and not greater than %2 cm.</source>
-        <translation>La taille doit être supérieure à %1 cm et ne pas dépasser %2 cm.</translation>
+        <translation>La taille doit être supérieure à %1&#xa0;cm et ne pas dépasser %2&#xa0;cm.</translation>
     </message>
     <message>
         <source>Height must be greater than 4 feet and not greater than 7 feet 11 inches.</source>
-        <translation>La taille doit être supérieure à 4 pieds et ne pas dépasser 7 pieds 11 pouces.</translation>
+        <translation>La taille doit être supérieure à 4&#xa0;pieds et ne pas dépasser 7&#xa0;pieds 11&#xa0;pouces.</translation>
     </message>
     <message>
         <source>Wt Goal must not be more than 500 lbs.</source>
-        <translation>Le poids visé ne doit pas dépasser 500 lb.</translation>
+        <translation>Le poids visé ne doit pas dépasser 500&#xa0;lb.</translation>
     </message>
     <message>
         <source>Wt Goal must not be more than %1.</source>
@@ -1353,11 +1353,11 @@ Réessayer d’enregistrer, abandonner (gardé d’abord dans un instantané qua
     </message>
     <message>
         <source>%1 st %2 lb</source>
-        <translation>%1 st %2 lb</translation>
+        <translation>%1&#xa0;st %2&#xa0;lb</translation>
     </message>
     <message>
         <source>%1 st %2</source>
-        <translation>%1 st %2</translation>
+        <translation>%1&#xa0;st %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a weight in kilograms.  Type it as, for example, 70.5 or 70,5.</source>
@@ -1365,11 +1365,11 @@ Réessayer d’enregistrer, abandonner (gardé d’abord dans un instantané qua
     </message>
     <message>
         <source>The pounds after the stones must be below 14: 14 lb is another stone.</source>
-        <translation>Les livres après les stones doivent être inférieures à 14 : 14 lb font un stone de plus.</translation>
+        <translation>Les livres après les stones doivent être inférieures à 14 : 14&#xa0;lb font un stone de plus.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a weight in stones.  Type it as, for example, 10 st 5 or 10 5 (10 stones 5 pounds), or 10.5 for ten and a half stones.</source>
-        <translation>« %1 » n’est pas un poids en stones.  Saisissez-le par exemple sous la forme 10 st 5 ou 10 5 (10 stones 5 livres), ou 10,5 pour dix stones et demi.</translation>
+        <translation>« %1 » n’est pas un poids en stones.  Saisissez-le par exemple sous la forme 10&#xa0;st 5 ou 10 5 (10 stones 5&#xa0;livres), ou 10,5 pour dix stones et demi.</translation>
     </message>
     <message>
         <source>A weight must not be more than %1.</source>
@@ -1552,7 +1552,7 @@ Réessayer d’enregistrer, abandonner (gardé d’abord dans un instantané qua
     <name>WeightTableModel</name>
     <message>
         <source>%1 cm</source>
-        <translation>%1 cm</translation>
+        <translation>%1&#xa0;cm</translation>
     </message>
 </context>
 <context>

@@ -97,7 +97,7 @@ void fitCentred(QLabel* label, QRect home, int left, int right)
     const int twiceCentre = 2 * home.left() + home.width();
     const int room = std::min(twiceCentre - 2 * left, 2 * right - twiceCentre);
     label->setFont(fullFont(label));
-    const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 4;
+    const int needed = widestLine(label->font(), label->text()) + 4;
     const int width = std::max(home.width(), std::min(needed, room));
     label->setGeometry((twiceCentre - width) / 2, home.y(), width, home.height());
     shrinkToFit(label);

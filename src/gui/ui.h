@@ -33,8 +33,8 @@ QLineEdit* field(QWidget* parent, const char* name, QRect place, const QString& 
 // Puts another mask on a field ("" takes any text up to `maxLength`).
 void setMask(QLineEdit* field, const QString& mask, int maxLength = 32767);
 
-// A label as wide as its text needs, at least as wide as `home` and centred
-// on it, but never beyond `left` and `right`.
+// A label as wide as its text (its widest line) needs, at least as wide as
+// `home` and centred on it, but never beyond `left` and `right`.
 void fitCentred(QLabel* label, QRect home, int left, int right);
 
 // A text longer than the room its layout gives (a long translation, a larger

@@ -63,7 +63,8 @@ AboutBox::AboutBox()
         ui::label(this, "StaticText2", tr("Developed by\nThe Tarn team\n\nSr. Beta Tester\nOur families"),
                   {81, 92, 104, 87}, ui::font(), Qt::AlignCenter);
     credits->setWordWrap(true);
-    ui::shrinkToFit(credits);
+    // A longer translation takes the window's width before it wraps.
+    ui::fitCentred(credits, {81, 92, 104, 87}, 12, 255);
     const QFont bold = ui::font({}, -1, true);
     opensUrl(ui::button(this, "PushButton1", tr("Email Author"), {73, 184, 120, 21}, bold),
              QStringLiteral("mailto:") + setting(BuildSettings::AuthorEmail));
