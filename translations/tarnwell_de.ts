@@ -1541,11 +1541,11 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
     </message>
     <message>
         <source>Girls st lb</source>
-        <translation>Mädchen st</translation>
+        <translation>Mädchen st lb</translation>
     </message>
     <message>
         <source>Boys st lb</source>
-        <translation>Jungen st</translation>
+        <translation>Jungen st lb</translation>
     </message>
 </context>
 <context>

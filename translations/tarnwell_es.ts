@@ -1506,11 +1506,11 @@ Try to save it again, discard it (it is kept in a snapshot first when one can be
     </message>
     <message>
         <source>Women st lb</source>
-        <translation>Mujeres st</translation>
+        <translation>Mujeres st lb</translation>
     </message>
     <message>
         <source>Men st lb</source>
-        <translation>Hombres st</translation>
+        <translation>Hombres st lb</translation>
     </message>
 </context>
 <context>

@@ -1506,11 +1506,11 @@ Réessayer d’enregistrer, abandonner (gardé d’abord dans un instantané qua
     </message>
     <message>
         <source>Women st lb</source>
-        <translation>Femmes st</translation>
+        <translation>Femmes st lb</translation>
     </message>
     <message>
         <source>Men st lb</source>
-        <translation>Hommes st</translation>
+        <translation>Hommes st lb</translation>
     </message>
 </context>
 <context>

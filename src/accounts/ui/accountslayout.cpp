@@ -110,6 +110,11 @@ AccountsLayout AccountsLayout::build(QWidget* content)
 
     // Captions that a longer translation would run into their fields.
     ui::fitBefore(nameLabel, 10, l.firstName);
+    // A long "Sex:" takes room from the last-name field before it is drawn smaller.
+    const int sexNeeded = QFontMetrics(ui::fullFont(sexLabel)).horizontalAdvance(sexLabel->text()) + 5;
+    const int lastRight = std::max(l.lastName->x() + 60, l.sex->x() - 3 - sexNeeded - 4);
+    if (lastRight < l.lastName->geometry().right())
+        l.lastName->resize(lastRight - l.lastName->x() + 1, l.lastName->height());
     ui::fitBefore(sexLabel, l.lastName->geometry().right() + 4, l.sex);
     ui::fitBefore(heightLabel, l.sex->geometry().right() + 4, l.feet);
     ui::fitBefore(bdayLabel, 10, l.bday);
