@@ -92,7 +92,7 @@ void RestoreWindow::showChange()
         lines << tr("%1: the password changes.").arg(name);
     for (const QString& name : change.passwordRemoved)
         lines << tr("%1: the password is removed.").arg(name);
-    const auto goal = [this](const QString& cell) { return cell.isEmpty() ? tr("none") : cell; };
+    const auto goal = [](const QString& cell) { return cell.isEmpty() ? tr("none") : cell; };
     for (const Snapshots::Change::Goal& g : change.goals)
         lines << tr("%1: goal %2 now, %3 after restoring.").arg(g.name, goal(g.now), goal(g.then));
     if (lines.isEmpty())
