@@ -565,14 +565,19 @@ private slots:
 
         QRandomGenerator random(20261213);
         int kills = 0, sawA = 0, sawB = 0, journaled = 0;
+        // The moment of the kill falls within `window` microseconds of the start; where restores are
+        // slower (a sanitizer build) the window widens until kills land in both snapshots' turns.
+        int window = 40000;
         // At least 100 kills, and more until one has landed in the middle of a restore.
-        for (int k = 0; k < 100 || (journaled == 0 && k < 2000); ++k) {
+        for (int k = 0; k < 100 || ((journaled == 0 || sawA == 0 || sawB == 0) && k < 2000); ++k) {
+            if (k > 0 && k % 20 == 0 && (journaled == 0 || sawA == 0 || sawB == 0) && window < 2000000)
+                window *= 2;
             ++kills;
             QProcess restorer;
             restorer.start(QCoreApplication::applicationDirPath() + QStringLiteral("/restorecrash"),
                            {a.path, b.path});
             QVERIFY(restorer.waitForReadyRead(10000));
-            QThread::usleep(random.bounded(40000));
+            QThread::usleep(random.bounded(window));
             restorer.kill(); // SIGKILL
             QVERIFY(restorer.waitForFinished(10000));
             QCOMPARE(restorer.exitStatus(), QProcess::CrashExit);
