@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -58,6 +59,18 @@ private:
         Accounts::existing()->selectRow(1);
         click(Accounts::existing(), "SelectMember");
         return Window1::existing();
+    }
+    // Bob's log open with a reading saved (the day's first change, and its
+    // snapshot) and one the full disk kept from being saved.
+    Window1* openBobWithUnsavedReading()
+    {
+        Window1* w = openBob();
+        w->weightField()->setText(QStringLiteral("178"));
+        w->AddData_Action();
+        FileSizeLimit full(8);
+        w->weightField()->setText(QStringLiteral("177"));
+        w->AddData_Action();
+        return w;
     }
 
 private slots:
@@ -165,31 +178,36 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::newRow("appended in place") << QStringLiteral("append");
         QTest::newRow("replaced by a rename") << QStringLiteral("rename");
+        QTest::newRow("linked, replaced by a rename in the link's folder") << QStringLiteral("link");
         QTest::newRow("unsaved change held") << QStringLiteral("unsaved");
     }
     void readingsFromAnotherProgramShow()
     {
         QFETCH(QString, how);
-        Window1* w = openBob();
-        auto* list = w->findChild<QTableView*>(QStringLiteral("ListBox1"));
-        if (how == u"unsaved") {
-            w->weightField()->setText(QStringLiteral("178")); // the day's first change, and its snapshot
-            w->AddData_Action();
-            FileSizeLimit full(8);
-            w->weightField()->setText(QStringLiteral("177"));
-            w->AddData_Action();
-            QVERIFY(Household::get().openMember()->hasUnsaved());
+        // The log may be a link into a sync folder, where the sync tool writes.
+        QTemporaryDir sync;
+        QString file = prefs->file(bobLog);
+        if (how == u"link") {
+            file = sync.filePath(QStringLiteral("bob.txt"));
+            QVERIFY(QFile::rename(prefs->file(bobLog), file));
+            QVERIFY(QFile::link(file, prefs->file(bobLog)));
         }
+        Window1* w = how == u"unsaved" ? openBobWithUnsavedReading() : openBob();
+        if (how == u"unsaved")
+            QVERIFY(Household::get().openMember()->hasUnsaved());
+        auto* list = w->findChild<QTableView*>(QStringLiteral("ListBox1"));
         list->selectRow(0);
         Household::get().openMember()->setReviewing(true);
         const QByteArray theirs = bobReadings + "12-12-26\t179\tfrom the laptop\n";
         if (how == u"append") {
-            QFile f(prefs->file(bobLog));
+            QFile f(file);
             QVERIFY(f.open(QIODevice::Append));
             f.write("12-12-26\t179\tfrom the laptop\n");
         } else {
-            prefs->write(bobLog + QStringLiteral(".tmp"), theirs);
-            QVERIFY(::rename(qPrintable(prefs->file(bobLog + QStringLiteral(".tmp"))), qPrintable(prefs->file(bobLog))) == 0);
+            QFile f(file + QStringLiteral(".tmp"));
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(theirs) == theirs.size());
+            f.close();
+            QVERIFY(::rename(qPrintable(file + QStringLiteral(".tmp")), qPrintable(file)) == 0);
         }
         if (how == u"unsaved") {
             QTest::qWait(400);
@@ -206,6 +224,7 @@ private slots:
         w->AddData_Action();
         QCOMPARE(prefs->read(bobLog), theirs + "12-13-26\t178\t\n");
         QVERIFY(dialogs->shown.isEmpty());
+        QCOMPARE(QFileInfo(prefs->file(bobLog)).isSymLink(), how == u"link");
     }
 
     // A reading that could not be saved: closing Member Data asks; Cancel
@@ -221,14 +240,7 @@ private slots:
     void unsavedReadingOnClose()
     {
         QFETCH(int, answer);
-        Window1* w = openBob();
-        w->weightField()->setText(QStringLiteral("178")); // the day's first change, and its snapshot
-        w->AddData_Action();
-        {
-            FileSizeLimit full(8);
-            w->weightField()->setText(QStringLiteral("177"));
-            w->AddData_Action();
-        }
+        Window1* w = openBobWithUnsavedReading();
         QCOMPARE(dialogs->errors.size(), 1);
         QVERIFY2(dialogs->errors.first().contains(QString::fromLocal8Bit(std::strerror(EFBIG))),
                  qPrintable(dialogs->errors.first()));
@@ -261,14 +273,7 @@ private slots:
     void unsavedReadingAtSessionEnd()
     {
         QFETCH(QString, end);
-        Window1* w = openBob();
-        w->weightField()->setText(QStringLiteral("178"));
-        w->AddData_Action();
-        {
-            FileSizeLimit full(8);
-            w->weightField()->setText(QStringLiteral("177"));
-            w->AddData_Action();
-        }
+        Window1* w = openBobWithUnsavedReading();
         const qsizetype asked = dialogs->shown.size();
         const QByteArray withReading = bobReadings + "12-13-26\t178\t\n12-13-26\t177\t\n";
         if (end == u"asked") {
