@@ -18,6 +18,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
@@ -563,26 +564,53 @@ private slots:
         QVERIFY(a.error.isEmpty() && b.error.isEmpty());
         const QMap<QString, QByteArray> filesA = filesIn(a.path), filesB = filesIn(b.path);
 
-        QRandomGenerator random(20261213);
-        int kills = 0, sawA = 0, sawB = 0, journaled = 0;
-        // The moment of the kill falls within `window` microseconds of the start; where restores are
-        // slower (a sanitizer build) the window widens until kills land in both snapshots' turns.
-        int window = 40000;
-        // At least 100 kills, and more until one has landed in the middle of a restore.
-        for (int k = 0; k < 100 || ((journaled == 0 || sawA == 0 || sawB == 0) && k < 2000); ++k) {
-            if (k > 0 && k % 20 == 0 && (journaled == 0 || sawA == 0 || sawB == 0) && window < 2000000)
-                window *= 2;
-            ++kills;
-            QProcess restorer;
+        // How long one restore takes here: a sanitizer build or a busy machine is many times slower.
+        const auto startRestorer = [&](QProcess& restorer) {
             restorer.start(QCoreApplication::applicationDirPath() + QStringLiteral("/restorecrash"),
                            {a.path, b.path});
-            QVERIFY(restorer.waitForReadyRead(10000));
-            QThread::usleep(random.bounded(window));
+            return restorer.waitForReadyRead(10000) && restorer.readLine().startsWith("ready");
+        };
+        const auto killAndFinish = [&](QProcess& restorer) {
             restorer.kill(); // SIGKILL
-            QVERIFY(restorer.waitForFinished(10000));
-            QCOMPARE(restorer.exitStatus(), QProcess::CrashExit);
+            if (!restorer.waitForFinished(10000) || restorer.exitStatus() != QProcess::CrashExit)
+                return false;
             // As the next start does.
             Snapshots::removeLeftovers(QDateTime::currentDateTime().addSecs(1));
+            return true;
+        };
+        qint64 perRestore = 0; // microseconds
+        {
+            QProcess restorer;
+            QVERIFY(startRestorer(restorer));
+            QElapsedTimer timer;
+            timer.start();
+            int restored = 0;
+            while (restored < 4 && restorer.waitForReadyRead(30000))
+                while (restorer.canReadLine())
+                    restored += restorer.readLine().startsWith("restored");
+            QCOMPARE(restored >= 4, true);
+            perRestore = timer.nsecsElapsed() / 1000 / restored;
+            QVERIFY(killAndFinish(restorer));
+            QVERIFY(Snapshots::finishRestore().outcome != Snapshots::Finishing::NotFinished);
+        }
+
+        QRandomGenerator random(20261213);
+        int kills = 0, sawA = 0, sawB = 0, journaled = 0;
+        // The kill falls anywhere in the first two restores (the first snapshot's, then the second's)
+        // or just after them.
+        const qint64 window = std::max<qint64>(2000, perRestore * 5 / 2);
+        // At least 100 kills, and more until one has landed in the middle of a restore, while there
+        // is time left before the test's own time limit.
+        QElapsedTimer running;
+        running.start();
+        for (int k = 0; k < 100 || ((journaled == 0 || sawA == 0 || sawB == 0) && k < 400 &&
+                                    running.elapsed() < 150000);
+             ++k) {
+            ++kills;
+            QProcess restorer;
+            QVERIFY(startRestorer(restorer));
+            QThread::usleep(random.bounded(window));
+            QVERIFY(killAndFinish(restorer));
             if (QFileInfo::exists(Snapshots::restoreJournal()))
                 ++journaled;
             QVERIFY(Snapshots::finishRestore().outcome != Snapshots::Finishing::NotFinished);
@@ -590,8 +618,9 @@ private slots:
             QVERIFY2(after == filesA || after == filesB, qPrintable(QStringLiteral("kill %1").arg(k)));
             (after == filesA ? sawA : sawB)++;
         }
-        qInfo("%d kills: %d left the first snapshot's files, %d the second's, %d landed in a restore", kills,
-              sawA, sawB, journaled);
+        qInfo("%d kills within %lld us (a restore takes %lld us): %d left the first snapshot's files, "
+              "%d the second's, %d landed in a restore",
+              kills, window, perRestore, sawA, sawB, journaled);
         QVERIFY(sawA > 0 && sawB > 0);
         QVERIFY(journaled > 0);
     }

@@ -1,5 +1,6 @@
 // Restores two snapshots, one after the other, until it is killed or a
-// restore fails (its reason on stderr, exit status 1):
+// restore fails (its reason on stderr, exit status 1).  It prints "ready"
+// before the first restore and "restored" after each one:
 //   restorecrash <snapshot-a> <snapshot-b>
 // The household's folders are those XDG_CONFIG_HOME and XDG_DATA_HOME give.
 #include "backup/snapshots.h"
@@ -24,5 +25,7 @@ int main(int argc, char** argv)
             std::fputs(error.toLocal8Bit().constData(), stderr);
             return 1;
         }
+        std::puts("restored");
+        std::fflush(stdout);
     }
 }
