@@ -12,6 +12,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   libbenchmark-dev
+  libzip-dev
   libhunspell-dev hunspell-en-us hunspell-de-de hunspell-fr hunspell-es
   qt6-charts-dev libqt6opengl6-dev
   poppler-utils
