@@ -60,10 +60,31 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n readings are in the log already (the same date and weight) and are left out.</source>
+        <source>%n readings are in the log already (the same day and weight) and are left out.</source>
         <translation>
-            <numerusform>%n reading is in the log already (the same date and weight) and is left out.</numerusform>
-            <numerusform>%n readings are in the log already (the same date and weight) and are left out.</numerusform>
+            <numerusform>%n reading is in the log already (the same day and weight) and is left out.</numerusform>
+            <numerusform>%n readings are in the log already (the same day and weight) and are left out.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n readings repeat an earlier one of the file and are left out.</source>
+        <translation>
+            <numerusform>%n reading repeats an earlier one of the file and is left out.</numerusform>
+            <numerusform>%n readings repeat an earlier one of the file and are left out.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n readings are not plausible weights in this unit and are left out.</source>
+        <translation>
+            <numerusform>%n reading is not a plausible weight in this unit and is left out.</numerusform>
+            <numerusform>%n readings are not plausible weights in this unit and are left out.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Add %n Readings</source>
+        <translation>
+            <numerusform>Add %n Reading</numerusform>
+            <numerusform>Add %n Readings</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -552,10 +552,6 @@ Manche Dateien sind vielleicht so, wie der Schnappschuss sie enthält, andere so
         <translation>CSV importieren</translation>
     </message>
     <message>
-        <source>CSV (*.csv *.txt)</source>
-        <translation>CSV (*.csv *.txt)</translation>
-    </message>
-    <message>
         <source>Reading %1...</source>
         <translation>%1 wird gelesen...</translation>
     </message>
@@ -589,6 +585,10 @@ Manche Dateien sind vielleicht so, wie der Schnappschuss sie enthält, andere so
     <message>
         <source>Weight chart: %1</source>
         <translation>Gewichtsdiagramm: %1</translation>
+    </message>
+    <message>
+        <source>Weight exports (*.csv *.tsv *.txt *.xml *.zip)</source>
+        <translation>Gewichtsdaten (*.csv *.tsv *.txt *.xml *.zip)</translation>
     </message>
 </context>
 <context>
@@ -634,8 +634,24 @@ Manche Dateien sind vielleicht so, wie der Schnappschuss sie enthält, andere so
         <translation>das Gewicht ist nicht lesbar</translation>
     </message>
     <message>
-        <source>the weight is outside 1 to 1,500 lb</source>
-        <translation>das Gewicht liegt außerhalb von 1 bis 1.500&#xa0;lb</translation>
+        <source>a guess: in that unit the weights sit near this log&apos;s</source>
+        <translation>geschätzt: in dieser Einheit liegen die Gewichte nahe denen des Tagebuchs</translation>
+    </message>
+    <message>
+        <source>a guess: in any other unit the weights would not be plausible</source>
+        <translation>geschätzt: in jeder anderen Einheit wären die Gewichte nicht plausibel</translation>
+    </message>
+    <message>
+        <source>a guess: this computer measures in that unit</source>
+        <translation>geschätzt: dieser Computer misst in dieser Einheit</translation>
+    </message>
+    <message>
+        <source>The file looks like an Apple Health export, but it cannot be read.</source>
+        <translation>Die Datei sieht aus wie ein Export von Apple Health, kann aber nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>the file says so</source>
+        <translation>so steht es in der Datei</translation>
     </message>
 </context>
 <context>
@@ -850,6 +866,130 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
     </message>
 </context>
 <context>
+    <name>ImportPlan</name>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>In the log already</source>
+        <translation>Schon im Tagebuch</translation>
+    </message>
+    <message>
+        <source>Repeated in the file</source>
+        <translation>In der Datei wiederholt</translation>
+    </message>
+    <message>
+        <source>Not a plausible weight</source>
+        <translation>Kein plausibles Gewicht</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>In the File</source>
+        <translation>In der Datei</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Gewicht</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreview</name>
+    <message>
+        <source>Import CSV</source>
+        <translation>CSV importieren</translation>
+    </message>
+    <message>
+        <source>pounds</source>
+        <translation>Pfund</translation>
+    </message>
+    <message>
+        <source>The file is not UTF-8: it was read as %1.</source>
+        <translation>Die Datei ist nicht UTF-8: Sie wurde als %1 gelesen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n readings will be added, each in its place by date.</source>
+        <translation>
+            <numerusform>%n Messwert wird hinzugefügt, nach Datum an seinem Platz.</numerusform>
+            <numerusform>%n Messwerte werden hinzugefügt, jeder nach Datum an seinem Platz.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines will not be imported:</source>
+        <translation>
+            <numerusform>%n Zeile wird nicht importiert:</numerusform>
+            <numerusform>%n Zeilen werden nicht importiert:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>  line %1: %2 (%3)</source>
+        <translation>  Zeile %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Read as: %1.</source>
+        <translation>Gelesen als: %1.</translation>
+    </message>
+    <message>
+        <source>kilograms</source>
+        <translation>Kilogramm</translation>
+    </message>
+    <message>
+        <source>stones</source>
+        <translation>Stones</translation>
+    </message>
+    <message>
+        <source>grams</source>
+        <translation>Gramm</translation>
+    </message>
+    <message>
+        <source>Weights in the &amp;file:</source>
+        <translation>Gewichte in der &amp;Datei:</translation>
+    </message>
+    <message>
+        <source>as you chose</source>
+        <translation>wie von Ihnen gewählt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n readings are in the log already (the same day and weight) and are left out.</source>
+        <translation>
+            <numerusform>%n Messwert ist schon im Tagebuch (gleicher Tag, gleiches Gewicht) und wird ausgelassen.</numerusform>
+            <numerusform>%n Messwerte sind schon im Tagebuch (gleicher Tag, gleiches Gewicht) und werden ausgelassen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n readings repeat an earlier one of the file and are left out.</source>
+        <translation>
+            <numerusform>%n Messwert wiederholt einen früheren der Datei und wird ausgelassen.</numerusform>
+            <numerusform>%n Messwerte wiederholen frühere der Datei und werden ausgelassen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n readings are not plausible weights in this unit and are left out.</source>
+        <translation>
+            <numerusform>%n Messwert ist in dieser Einheit kein plausibles Gewicht und wird ausgelassen.</numerusform>
+            <numerusform>%n Messwerte sind in dieser Einheit keine plausiblen Gewichte und werden ausgelassen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Add %n Readings</source>
+        <translation>
+            <numerusform>%n Messwert hinzufügen</numerusform>
+            <numerusform>%n Messwerte hinzufügen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MemberChecks</name>
     <message>
         <source>Height must be greater than %1 cm and not greater than %2 cm.</source>
@@ -1047,6 +1187,13 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
             <numerusform>vor dem Verschieben von %n Messwert von %1 zu %2</numerusform>
             <numerusform>vor dem Verschieben von %n Messwerten von %1 zu %2</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Pages</name>
+    <message>
+        <source>page %1</source>
+        <translation>Seite %1</translation>
     </message>
 </context>
 <context>
@@ -1312,6 +1459,14 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
     <message>
         <source>before writing over %1, changed by another program</source>
         <translation>vor dem Überschreiben von %1, von einem anderen Programm geändert</translation>
+    </message>
+</context>
+<context>
+    <name>SpellHighlighter</name>
+    <message>
+        <source>en_US</source>
+        <extracomment>The name of this language&apos;s hunspell dictionary, as its files are named without .aff or .dic (de_DE, fr_FR...).</extracomment>
+        <translation>de_DE</translation>
     </message>
 </context>
 <context>
@@ -1773,73 +1928,6 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
     <message>
         <source>Go to Website</source>
         <translation>Zur Website</translation>
-    </message>
-</context>
-<context>
-    <name>ImportPreview</name>
-    <message>
-        <source>Import CSV</source>
-        <translation>CSV importieren</translation>
-    </message>
-    <message>
-        <source>Read as: %1, weights in %2.</source>
-        <translation>Gelesen als: %1, Gewichte in %2.</translation>
-    </message>
-    <message>
-        <source>kilograms (converted to pounds)</source>
-        <translation>Kilogramm (in Pfund umgerechnet)</translation>
-    </message>
-    <message>
-        <source>pounds</source>
-        <translation>Pfund</translation>
-    </message>
-    <message>
-        <source>The file is not UTF-8: it was read as %1.</source>
-        <translation>Die Datei ist nicht UTF-8: Sie wurde als %1 gelesen.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n readings will be added, each in its place by date.</source>
-        <translation>
-            <numerusform>%n Messwert wird hinzugefügt, nach Datum an seinem Platz.</numerusform>
-            <numerusform>%n Messwerte werden hinzugefügt, jeder nach Datum an seinem Platz.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n readings are in the log already (the same date and weight) and are left out.</source>
-        <translation>
-            <numerusform>%n Messwert steht bereits im Protokoll (gleiches Datum und Gewicht) und wird ausgelassen.</numerusform>
-            <numerusform>%n Messwerte stehen bereits im Protokoll (gleiches Datum und Gewicht) und werden ausgelassen.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n lines will not be imported:</source>
-        <translation>
-            <numerusform>%n Zeile wird nicht importiert:</numerusform>
-            <numerusform>%n Zeilen werden nicht importiert:</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>  line %1: %2 (%3)</source>
-        <translation>  Zeile %1: %2 (%3)</translation>
-    </message>
-    <message>
-        <source>Add %1 Readings</source>
-        <translation>%1 Messwerte hinzufügen</translation>
-    </message>
-</context>
-<context>
-    <name>Pages</name>
-    <message>
-        <source>page %1</source>
-        <translation>Seite %1</translation>
-    </message>
-</context>
-<context>
-    <name>SpellHighlighter</name>
-    <message>
-        <source>en_US</source>
-        <extracomment>The name of this language&apos;s hunspell dictionary, as its files are named without .aff or .dic (de_DE, fr_FR...).</extracomment>
-        <translation>de_DE</translation>
     </message>
 </context>
 </TS>

@@ -552,10 +552,6 @@ Algunos archivos pueden estar como los guarda la instantánea y otros como estab
         <translation>Importar CSV</translation>
     </message>
     <message>
-        <source>CSV (*.csv *.txt)</source>
-        <translation>CSV (*.csv *.txt)</translation>
-    </message>
-    <message>
         <source>Reading %1...</source>
         <translation>Leyendo %1...</translation>
     </message>
@@ -589,6 +585,10 @@ Algunos archivos pueden estar como los guarda la instantánea y otros como estab
     <message>
         <source>Weight chart: %1</source>
         <translation>Gráfico de peso: %1</translation>
+    </message>
+    <message>
+        <source>Weight exports (*.csv *.tsv *.txt *.xml *.zip)</source>
+        <translation>Exportaciones de peso (*.csv *.tsv *.txt *.xml *.zip)</translation>
     </message>
 </context>
 <context>
@@ -634,8 +634,24 @@ Algunos archivos pueden estar como los guarda la instantánea y otros como estab
         <translation>el peso no se puede leer</translation>
     </message>
     <message>
-        <source>the weight is outside 1 to 1,500 lb</source>
-        <translation>el peso está fuera de 1 a 1500&#xa0;lb</translation>
+        <source>a guess: in that unit the weights sit near this log&apos;s</source>
+        <translation>estimación: en esa unidad los pesos se parecen a los del registro</translation>
+    </message>
+    <message>
+        <source>a guess: in any other unit the weights would not be plausible</source>
+        <translation>estimación: en cualquier otra unidad los pesos no serían plausibles</translation>
+    </message>
+    <message>
+        <source>a guess: this computer measures in that unit</source>
+        <translation>estimación: este ordenador mide en esa unidad</translation>
+    </message>
+    <message>
+        <source>The file looks like an Apple Health export, but it cannot be read.</source>
+        <translation>El archivo parece una exportación de Apple Salud, pero no se puede leer.</translation>
+    </message>
+    <message>
+        <source>the file says so</source>
+        <translation>lo indica el archivo</translation>
     </message>
 </context>
 <context>
@@ -850,6 +866,130 @@ Try to save it again, discard it (it is kept in a snapshot first when one can be
     </message>
 </context>
 <context>
+    <name>ImportPlan</name>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>In the log already</source>
+        <translation>Ya en el registro</translation>
+    </message>
+    <message>
+        <source>Repeated in the file</source>
+        <translation>Repetido en el archivo</translation>
+    </message>
+    <message>
+        <source>Not a plausible weight</source>
+        <translation>Peso no plausible</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>In the File</source>
+        <translation>En el archivo</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreview</name>
+    <message>
+        <source>Import CSV</source>
+        <translation>Importar CSV</translation>
+    </message>
+    <message>
+        <source>pounds</source>
+        <translation>libras</translation>
+    </message>
+    <message>
+        <source>The file is not UTF-8: it was read as %1.</source>
+        <translation>El archivo no está en UTF-8: se leyó como %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n readings will be added, each in its place by date.</source>
+        <translation>
+            <numerusform>Se añadirá %n lectura, en su lugar por fecha.</numerusform>
+            <numerusform>Se añadirán %n lecturas, cada una en su lugar por fecha.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines will not be imported:</source>
+        <translation>
+            <numerusform>%n línea no se importará:</numerusform>
+            <numerusform>%n líneas no se importarán:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>  line %1: %2 (%3)</source>
+        <translation>  línea %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Read as: %1.</source>
+        <translation>Leído como: %1.</translation>
+    </message>
+    <message>
+        <source>kilograms</source>
+        <translation>kilogramos</translation>
+    </message>
+    <message>
+        <source>stones</source>
+        <translation>stones</translation>
+    </message>
+    <message>
+        <source>grams</source>
+        <translation>gramos</translation>
+    </message>
+    <message>
+        <source>Weights in the &amp;file:</source>
+        <translation>Pesos en el &amp;archivo:</translation>
+    </message>
+    <message>
+        <source>as you chose</source>
+        <translation>según su elección</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n readings are in the log already (the same day and weight) and are left out.</source>
+        <translation>
+            <numerusform>%n medición ya está en el registro (mismo día y peso) y se omite.</numerusform>
+            <numerusform>%n mediciones ya están en el registro (mismo día y peso) y se omiten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n readings repeat an earlier one of the file and are left out.</source>
+        <translation>
+            <numerusform>%n medición repite una anterior del archivo y se omite.</numerusform>
+            <numerusform>%n mediciones repiten otras anteriores del archivo y se omiten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n readings are not plausible weights in this unit and are left out.</source>
+        <translation>
+            <numerusform>%n medición no es un peso plausible en esta unidad y se omite.</numerusform>
+            <numerusform>%n mediciones no son pesos plausibles en esta unidad y se omiten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Add %n Readings</source>
+        <translation>
+            <numerusform>Añadir %n medición</numerusform>
+            <numerusform>Añadir %n mediciones</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MemberChecks</name>
     <message>
         <source>Height must be greater than %1 cm and not greater than %2 cm.</source>
@@ -1047,6 +1187,13 @@ Try to save it again, discard it (it is kept in a snapshot first when one can be
             <numerusform>antes de mover %n lectura de %1 a %2</numerusform>
             <numerusform>antes de mover %n lecturas de %1 a %2</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Pages</name>
+    <message>
+        <source>page %1</source>
+        <translation>página %1</translation>
     </message>
 </context>
 <context>
@@ -1312,6 +1459,14 @@ Try to save it again, discard it (it is kept in a snapshot first when one can be
     <message>
         <source>before writing over %1, changed by another program</source>
         <translation>antes de sobrescribir %1, cambiado por otro programa</translation>
+    </message>
+</context>
+<context>
+    <name>SpellHighlighter</name>
+    <message>
+        <source>en_US</source>
+        <extracomment>The name of this language&apos;s hunspell dictionary, as its files are named without .aff or .dic (de_DE, fr_FR...).</extracomment>
+        <translation>es_ES</translation>
     </message>
 </context>
 <context>
@@ -1773,73 +1928,6 @@ Try to save it again, discard it (it is kept in a snapshot first when one can be
     <message>
         <source>Go to Website</source>
         <translation>Ir al sitio web</translation>
-    </message>
-</context>
-<context>
-    <name>ImportPreview</name>
-    <message>
-        <source>Import CSV</source>
-        <translation>Importar CSV</translation>
-    </message>
-    <message>
-        <source>Read as: %1, weights in %2.</source>
-        <translation>Leído como: %1, pesos en %2.</translation>
-    </message>
-    <message>
-        <source>kilograms (converted to pounds)</source>
-        <translation>kilogramos (convertidos a libras)</translation>
-    </message>
-    <message>
-        <source>pounds</source>
-        <translation>libras</translation>
-    </message>
-    <message>
-        <source>The file is not UTF-8: it was read as %1.</source>
-        <translation>El archivo no está en UTF-8: se leyó como %1.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n readings will be added, each in its place by date.</source>
-        <translation>
-            <numerusform>Se añadirá %n lectura, en su lugar por fecha.</numerusform>
-            <numerusform>Se añadirán %n lecturas, cada una en su lugar por fecha.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n readings are in the log already (the same date and weight) and are left out.</source>
-        <translation>
-            <numerusform>%n lectura ya está en el registro (misma fecha y peso) y se omite.</numerusform>
-            <numerusform>%n lecturas ya están en el registro (misma fecha y peso) y se omiten.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n lines will not be imported:</source>
-        <translation>
-            <numerusform>%n línea no se importará:</numerusform>
-            <numerusform>%n líneas no se importarán:</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>  line %1: %2 (%3)</source>
-        <translation>  línea %1: %2 (%3)</translation>
-    </message>
-    <message>
-        <source>Add %1 Readings</source>
-        <translation>Añadir %1 lecturas</translation>
-    </message>
-</context>
-<context>
-    <name>Pages</name>
-    <message>
-        <source>page %1</source>
-        <translation>página %1</translation>
-    </message>
-</context>
-<context>
-    <name>SpellHighlighter</name>
-    <message>
-        <source>en_US</source>
-        <extracomment>The name of this language&apos;s hunspell dictionary, as its files are named without .aff or .dic (de_DE, fr_FR...).</extracomment>
-        <translation>es_ES</translation>
     </message>
 </context>
 </TS>

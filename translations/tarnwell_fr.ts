@@ -552,10 +552,6 @@ Certains fichiers sont peut-être tels que l’instantané les contient et d’a
         <translation>Importer un CSV</translation>
     </message>
     <message>
-        <source>CSV (*.csv *.txt)</source>
-        <translation>CSV (*.csv *.txt)</translation>
-    </message>
-    <message>
         <source>Reading %1...</source>
         <translation>Lecture de %1...</translation>
     </message>
@@ -589,6 +585,10 @@ Certains fichiers sont peut-être tels que l’instantané les contient et d’a
     <message>
         <source>Weight chart: %1</source>
         <translation>Graphique du poids&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Weight exports (*.csv *.tsv *.txt *.xml *.zip)</source>
+        <translation>Exports de poids (*.csv *.tsv *.txt *.xml *.zip)</translation>
     </message>
 </context>
 <context>
@@ -634,8 +634,24 @@ Certains fichiers sont peut-être tels que l’instantané les contient et d’a
         <translation>le poids est illisible</translation>
     </message>
     <message>
-        <source>the weight is outside 1 to 1,500 lb</source>
-        <translation>le poids est hors de 1 à 1 500&#xa0;lb</translation>
+        <source>a guess: in that unit the weights sit near this log&apos;s</source>
+        <translation>estimation : dans cette unité, les poids sont proches de ceux du journal</translation>
+    </message>
+    <message>
+        <source>a guess: in any other unit the weights would not be plausible</source>
+        <translation>estimation : dans toute autre unité, les poids ne seraient pas plausibles</translation>
+    </message>
+    <message>
+        <source>a guess: this computer measures in that unit</source>
+        <translation>estimation : cet ordinateur mesure dans cette unité</translation>
+    </message>
+    <message>
+        <source>The file looks like an Apple Health export, but it cannot be read.</source>
+        <translation>Le fichier ressemble à un export d’Apple Santé, mais il ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>the file says so</source>
+        <translation>le fichier l’indique</translation>
     </message>
 </context>
 <context>
@@ -673,7 +689,7 @@ Certains fichiers sont peut-être tels que l’instantané les contient et d’a
 %2
 
 Discard it all the same?</source>
-        <translation>%1 n'a pas pu non plus être conservé dans un instantané.
+        <translation>%1 n&apos;a pas pu non plus être conservé dans un instantané.
 
 %2
 
@@ -847,6 +863,130 @@ Réessayer d’enregistrer, abandonner (gardé d’abord dans un instantané qua
     <message>
         <source>before restoring the snapshot of %1</source>
         <translation>avant de restaurer l’instantané du %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPlan</name>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>In the log already</source>
+        <translation>Déjà dans le journal</translation>
+    </message>
+    <message>
+        <source>Repeated in the file</source>
+        <translation>Répété dans le fichier</translation>
+    </message>
+    <message>
+        <source>Not a plausible weight</source>
+        <translation>Poids non plausible</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>In the File</source>
+        <translation>Dans le fichier</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Poids</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreview</name>
+    <message>
+        <source>Import CSV</source>
+        <translation>Importer un CSV</translation>
+    </message>
+    <message>
+        <source>pounds</source>
+        <translation>livres</translation>
+    </message>
+    <message>
+        <source>The file is not UTF-8: it was read as %1.</source>
+        <translation>Le fichier n’est pas en UTF-8&#xa0;: il a été lu comme %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n readings will be added, each in its place by date.</source>
+        <translation>
+            <numerusform>%n mesure sera ajoutée, à sa place selon la date.</numerusform>
+            <numerusform>%n mesures seront ajoutées, chacune à sa place selon la date.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines will not be imported:</source>
+        <translation>
+            <numerusform>%n ligne ne sera pas importée&#xa0;:</numerusform>
+            <numerusform>%n lignes ne seront pas importées&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>  line %1: %2 (%3)</source>
+        <translation>  ligne %1&#xa0;: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Read as: %1.</source>
+        <translation>Lu comme : %1.</translation>
+    </message>
+    <message>
+        <source>kilograms</source>
+        <translation>kilogrammes</translation>
+    </message>
+    <message>
+        <source>stones</source>
+        <translation>stones</translation>
+    </message>
+    <message>
+        <source>grams</source>
+        <translation>grammes</translation>
+    </message>
+    <message>
+        <source>Weights in the &amp;file:</source>
+        <translation>Poids dans le &amp;fichier :</translation>
+    </message>
+    <message>
+        <source>as you chose</source>
+        <translation>selon votre choix</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n readings are in the log already (the same day and weight) and are left out.</source>
+        <translation>
+            <numerusform>%n mesure est déjà dans le journal (même jour, même poids) et est laissée de côté.</numerusform>
+            <numerusform>%n mesures sont déjà dans le journal (même jour, même poids) et sont laissées de côté.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n readings repeat an earlier one of the file and are left out.</source>
+        <translation>
+            <numerusform>%n mesure répète une mesure précédente du fichier et est laissée de côté.</numerusform>
+            <numerusform>%n mesures répètent des mesures précédentes du fichier et sont laissées de côté.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n readings are not plausible weights in this unit and are left out.</source>
+        <translation>
+            <numerusform>%n mesure n’est pas un poids plausible dans cette unité et est laissée de côté.</numerusform>
+            <numerusform>%n mesures ne sont pas des poids plausibles dans cette unité et sont laissées de côté.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Add %n Readings</source>
+        <translation>
+            <numerusform>Ajouter %n mesure</numerusform>
+            <numerusform>Ajouter %n mesures</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1047,6 +1187,13 @@ Réessayer d’enregistrer, abandonner (gardé d’abord dans un instantané qua
             <numerusform>avant de déplacer %n mesure de %1 vers %2</numerusform>
             <numerusform>avant de déplacer %n mesures de %1 vers %2</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Pages</name>
+    <message>
+        <source>page %1</source>
+        <translation>page %1</translation>
     </message>
 </context>
 <context>
@@ -1312,6 +1459,14 @@ Réessayer d’enregistrer, abandonner (gardé d’abord dans un instantané qua
     <message>
         <source>before writing over %1, changed by another program</source>
         <translation>avant d’écraser %1, modifié par un autre programme</translation>
+    </message>
+</context>
+<context>
+    <name>SpellHighlighter</name>
+    <message>
+        <source>en_US</source>
+        <extracomment>The name of this language&apos;s hunspell dictionary, as its files are named without .aff or .dic (de_DE, fr_FR...).</extracomment>
+        <translation>fr_FR</translation>
     </message>
 </context>
 <context>
@@ -1773,73 +1928,6 @@ Réessayer d’enregistrer, abandonner (gardé d’abord dans un instantané qua
     <message>
         <source>Go to Website</source>
         <translation>Aller sur le site</translation>
-    </message>
-</context>
-<context>
-    <name>ImportPreview</name>
-    <message>
-        <source>Import CSV</source>
-        <translation>Importer un CSV</translation>
-    </message>
-    <message>
-        <source>Read as: %1, weights in %2.</source>
-        <translation>Lu comme&#xa0;: %1, poids en %2.</translation>
-    </message>
-    <message>
-        <source>kilograms (converted to pounds)</source>
-        <translation>kilogrammes (convertis en livres)</translation>
-    </message>
-    <message>
-        <source>pounds</source>
-        <translation>livres</translation>
-    </message>
-    <message>
-        <source>The file is not UTF-8: it was read as %1.</source>
-        <translation>Le fichier n’est pas en UTF-8&#xa0;: il a été lu comme %1.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n readings will be added, each in its place by date.</source>
-        <translation>
-            <numerusform>%n mesure sera ajoutée, à sa place selon la date.</numerusform>
-            <numerusform>%n mesures seront ajoutées, chacune à sa place selon la date.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n readings are in the log already (the same date and weight) and are left out.</source>
-        <translation>
-            <numerusform>%n mesure est déjà dans le journal (même date et même poids) et est laissée de côté.</numerusform>
-            <numerusform>%n mesures sont déjà dans le journal (même date et même poids) et sont laissées de côté.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n lines will not be imported:</source>
-        <translation>
-            <numerusform>%n ligne ne sera pas importée&#xa0;:</numerusform>
-            <numerusform>%n lignes ne seront pas importées&#xa0;:</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>  line %1: %2 (%3)</source>
-        <translation>  ligne %1&#xa0;: %2 (%3)</translation>
-    </message>
-    <message>
-        <source>Add %1 Readings</source>
-        <translation>Ajouter %1 mesures</translation>
-    </message>
-</context>
-<context>
-    <name>Pages</name>
-    <message>
-        <source>page %1</source>
-        <translation>page %1</translation>
-    </message>
-</context>
-<context>
-    <name>SpellHighlighter</name>
-    <message>
-        <source>en_US</source>
-        <extracomment>The name of this language&apos;s hunspell dictionary, as its files are named without .aff or .dic (de_DE, fr_FR...).</extracomment>
-        <translation>fr_FR</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTimeZone>
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace Csv {
@@ -61,13 +63,31 @@ QString normalName(QString name)
     return name.trimmed().toLower();
 }
 
+struct Number {
+    double value = 0;
+    int decimals = 0;
+    QString text;             // as written, without its unit
+    std::optional<Unit> unit; // when written after it
+};
+
 // A number as people write it: "150", "150.5", "150,5", "1,234.5",
 // "1.234,5", "1 234,5", with or without a unit after it. Never read in part.
-std::optional<std::pair<double, int>> readNumber(QString text)
+std::optional<Number> readNumber(QString text)
 {
-    static const QRegularExpression unit(QStringLiteral("\\s*(kgs?|lbs?|pounds?|kilograms?)\\.?$"),
-                                         QRegularExpression::CaseInsensitiveOption);
-    text = text.trimmed().remove(unit);
+    static const QRegularExpression unitAfter(
+        QStringLiteral("\\s*(kgs?|kilos?|kilograms?|lbs?|pounds?|st|stones?|g|grams?)\\.?$"),
+        QRegularExpression::CaseInsensitiveOption);
+    std::optional<Unit> unit;
+    text = text.trimmed();
+    if (const auto m = unitAfter.match(text); m.hasMatch()) {
+        const QString u = m.captured(1).toLower();
+        unit = u.startsWith(u'k') ? Unit::Kilograms
+             : u.startsWith(u'l') || u.startsWith(u'p') ? Unit::Pounds
+             : u.startsWith(u's') ? Unit::Stones
+                                  : Unit::Grams;
+        text.chop(m.capturedLength());
+    }
+    const QString written = text;
     text.remove(QChar(0x00A0)).remove(QChar(0x202F));
     if (text.startsWith(u'+'))
         text.remove(0, 1);
@@ -105,7 +125,7 @@ std::optional<std::pair<double, int>> readNumber(QString text)
                              .toDouble(&ok);
     if (!ok)
         return std::nullopt;
-    return std::pair{value, int(fraction.size())};
+    return Number{value, int(fraction.size()), written, unit};
 }
 
 // Reads the dates of one file. Dates like 03/04/2026 are read day first or
@@ -155,9 +175,20 @@ public:
     {
         const QString text = raw.trimmed();
         if (const auto m = iso().match(text); m.hasMatch()) {
-            if (!m.captured(4).isEmpty() && !m.captured(7).isEmpty()) {
-                // A moment with its time zone: the day it was here.
-                const QDateTime moment = QDateTime::fromString(text, Qt::ISODateWithMs);
+            if (!m.captured(8).isEmpty()) {
+                // A moment with its time zone or offset: the day it was here.
+                const QDate day(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+                const QTime time(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt(),
+                                 m.captured(7).left(3).leftJustified(3, u'0').toInt());
+                const QString zone = m.captured(8);
+                int offset = 0;
+                if (zone != u"Z") {
+                    const QString digits = zone.sliced(1).remove(u':');
+                    offset = (digits.left(2).toInt() * 60 + digits.mid(2, 2).toInt()) * 60;
+                    if (zone.front() == u'-')
+                        offset = -offset;
+                }
+                const QDateTime moment(day, time, QTimeZone(offset));
                 if (moment.isValid())
                     return moment.toLocalTime().date();
             }
@@ -187,8 +218,10 @@ public:
 private:
     static const QRegularExpression& iso()
     {
+        // Year, month, day; hours, minutes, seconds, their fraction; the zone.
         static const QRegularExpression r(QStringLiteral(
-            "^(\\d{4})[-/.](\\d{1,2})[-/.](\\d{1,2})(([T ])\\d{1,2}:\\d{2}(:\\d{2}(\\.\\d+)?)?\\s*(Z|[+-]\\d{2}:?\\d{2})?)?$"));
+            "^(\\d{4})[-/.](\\d{1,2})[-/.](\\d{1,2})(?:[T ](\\d{1,2}):(\\d{2})(?::(\\d{2})(?:[.,](\\d+))?)?"
+            "\\s*(Z|[+-]\\d{2}(?::?\\d{2})?)?)?$"));
         return r;
     }
     static const QRegularExpression& numeric()
@@ -244,9 +277,26 @@ private:
 
 struct Columns {
     int date = -1, weight = -1, comment = -1;
-    bool kilograms = false, unitKnown = false;
+    std::optional<Unit> unit; // when the header or the format says it
     QString format;
 };
+
+// The unit a column's name gives: "Weight (kg)", "weight_lb", "Gewicht in kg", "weight grams".
+std::optional<Unit> unitNamed(const QString& name)
+{
+    static const QRegularExpression kilograms(QStringLiteral("\\bkgs?\\b|kilo|_kg\\b")),
+        pounds(QStringLiteral("\\blbs?\\b|_lb\\b|pound|pfund|livre|libra")),
+        stones(QStringLiteral("\\bst\\b|stone")), grams(QStringLiteral("\\bg\\b|gram|gramm"));
+    if (kilograms.match(name).hasMatch())
+        return Unit::Kilograms;
+    if (pounds.match(name).hasMatch())
+        return Unit::Pounds;
+    if (stones.match(name).hasMatch())
+        return Unit::Stones;
+    if (grams.match(name).hasMatch())
+        return Unit::Grams;
+    return std::nullopt;
+}
 
 Columns columnsOf(const QStringList& header)
 {
@@ -254,46 +304,66 @@ Columns columnsOf(const QStringList& header)
     QStringList names;
     for (const QString& n : header)
         names << normalName(n);
+    // In English and in the languages the program speaks, as other trackers
+    // translate their exports.
     static const QStringList dateNames =
-        QStringLiteral("date,time,timestamp,datetime,date time,date/time,ts,day,when").split(u',');
+        QStringLiteral("date,time,timestamp,datetime,date time,date/time,ts,day,when,datum,zeit,tag,fecha,día,dia,"
+                       "jour,heure,zeitpunkt")
+            .split(u',');
+    static const QStringList dateStarts = QStringLiteral("date,datum,fecha").split(u',');
+    static const QStringList weightStarts = QStringLiteral("weight,gewicht,poids,peso").split(u',');
     static const QStringList commentNames =
-        QStringLiteral("comment,comments,note,notes,log,description,memo,remark,remarks").split(u',');
+        QStringLiteral("comment,comments,note,notes,log,description,memo,remark,remarks,kommentar,notiz,"
+                       "bemerkung,bemerkungen,commentaire,commentaires,remarque,comentario,comentarios,nota,notas")
+            .split(u',');
+    const auto startsWithAny = [](const QString& n, const QStringList& starts) {
+        return std::any_of(starts.begin(), starts.end(), [&](const QString& s) { return n.startsWith(s); });
+    };
     for (int i = 0; i < names.size(); ++i) {
         const QString& n = names[i];
-        if (c.date < 0 && (dateNames.contains(n) || n.startsWith(QStringLiteral("date"))))
+        if (c.date < 0 && (dateNames.contains(n) || startsWithAny(n, dateStarts)))
             c.date = i;
-        else if (c.weight < 0 && n.startsWith(QStringLiteral("weight")) && !n.contains(QStringLiteral("trend")) &&
-                 !n.contains(QStringLiteral("goal")))
+        else if (c.weight < 0 && startsWithAny(n, weightStarts) && !n.contains(QStringLiteral("trend")) &&
+                 !n.contains(QStringLiteral("goal")) && !n.contains(QStringLiteral("ziel")))
             c.weight = i;
         else if (c.comment < 0 && commentNames.contains(n))
             c.comment = i;
     }
-    if (c.weight >= 0) {
-        const QString& n = names[c.weight];
-        if (n.contains(QStringLiteral("kg")) || n.contains(QStringLiteral("kilo"))) {
-            c.kilograms = c.unitKnown = true;
-        } else if (n.contains(QStringLiteral("lb")) || n.contains(QStringLiteral("pound"))) {
-            c.unitKnown = true;
-        }
-    }
+    if (c.weight >= 0)
+        c.unit = unitNamed(names[c.weight]);
+    const auto isNames = [&](const char* a, const char* b) {
+        return names == QStringList{QString::fromUtf8(a), QString::fromUtf8(b)};
+    };
     if ((names.contains(QStringLiteral("weight_lb")) || names.contains(QStringLiteral("weight_kg"))) &&
         names.contains(QStringLiteral("date"))) {
         c.format = QStringLiteral("Tarnwell");
     } else if (names.contains(QStringLiteral("datetime")) &&
                (names.contains(QStringLiteral("fat")) || names.contains(QStringLiteral("water")))) {
         c.format = QStringLiteral("openScale");
-        c.kilograms = c.unitKnown = true;
+        c.unit = Unit::Kilograms;
     } else if (names.contains(QStringLiteral("weight (kg)")) && names.contains(QStringLiteral("fat mass (kg)"))) {
         c.format = QStringLiteral("Withings");
-    } else if (names == QStringList{QStringLiteral("weight"), QStringLiteral("date")}) {
+    } else if (names.contains(QStringLiteral("timestamp")) && names.contains(QStringLiteral("fatrate"))) {
+        // Mi Fit and Zepp's BODY.csv: always kilograms.
+        c.format = QStringLiteral("Mi Fit");
+        c.unit = Unit::Kilograms;
+    } else if (isNames("weight", "date") || isNames("gewicht", "datum") || isNames("poids", "date") ||
+               isNames("peso", "fecha")) {
+        // wger's export, in the language of its user: kilograms.
         c.format = QStringLiteral("wger");
-        c.kilograms = c.unitKnown = true;
+        c.unit = Unit::Kilograms;
     }
     return c;
 }
 
 QString decode(QByteArrayView content, QString* encoding)
 {
+    // A spreadsheet's "Unicode Text": UTF-16 with its byte-order mark.
+    if (content.startsWith("\xFF\xFE") || content.startsWith("\xFE\xFF")) {
+        *encoding = QStringLiteral("UTF-16");
+        QStringDecoder utf16(content.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        return utf16.decode(content.sliced(2));
+    }
     if (content.startsWith("\xEF\xBB\xBF"))
         content = content.sliced(3);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -319,19 +389,59 @@ QList<Record> lines(const QString& text)
     return out;
 }
 
-// Which format a file is in, its records and which columns hold what.
+// One reading as the file writes it, before it is read.
+struct Raw {
+    int line = 0;
+    QString when, weight, comment;
+    std::optional<Unit> unit;
+    QString text; // the whole line, to show when it cannot be read
+};
+
+// Which format a file is in and its readings as written.
 struct Detected {
     QString format;
-    QList<Record> records;
-    Columns columns;
+    std::optional<Unit> unit;
+    QList<Raw> raws;
+    QList<Rejected> rejected;
     QString error; // the whole file is unusable
 };
 
-Detected detectFormat(const QString& text, const QLocale& locale)
+Detected fromTracker(const TrackerFormats::File& file)
 {
+    Detected result{file.format, file.unit, {}, {}, {}};
+    for (const TrackerFormats::Reading& r : file.readings)
+        result.raws.append({r.line, r.when, r.weight, r.comment, r.unit, r.when + u' ' + r.weight});
+    for (const TrackerFormats::Skipped& s : file.skipped)
+        result.rejected.append({s.line, s.text, s.reason});
+    return result;
+}
+
+// The readings of records whose columns a header named; fields past the
+// header's last column belong to it when it is the comment (Libra does not
+// quote a ";" in a comment).
+void takeRecords(const QList<Record>& records, const Columns& columns, int headerSize, Detected* result)
+{
+    const int needed = std::max(columns.date, columns.weight) + 1;
+    for (const Record& r : records) {
+        QStringList f = r.fields;
+        if (columns.comment == headerSize - 1 && f.size() > headerSize)
+            f = f.mid(0, headerSize - 1) << f.mid(headerSize - 1).join(u';');
+        if (f.size() < needed) {
+            result->rejected.append(
+                {r.line, f.join(u' '), tr("%1 fields instead of %2").arg(f.size()).arg(needed)});
+            continue;
+        }
+        result->raws.append({r.line, f[columns.date], f[columns.weight],
+                             columns.comment >= 0 && columns.comment < f.size() ? f[columns.comment] : QString(),
+                             std::nullopt, f.join(u' ')});
+    }
+}
+
+Detected detectFormat(const QString& text)
+{
+    if (std::optional<TrackerFormats::File> tracker = TrackerFormats::read(text))
+        return fromTracker(*tracker);
     Detected result;
-    QList<Record>& records = result.records;
-    Columns& columns = result.columns;
     const QList<Record> all = lines(text);
     const auto headerAt = [&](const QString& start) {
         for (const Record& r : all)
@@ -339,29 +449,47 @@ Detected detectFormat(const QString& text, const QLocale& locale)
                 return r.line;
         return 0;
     };
+    const QString noColumns = tr("The first line must name the columns: a date (date, time or timestamp) and a "
+                                 "weight (weight, weight_lb or \"Weight (kg)\"), and may name a comment (comment "
+                                 "or note).");
     if (const int libra = headerAt(QStringLiteral("#date;"))) {
         result.format = QStringLiteral("Libra");
+        QList<Record> records;
+        Columns columns;
+        int headerSize = 0;
         for (const Record& r : all) {
             const QString l = r.fields.first().trimmed();
-            if (l.startsWith(QStringLiteral("#units:"), Qt::CaseInsensitive))
-                columns.kilograms = l.mid(7).trimmed().toLower().startsWith(u'k');
-            if (r.line == libra) {
-                const Columns named = columnsOf(l.mid(1).split(u';'));
-                columns.date = named.date;
-                columns.weight = named.weight;
-                columns.comment = named.comment;
+            if (l.startsWith(QStringLiteral("#units:"), Qt::CaseInsensitive)) {
+                result.unit = l.mid(7).trimmed().toLower().startsWith(u'k') ? Unit::Kilograms : Unit::Pounds;
+            } else if (r.line == libra) {
+                const QStringList header = l.mid(1).split(u';');
+                columns = columnsOf(header);
+                headerSize = int(header.size());
             } else if (r.line > libra && !l.startsWith(u'#')) {
-                records.append({r.line, r.fields.first().split(u';')});
+                records.append({r.line, l.split(u';')});
             }
         }
-        columns.unitKnown = true;
+        if (!result.unit)
+            result.unit = Unit::Pounds;
+        if (columns.date < 0 || columns.weight < 0) {
+            result.error = noColumns;
+            return result;
+        }
+        takeRecords(records, columns, headerSize, &result);
     } else if (headerAt(QStringLiteral("#Date weight")) || headerAt(QStringLiteral("# This file was created with trale"))) {
         result.format = QStringLiteral("trale");
-        columns = {0, 1, -1, true, true, {}};
+        result.unit = Unit::Kilograms;
         static const QRegularExpression space(QStringLiteral("\\s+"));
-        for (const Record& r : all)
-            if (!r.fields.first().trimmed().startsWith(u'#'))
-                records.append({r.line, r.fields.first().trimmed().split(space)});
+        for (const Record& r : all) {
+            const QString l = r.fields.first().trimmed();
+            if (l.startsWith(u'#'))
+                continue;
+            const QStringList f = l.split(space);
+            if (f.size() < 2)
+                result.rejected.append({r.line, l, tr("%1 fields instead of %2").arg(f.size()).arg(2)});
+            else
+                result.raws.append({r.line, f[0], f[1], {}, std::nullopt, l});
+        }
     } else {
         if (all.isEmpty()) {
             result.error = tr("The file is empty.");
@@ -375,21 +503,95 @@ Detected detectFormat(const QString& text, const QLocale& locale)
                 separator = s;
                 most = header.count(s);
             }
-        records = parse(text, separator);
-        columns = columnsOf(records.first().fields);
+        QList<Record> records = parse(text, separator);
+        const Columns columns = columnsOf(records.first().fields);
+        const int headerSize = int(records.first().fields.size());
         records.removeFirst();
         result.format = columns.format.isEmpty() ? tr("a spreadsheet") : columns.format;
-        if (!columns.unitKnown) {
-            columns.kilograms = locale.measurementSystem() == QLocale::MetricSystem;
-            columns.unitKnown = true;
+        result.unit = columns.unit;
+        if (columns.date < 0 || columns.weight < 0) {
+            result.error = noColumns;
+            return result;
         }
-    }
-    if (columns.date < 0 || columns.weight < 0) {
-        result.error = tr("The first line must name the columns: a date (date, time or timestamp) and a weight "
-                          "(weight, weight_lb or \"Weight (kg)\"), and may name a comment (comment or note).");
-        return result;
+        takeRecords(records, columns, headerSize, &result);
     }
     return result;
+}
+
+double toPounds(double amount, Unit unit)
+{
+    switch (unit) {
+    case Unit::Pounds:
+        return amount;
+    case Unit::Kilograms:
+        return amount / Units::kilogramsPerPound;
+    case Unit::Stones:
+        return amount * 14;
+    case Unit::Grams:
+        return amount / 1000 / Units::kilogramsPerPound;
+    }
+    return amount;
+}
+
+double median(QList<double> values)
+{
+    if (values.isEmpty())
+        return 0;
+    const auto middle = values.begin() + values.size() / 2;
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+// The unit of a file's weights that do not name their own, when neither the
+// format nor the header says it.
+void guessUnit(Import* import, double usualPounds, const QLocale& locale)
+{
+    QList<double> amounts;
+    for (const Reading& r : std::as_const(import->readings))
+        if (!r.unit)
+            amounts.append(r.amount);
+    const double typical = median(amounts);
+    constexpr Unit all[] = {Unit::Pounds, Unit::Kilograms, Unit::Stones, Unit::Grams};
+    // Against the member's own log: the unit that puts the file's weights
+    // nearest the log's, when that is near at all (within a quarter).
+    if (typical > 0 && usualPounds > 0) {
+        std::optional<Unit> best;
+        double bestDistance = std::log(1.25);
+        for (Unit u : all) {
+            const double distance = std::abs(std::log(toPounds(typical, u) / usualPounds));
+            if (distance < bestDistance) {
+                best = u;
+                bestDistance = distance;
+            }
+        }
+        if (best) {
+            import->unit = *best;
+            import->unitBasis = tr("a guess: in that unit the weights sit near this log's");
+            return;
+        }
+    }
+    // Weights that are plausible in one unit only.
+    if (typical > 0) {
+        QList<Unit> plausible;
+        for (Unit u : all)
+            if (ChartMath::isPlausible(toPounds(typical, u)) && toPounds(typical, u) >= 20)
+                plausible << u;
+        if (plausible.size() == 1) {
+            import->unit = plausible.first();
+            import->unitBasis = tr("a guess: in any other unit the weights would not be plausible");
+            return;
+        }
+    }
+    import->unit = locale.measurementSystem() == QLocale::ImperialUSSystem ? Unit::Pounds : Unit::Kilograms;
+    import->unitBasis = tr("a guess: this computer measures in that unit");
+}
+
+bool looksLikeAppleHealth(QByteArrayView content)
+{
+    if (content.startsWith("PK\x03\x04"))
+        return true;
+    const QByteArrayView start = content.first(std::min<qsizetype>(content.size(), 4096));
+    return start.trimmed().startsWith("<") && start.contains("HealthData");
 }
 
 } // namespace
@@ -467,44 +669,44 @@ QList<Record> parse(const QString& text, QChar separator)
     return records;
 }
 
-Import importLog(QByteArrayView content, const QLocale& locale, QDate today,
+Import importLog(QByteArrayView content, const QLocale& locale, QDate today, double usualPounds,
                  const std::function<bool(qsizetype, qsizetype)>& progress)
 {
     Import result;
-    const QString text = decode(content, &result.encoding);
-
-    Detected detected = detectFormat(text, locale);
+    Detected detected;
+    if (looksLikeAppleHealth(content)) {
+        std::optional<TrackerFormats::File> apple = TrackerFormats::readAppleHealth(content);
+        if (!apple) {
+            result.error = tr("The file looks like an Apple Health export, but it cannot be read.");
+            return result;
+        }
+        detected = fromTracker(*apple);
+    } else {
+        detected = detectFormat(decode(content, &result.encoding));
+    }
     result.format = detected.format;
     result.error = detected.error;
+    result.rejected = detected.rejected;
     if (!result.error.isEmpty())
         return result;
-    const QList<Record>& records = detected.records;
-    const Columns& columns = detected.columns;
-    result.kilograms = columns.kilograms;
+    const QList<Raw>& raws = detected.raws;
 
     QStringList dateTexts;
-    for (const Record& r : std::as_const(records))
-        if (columns.date < r.fields.size())
-            dateTexts << r.fields[columns.date];
+    for (const Raw& r : raws)
+        dateTexts << r.when;
     const FileDates dates(locale, today, dateTexts);
     const LogDate::Reader logDates(locale, today);
     result.dateOrder = dates.decision();
 
-    const int needed = std::max(columns.date, columns.weight) + 1;
-    for (qsizetype i = 0; i < records.size(); ++i) {
-        if (progress && i % 2048 == 0 && !progress(i, records.size())) {
+    for (qsizetype i = 0; i < raws.size(); ++i) {
+        if (progress && i % 2048 == 0 && !progress(i, raws.size())) {
             result.error = tr("The import was cancelled.");
-            result.rows.clear();
+            result.readings.clear();
             return result;
         }
-        const Record& r = records[i];
-        const QStringList& f = r.fields;
-        const auto reject = [&](const QString& reason) { result.rejected.append({r.line, f.join(u' '), reason}); };
-        if (f.size() < needed) {
-            reject(tr("%1 fields instead of %2").arg(f.size()).arg(needed));
-            continue;
-        }
-        const QString dateText = f[columns.date].trimmed();
+        const Raw& r = raws[i];
+        const auto reject = [&](const QString& reason) { result.rejected.append({r.line, r.text, reason}); };
+        const QString dateText = r.when.trimmed();
         if (dateText.isEmpty()) {
             reject(tr("there is no date"));
             continue;
@@ -522,21 +724,12 @@ Import importLog(QByteArrayView content, const QLocale& locale, QDate today,
             reject(tr("the date is after today"));
             continue;
         }
-        const auto number = readNumber(f[columns.weight]);
-        if (!number) {
+        const std::optional<Number> number = readNumber(r.weight);
+        if (!number || number->value <= 0) {
             reject(tr("the weight cannot be read"));
             continue;
         }
-        // Kilograms become pounds to a tenth, as a weight typed in kilograms does.
-        const double pounds =
-            columns.kilograms ? Units::roundToTenth(number->first / Units::kilogramsPerPound) : number->first;
-        const QString cell = columns.kilograms ? Units::poundsCell(pounds)
-                                               : QString::number(pounds, 'f', std::min(number->second, 3));
-        if (!ChartMath::isPlausible(pounds)) {
-            reject(tr("the weight is outside 1 to 1,500 lb"));
-            continue;
-        }
-        QString comment = columns.comment >= 0 && columns.comment < f.size() ? f[columns.comment] : QString();
+        QString comment = r.comment;
         // Our own export guards formulas with a quote mark.
         if (result.format == u"Tarnwell" && comment.size() > 1 && comment.front() == u'\'' &&
             needsQuoteMark(QStringView(comment).sliced(1)))
@@ -546,11 +739,66 @@ Import importLog(QByteArrayView content, const QLocale& locale, QDate today,
         QString logDate = LogFile::dateText(locale.toString(*date, QLocale::ShortFormat));
         if (logDates.parse(logDate) != date)
             logDate = date->toString(Qt::ISODate);
-        result.rows.append(LogRow(logDate, cell, comment));
+        result.readings.append({r.line, *date, logDate, number->text, number->value, number->decimals,
+                                r.unit ? r.unit : number->unit, comment});
+    }
+    std::sort(result.rejected.begin(), result.rejected.end(),
+              [](const Rejected& a, const Rejected& b) { return a.line < b.line; });
+    if (detected.unit) {
+        result.unit = *detected.unit;
+        result.unitCertain = true;
+        result.unitBasis = tr("the file says so");
+    } else {
+        guessUnit(&result, usualPounds, locale);
     }
     if (progress)
-        progress(records.size(), records.size());
+        progress(raws.size(), raws.size());
     return result;
+}
+
+QString storedWeight(const Reading& reading, Unit unit)
+{
+    const Unit u = reading.unit.value_or(unit);
+    const double pounds = toPounds(reading.amount, u);
+    if (!ChartMath::isPlausible(pounds))
+        return {};
+    // Pounds keep the file's digits; other units become pounds to a tenth,
+    // as a weight typed in them does.
+    if (u == Unit::Pounds)
+        return QString::number(pounds, 'f', std::min(reading.decimals, 3));
+    return Units::poundsCell(Units::roundToTenth(pounds));
+}
+
+bool sameWeight(double storedPounds, const Reading& reading, Unit unit)
+{
+    const Unit u = reading.unit.value_or(unit);
+    const double inUnit = storedPounds / toPounds(1, u);
+    const double scale = std::pow(10.0, std::min(reading.decimals, 3));
+    return std::llround(inUnit * scale) == std::llround(reading.amount * scale);
+}
+
+double usualPounds(const QList<LogRow>& log)
+{
+    QList<double> latest;
+    for (auto it = log.crbegin(); it != log.crend() && latest.size() < 30; ++it)
+        if (const double w = it->weight(); w > 0)
+            latest << w;
+    return median(latest);
+}
+
+QString unitSymbol(Unit unit)
+{
+    switch (unit) {
+    case Unit::Pounds:
+        return QStringLiteral("lb");
+    case Unit::Kilograms:
+        return QStringLiteral("kg");
+    case Unit::Stones:
+        return QStringLiteral("st");
+    case Unit::Grams:
+        return QStringLiteral("g");
+    }
+    return {};
 }
 
 } // namespace Csv

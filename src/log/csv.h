@@ -2,12 +2,14 @@
 
 #include "core/units.h"
 #include "log/logmodel.h"
+#include "log/trackerformats.h"
 
 #include <QDate>
 #include <QList>
 #include <QLocale>
 #include <QString>
 #include <functional>
+#include <optional>
 
 // A member's log as CSV, and the logs of other weight trackers read into it.
 namespace Csv {
@@ -27,25 +29,63 @@ struct Rejected {
     QString reason;
 };
 
-struct Import {
-    QString format;     // what the file was taken for ("openScale", "a spreadsheet", ...)
-    bool kilograms = false;
-    QString encoding;   // empty for UTF-8, else the encoding it was read as
-    QString dateOrder;  // how dates like 03/04/2026 were read, when there were any
-    QList<LogRow> rows; // dates in the log's own form, weights in pounds
-    QList<Rejected> rejected;
-    QString error;      // the whole file is unusable
+using Unit = TrackerFormats::Unit;
+
+// One reading as the file gives it, dated.
+struct Reading {
+    int line = 0;             // in the file, 1 for the first
+    QDate day;
+    QString date;             // the day in the log's own form
+    QString value;            // the weight as the file writes it, without its unit
+    double amount = 0;        // that number
+    int decimals = 0;         // its digits after the decimal mark
+    std::optional<Unit> unit; // when the reading names its own unit
+    QString comment;
 };
 
-// Reads our own CSV and the weight exports of openScale, trale, Withings,
-// Libra and wger, or any table with a date and a weight column (",", ";" or
-// tab between fields). Dates become the log's own date form; kilograms
-// become pounds with one decimal. Rows that cannot be dated, dated before
-// 1900 or after `today`, or weighing outside 1 to 1,500 lb are listed with
-// their line and not taken. `progress(done, total)` is told how far it got
-// and stops the reading when it answers false (then `error` says so).
-Import importLog(QByteArrayView content, const QLocale& locale, QDate today,
+struct Import {
+    QString format;      // what the file was taken for ("openScale", "a spreadsheet", ...)
+    Unit unit = Unit::Pounds; // of the readings that do not name their own
+    bool unitCertain = false; // the format or the header says it; else a guess
+    QString unitBasis;   // why that unit, for the preview
+    QString encoding;    // empty for UTF-8, else the encoding it was read as
+    QString dateOrder;   // how dates like 03/04/2026 were read, when there were any
+    QList<Reading> readings;
+    QList<Rejected> rejected;
+    QString error;       // the whole file is unusable
+};
+
+// Reads our own CSV, the weight exports of openScale, trale, Withings, Libra,
+// wger and the trackers TrackerFormats knows (Apple Health's XML and zip
+// too), or any table with a date and a weight column (",", ";" or tab between
+// fields, headers in English, German, French or Spanish). Dates become the
+// log's own date form. Rows that cannot be dated, dated before 1900 or after
+// `today`, or whose weight is not a number are listed with their line and
+// not taken.
+// The unit of the weights comes from the format when it is known, then from
+// the header, then from the values against `usualPounds` (a typical weight of
+// the member's log, 0 when there is none), then from the desktop's
+// measurement system.
+// `progress(done, total)` is told how far it got and stops the reading when
+// it answers false (then `error` says so).
+Import importLog(QByteArrayView content, const QLocale& locale, QDate today, double usualPounds = 0,
                  const std::function<bool(qsizetype done, qsizetype total)>& progress = {});
+
+// A reading's weight in pounds as the log stores it, read in `unit`: pounds
+// keep the file's digits, other units become pounds to a tenth. Empty when
+// the weight is not plausible (outside 1 to 1,500 lb).
+QString storedWeight(const Reading& reading, Unit unit);
+
+// Whether a stored weight in pounds is the reading's, compared in the
+// reading's own precision: 68.0 kg is a stored 150 (68.04 kg).
+bool sameWeight(double storedPounds, const Reading& reading, Unit unit);
+
+// A typical weight of a log in pounds (of its latest readings), for telling
+// the unit of a file; 0 for a log without weights.
+double usualPounds(const QList<LogRow>& log);
+
+// "kg", "lb", "st", "g".
+QString unitSymbol(Unit unit);
 
 // The fields of a CSV text, records of fields, quotes resolved; each record
 // with the line it starts on. Empty lines give no record.

@@ -1,68 +1,70 @@
 #include "log/logmerge.h"
 
-#include <QSet>
+#include <algorithm>
+#include <numeric>
 
 namespace LogMerge {
 
-QList<LogRow> inDateOrder(QList<LogRow> log, const QList<LogRow>& incoming, const DateOf& dateOf)
+QList<LogRow> inDateOrder(const QList<LogRow>& log, const QList<LogRow>& incoming, const DateOf& dateOf)
 {
-    // Days of the rows, -1 where the date does not read.
-    QList<qint64> days;
-    days.reserve(log.size() + incoming.size());
-    for (const LogRow& row : std::as_const(log)) {
+    if (incoming.isEmpty())
+        return log;
+    constexpr qint64 undated = std::numeric_limits<qint64>::max();
+    const auto dayOf = [&](const LogRow& row) {
         const std::optional<QDate> d = dateOf(row);
-        days.append(d ? d->toJulianDay() : -1);
-    }
-    for (const LogRow& row : incoming) {
-        const std::optional<QDate> d = dateOf(row);
-        qsizetype at = log.size();
-        if (d) {
-            const qint64 day = d->toJulianDay();
-            // After the last dated row on or before it; before every later one.
-            qsizetype firstLater = -1;
-            at = -1;
-            for (qsizetype i = log.size() - 1; i >= 0; --i) {
-                if (days[i] < 0)
-                    continue;
-                if (days[i] <= day) {
-                    at = i + 1;
-                    break;
-                }
-                firstLater = i;
-            }
-            if (at < 0)
-                at = firstLater >= 0 ? firstLater : log.size();
-        }
-        log.insert(at, row);
-        days.insert(at, d ? d->toJulianDay() : -1);
-    }
-    return log;
-}
-
-Merged mergeNew(const QList<LogRow>& log, const QList<LogRow>& incoming, const DateOf& dateOf)
-{
-    const auto key = [&](const LogRow& row) {
-        const std::optional<QDate> d = dateOf(row);
-        return (d ? QString::number(d->toJulianDay()) : row.cell(LogRow::Date).toString()) + u'\t' +
-               QString::number(row.weight(), 'g', 12);
+        return d ? d->toJulianDay() : undated;
     };
-    QSet<QString> there;
-    for (const LogRow& row : log)
-        there.insert(key(row));
-    Merged merged;
-    QList<LogRow> fresh;
-    for (const LogRow& row : incoming) {
-        const QString k = key(row);
-        if (there.contains(k)) {
-            ++merged.duplicates;
-            continue;
+
+    // For each day the log has, the last row dated on or before it: the
+    // log's dated rows by day, with the running greatest position.
+    struct Dated {
+        qint64 day;
+        qsizetype last; // the greatest position of a row dated on or before `day`
+    };
+    QList<Dated> dated;
+    dated.reserve(log.size());
+    qsizetype firstDated = -1;
+    for (qsizetype i = 0; i < log.size(); ++i)
+        if (const qint64 day = dayOf(log[i]); day != undated) {
+            dated.append({day, i});
+            if (firstDated < 0)
+                firstDated = i;
         }
-        there.insert(k);
-        fresh.append(row);
+    std::sort(dated.begin(), dated.end(), [](const Dated& a, const Dated& b) { return a.day < b.day; });
+    for (qsizetype i = 1; i < dated.size(); ++i)
+        dated[i].last = std::max(dated[i].last, dated[i - 1].last);
+
+    // Where each incoming row goes: the position in `log` it comes before.
+    // That only grows with the day, so the rows sorted by day (stable, so
+    // rows of one day keep the file's order) are placed in one pass.
+    QList<std::pair<qint64, qsizetype>> order; // (day, index in incoming)
+    order.reserve(incoming.size());
+    for (qsizetype i = 0; i < incoming.size(); ++i)
+        order.append({dayOf(incoming[i]), i});
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const auto placeOf = [&](qint64 day) -> qsizetype {
+        if (day == undated)
+            return log.size();
+        const auto after = std::upper_bound(dated.cbegin(), dated.cend(), day,
+                                            [](qint64 d, const Dated& x) { return d < x.day; });
+        if (after != dated.cbegin())
+            return std::prev(after)->last + 1;
+        // Before every dated row: before the first of them.
+        return firstDated >= 0 ? firstDated : log.size();
+    };
+
+    QList<LogRow> out;
+    out.reserve(log.size() + incoming.size());
+    qsizetype next = 0;
+    for (const auto& [day, index] : order) {
+        const qsizetype place = placeOf(day);
+        while (next < place)
+            out.append(log[next++]);
+        out.append(incoming[index]);
     }
-    merged.added = int(fresh.size());
-    merged.rows = inDateOrder(log, fresh, dateOf);
-    return merged;
+    while (next < log.size())
+        out.append(log[next++]);
+    return out;
 }
 
 } // namespace LogMerge

@@ -160,7 +160,7 @@ core::FileResult OpenMember::importReadings(const QList<LogRow>& rows, const QSt
     if (m_guard && !m_guard->beforeLoss(tr("before importing %n readings from %1", nullptr, int(rows.size()))
                                             .arg(source)))
         return {LogFile::path(name()), {}, true};
-    m_log->setRows(LogMerge::mergeNew(m_log->rows(), rows, [this](const LogRow& row) { return dateOf(row); }).rows);
+    m_log->setRows(LogMerge::inDateOrder(m_log->rows(), rows, [this](const LogRow& row) { return dateOf(row); }));
     setReviewing(false);
     return save();
 }

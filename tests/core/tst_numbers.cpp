@@ -1,6 +1,6 @@
 #include "core/numbers.h"
 #include "log/csv.h"
-#include "log/logmerge.h"
+#include "log/importplan.h"
 #include "support/testsupport.h"
 
 #include <cfloat>
@@ -105,10 +105,9 @@ private slots:
         const LogMerge::DateOf sameDay = [](const LogRow&) {
             return std::optional<QDate>(QDate(2026, 12, 2));
         };
-        const LogMerge::Merged merged = LogMerge::mergeNew(
-            {log[1]}, {LogRow(QStringLiteral("12-2-26"), QStringLiteral("150.0"), QString())}, sameDay);
-        QCOMPARE(merged.added, 1);
-        QCOMPARE(merged.duplicates, 0);
+        const ImportPlan plan(Csv::importLog("date,weight_lb\n2026-12-02,150.0\n", germany, today), {log[1]},
+                              sameDay, Units::Weight::Pounds);
+        QCOMPARE(plan.count(ImportPlan::Status::New), 1);
     }
 
     void wholeNumbers_data()

@@ -14,6 +14,7 @@
 #include <QAccessible>
 #include <QChart>
 #include <QCategoryAxis>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QPushButton>
+#include <QTableView>
 
 using testing::onNextModal;
 using testing::PrefsFolder;
@@ -343,19 +345,45 @@ private slots:
         const QString incoming = dir.filePath(QStringLiteral("in.csv"));
         QFile in(incoming);
         QVERIFY(in.open(QIODevice::WriteOnly));
-        in.write("Date;Weight_lb;Comment\n2026-12-13;149,5;\"a; b\"\n2026-12-12;x;bad\n");
+        in.write("Date;Weight_lb;Comment\n2026-12-13;149,5;\"a; b\"\n2026-12-12;x;bad\n2026-12-13;149.5;again\n"
+                 "2026-10-15;200;there already\n");
         in.close();
 
-        // Cancelled: nothing added.
-        QString preview;
+        // The preview shows each reading: its line, its value in the file, the
+        // weight it stores, its day and what becomes of it; in another unit,
+        // every weight and every verdict follows. Cancelled: nothing added.
+        QStringList counts, statuses, inFile, statusesInKilograms;
+        QString rejected, unitText;
         dialogs->fileNames = {incoming};
         onNextModal([&](QDialog* d) {
-            preview = d->findChild<QPlainTextEdit*>(QStringLiteral("PreviewText"))->toPlainText();
+            const auto* rows = d->findChild<QTableView*>(QStringLiteral("PreviewRows"));
+            const auto column = [&](int c) {
+                QStringList out;
+                for (int r = 0; r < rows->model()->rowCount(); ++r)
+                    out << rows->model()->index(r, c).data().toString();
+                return out;
+            };
+            counts << d->findChild<QLabel*>(QStringLiteral("PreviewCounts"))->text();
+            statuses = column(4);
+            inFile = column(0) + column(1);
+            rejected = d->findChild<QPlainTextEdit*>(QStringLiteral("PreviewRejected"))->toPlainText();
+            auto* unit = d->findChild<QComboBox*>(QStringLiteral("ImportUnit"));
+            unitText = unit->currentText() + u' ' + d->findChild<QLabel*>(QStringLiteral("UnitBasis"))->text();
+            unit->setFocus();
+            QTest::keyClick(unit, Qt::Key_Down); // kilograms
+            statusesInKilograms = column(4);
+            counts << d->findChild<QLabel*>(QStringLiteral("PreviewCounts"))->text() +
+                          d->findChild<QPushButton*>(QStringLiteral("AddRows"))->text();
             press(d, "Cancel");
         });
         QTest::mouseClick(chart->findChild<QPushButton*>(QStringLiteral("ImportCsv")), Qt::LeftButton);
-        QVERIFY2(preview.contains(QStringLiteral("1 reading will be added")), qPrintable(preview));
-        QVERIFY(preview.contains(QStringLiteral("line 3: the weight cannot be read")));
+        QCOMPARE(unitText, QStringLiteral("pounds (the file says so)"));
+        QCOMPARE(inFile, (QStringList{"2", "4", "5", "149,5 lb", "149.5 lb", "200 lb"}));
+        QCOMPARE(statuses, (QStringList{"New", "Repeated in the file", "In the log already"}));
+        QCOMPARE(statusesInKilograms, (QStringList{"New", "Repeated in the file", "New"}));
+        QVERIFY2(counts[0].startsWith(QStringLiteral("1 reading will be added")), qPrintable(counts[0]));
+        QVERIFY2(counts[1].contains(QStringLiteral("Add 2 Readings")), qPrintable(counts[1]));
+        QVERIFY(rejected.contains(QStringLiteral("line 3: the weight cannot be read")));
         QCOMPARE(logFile(), before);
         QCOMPARE(w->log()->rowCount(), 60);
 

@@ -1,6 +1,7 @@
 #include "log/chartmath.h"
 #include "log/logdate.h"
 #include "log/csv.h"
+#include "log/importplan.h"
 #include "support/testsupport.h"
 
 namespace {
@@ -287,8 +288,10 @@ private slots:
         QVERIFY(back.error.isEmpty());
         QVERIFY(back.rejected.isEmpty());
         QCOMPARE(back.format, QStringLiteral("Tarnwell"));
-        QCOMPARE(back.rows, rows);
-        QCOMPARE(Csv::exportLog(back.rows, us, today), csv);
+        const QList<LogRow> backRows =
+            ImportPlan(back, {}, [](const LogRow&) { return std::optional<QDate>(); }, Units::Weight::Pounds).newRows();
+        QCOMPARE(backRows, rows);
+        QCOMPARE(Csv::exportLog(backRows, us, today), csv);
     }
 
 

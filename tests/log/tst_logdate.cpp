@@ -37,8 +37,8 @@ private slots:
         const QString line = QString(monthDay).replace(u'-', u'/') + u'/' + year;
         const Csv::Import in = Csv::importLog(QStringLiteral("Date,Weight\n%1,150\n").arg(line).toUtf8(), us, today);
         QVERIFY2(in.rejected.isEmpty(), qPrintable(in.rejected.isEmpty() ? QString() : in.rejected.first().reason));
-        QCOMPARE(in.rows.size(), 1);
-        QCOMPARE(LogDate::parse(in.rows.first().cell(LogRow::Date).toString(), us, today),
+        QCOMPARE(in.readings.size(), 1);
+        QCOMPARE(LogDate::parse(in.readings.first().date, us, today),
                  std::optional<QDate>(expected));
     }
 

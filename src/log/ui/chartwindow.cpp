@@ -8,7 +8,7 @@
 #include "core/textfile.h"
 #include "log/csv.h"
 #include "log/indicators.h"
-#include "log/logmerge.h"
+#include "log/importplan.h"
 #include "log/openmember.h"
 #include "log/logmodel.h"
 #include "log/ui/importpreview.h"
@@ -637,7 +637,8 @@ void ChartWindow::importCsv()
 {
     if (!m_log)
         return;
-    const QString path = Dialogs::get().openFileName(this, tr("Import CSV"), tr("CSV (*.csv *.txt)"));
+    const QString path = Dialogs::get().openFileName(this, tr("Import CSV"),
+                                                          tr("Weight exports (*.csv *.tsv *.txt *.xml *.zip)"));
     if (path.isEmpty())
         return;
     const core::FileRead read = core::readFile(path);
@@ -646,21 +647,20 @@ void ChartWindow::importCsv()
     QProgressDialog progress(tr("Reading %1...").arg(QFileInfo(path).fileName()), tr("Cancel"), 0, 100, this);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
-    const Csv::Import import =
-        Csv::importLog(read.data, m_member->dateForm(), core::Clock::today(), [&](qsizetype done, qsizetype total) {
-            progress.setValue(total > 0 ? int(done * 100 / total) : 100);
-            return !progress.wasCanceled();
-        });
+    const Csv::Import import = Csv::importLog(read.data, m_member->dateForm(), core::Clock::today(),
+                                              Csv::usualPounds(m_log->rows()), [&](qsizetype done, qsizetype total) {
+                                                  progress.setValue(total > 0 ? int(done * 100 / total) : 100);
+                                                  return !progress.wasCanceled();
+                                              });
     progress.reset();
     if (!import.error.isEmpty()) {
         Dialogs::get().message(this, import.error);
         return;
     }
-    const LogMerge::Merged merged = LogMerge::mergeNew(m_log->rows(), import.rows,
-                                                       [this](const LogRow& row) { return m_member->dateOf(row); });
+    ImportPlan plan(import, m_log->rows(), [this](const LogRow& row) { return m_member->dateOf(row); }, m_unit);
 
     // Nothing is added before the user has seen what would be.
-    ImportPreview preview(this, import, merged, m_unit);
+    ImportPreview preview(this, &plan);
     if (preview.exec() == QDialog::Accepted)
-        emit readingsImported(import.rows, QFileInfo(path).fileName());
+        emit readingsImported(plan.newRows(), QFileInfo(path).fileName());
 }

@@ -1,22 +1,24 @@
 #pragma once
 
-#include "core/units.h"
-
 #include <QDialog>
 
-namespace Csv {
-struct Import;
-}
-namespace LogMerge {
-struct Merged;
-}
+class ImportPlan;
 
 // What an import from a file would add, before anything is added: how the
-// file was read, the readings that go in, those left out as already in the
-// log, and the lines that cannot be read, each weight as the log shows it in
-// `unit`. It only answers: Accepted adds.
+// file was read and in which unit (which the user can change), each reading
+// with its line, its value in the file, the weight it stores, its day and
+// whether it is new, and the lines that cannot be read. It only answers:
+// Accepted adds the plan's new readings.
 class ImportPreview : public QDialog {
     Q_OBJECT
 public:
-    ImportPreview(QWidget* parent, const Csv::Import& import, const LogMerge::Merged& merged, Units::Weight unit);
+    ImportPreview(QWidget* parent, ImportPlan* plan);
+
+private:
+    void showCounts();
+
+    ImportPlan* m_plan;
+    class QLabel* m_basis;
+    class QLabel* m_counts;
+    class QPushButton* m_add;
 };
