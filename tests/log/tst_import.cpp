@@ -44,6 +44,28 @@ QStringList reasons(const Csv::Import& in)
     return out;
 }
 
+// The desktop's time zone, for as long as it lives.
+class InZone {
+public:
+    explicit InZone(const char* zone)
+        : m_before(qgetenv("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~InZone()
+    {
+        if (m_before.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", m_before);
+        tzset();
+    }
+
+private:
+    QByteArray m_before;
+};
+
 QByteArray fixture(const QString& name)
 {
     QFile f(QFINDTESTDATA(QStringLiteral("../data/imports/") + name));
@@ -70,6 +92,23 @@ private slots:
         QTest::newRow("Withings") << "withings.csv" << "Withings" << kilos;
         QTest::newRow("Libra") << "libra.csv" << "Libra" << kilos;
         QTest::newRow("wger") << "wger.csv" << "wger" << QStringList{"11-20-26\t179.9\t", "11-22-26\t179.0\t"};
+        // Days as a desktop in Berlin sees them (stamps with an offset are moved to its day).
+        QTest::newRow("Samsung Health") << "com.samsung.health.weight.20200401101532.csv" << "Samsung Health"
+                                        << QStringList{"1-5-20\t179.5\t", "1-7-20\t178.8\tafter the run",
+                                                       "3-30-20\t177.7\t"};
+        QTest::newRow("Google Fit") << "Daily activity metrics.csv" << "Google Fit"
+                                    << QStringList{"1-5-20\t179.5\t", "1-7-20\t178.7\t"};
+        QTest::newRow("Google Health") << "weight_2026-05-01.csv" << "Google Health"
+                                       << QStringList{"5-27-26\t205.9\t", "5-28-26\t206.4\t", "5-29-26\t205.6\t"};
+        QTest::newRow("Fitbit") << "fitbit_export_20190201.csv" << "Fitbit"
+                                << QStringList{"1-1-19\t154.5\t", "1-2-19\t155.0\t", "1-13-19\t153.9\t"};
+        QTest::newRow("Renpho") << "RENPHO Health.csv" << "Renpho"
+                                << QStringList{"1-1-24\t170.1\tafter the holidays", "1-2-24\t167.9\t"};
+        QTest::newRow("Garmin Connect") << "Weight.csv" << "Garmin Connect"
+                                        << QStringList{"7-15-26\t177.5\t", "7-15-26\t178.6\t", "7-15-26\t181.4\t",
+                                                       "7-18-26\t176.4\t"};
+        QTest::newRow("Apple Health") << "export.xml" << "Apple Health"
+                                      << QStringList{"11-27-16\t137.8\t", "8-31-22\t198\t", "7-23-23\t200\t"};
     }
     void otherPrograms()
     {
@@ -78,7 +117,10 @@ private slots:
         QFETCH(QStringList, lines);
         const QByteArray content = fixture(file);
         QVERIFY(!content.isEmpty());
-        const Csv::Import in = Csv::importLog(content, us, today);
+        const InZone berlin("Europe/Berlin");
+        // Beside a log of about 170 lb: a file that does not say its unit is
+        // read in the one that fits.
+        const Csv::Import in = Csv::importLog(content, us, today, 170);
         QVERIFY2(in.error.isEmpty(), qPrintable(in.error));
         QCOMPARE(in.format, format);
         QCOMPARE(reasons(in), QStringList());
@@ -312,15 +354,8 @@ private slots:
     {
         QFETCH(QString, stamp);
         QFETCH(QString, logDate);
-        const QByteArray zoneBefore = qgetenv("TZ");
-        qputenv("TZ", "Pacific/Auckland");
-        tzset();
+        const InZone auckland("Pacific/Auckland");
         const Csv::Import in = Csv::importLog("date,weight_lb\n" + stamp.toUtf8() + ",150\n", us, today);
-        if (zoneBefore.isNull())
-            qunsetenv("TZ");
-        else
-            qputenv("TZ", zoneBefore);
-        tzset();
         QCOMPARE(reasons(in), QStringList());
         QCOMPARE(in.readings.size(), 1);
         QCOMPARE(in.readings.first().date, logDate);
