@@ -11,7 +11,11 @@
 #include "core/textfile.h"
 #include "log/ui/chartwindow.h"
 #include "log/ui/report.h"
+#include "log/csv.h"
+#include "log/importplan.h"
+#include "log/logdate.h"
 #include "log/logfile.h"
+#include "log/logmerge.h"
 #include "log/logmodel.h"
 #include "log/openmember.h"
 #include "log/ui/window1.h"
@@ -264,6 +268,45 @@ void BM_OpenRestoreWindow(benchmark::State& state)
     qputenv("XDG_CONFIG_HOME", prefs->path().toUtf8());
 }
 
+// A file of 100,000 readings in kilograms from another tracker, ten a day,
+// oldest first or newest first.
+QByteArray importFile(bool newestFirst)
+{
+    QByteArray csv = "Date,Weight (kg),Note\n";
+    const QDate first(1999, 6, 1);
+    for (int n = 0; n < 100000; ++n) {
+        const int i = newestFirst ? 99999 - n : n;
+        csv += first.addDays(i / 10).toString(Qt::ISODate).toLatin1() + ',' + QByteArray::number(60 + i % 300 / 10.0) +
+               (i % 7 == 0 ? ",after the run\n" : ",\n");
+    }
+    return csv;
+}
+
+// Importing 100,000 readings into a 100,000-row log: reading both files (the
+// floor, arg 0/1 for the file's order) against reading them, planning the
+// import and merging it (arg 2/3).
+void BM_Import(benchmark::State& state)
+{
+    const bool newestFirst = state.range(0) % 2 == 1, merge = state.range(0) >= 2;
+    const QByteArray file = importFile(newestFirst);
+    const QString path = logPath(100000);
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const QDate today(2026, 12, 13);
+    for (auto _ : state) {
+        const QList<LogRow> log = LogFile::parse(core::readFile(path).data);
+        const Csv::Import import = Csv::importLog(file, us, today, Csv::usualPounds(log));
+        if (merge) {
+            LogDate::Reader reader(us, today);
+            const LogMerge::DateOf dateOf = [&](const LogRow& row) {
+                return reader(row.cell(LogRow::Date).toString());
+            };
+            const ImportPlan plan(import, log, dateOf, Units::Weight::Pounds);
+            benchmark::DoNotOptimize(LogMerge::inDateOrder(log, plan.newRows(), dateOf).size());
+        }
+        benchmark::DoNotOptimize(import.readings.size());
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_Snapshot)->ArgName("copied")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -275,6 +318,7 @@ BENCHMARK(BM_SaveLog) SIZES;
 BENCHMARK(BM_AddReading) SIZES;
 BENCHMARK(BM_OpenMember) SIZES->Iterations(3);
 BENCHMARK(BM_OpenChart)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Import)->ArgName("merged*2+newestFirst")->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ReportToPdf)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv)

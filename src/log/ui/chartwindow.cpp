@@ -641,13 +641,24 @@ void ChartWindow::importCsv()
                                                           tr("Weight exports (*.csv *.tsv *.txt *.xml *.zip)"));
     if (path.isEmpty())
         return;
-    const core::FileRead read = core::readFile(path);
-    if (!report(this, path, read) || read.status != core::FileRead::Read)
-        return;
+    // A large export (Apple Health's runs to a gigabyte) is read where it
+    // lies instead of copied into memory.
+    QFile large(path);
+    const uchar* mapped = nullptr;
+    if (QFileInfo(path).size() > (32 << 20) && large.open(QIODevice::ReadOnly))
+        mapped = large.map(0, large.size());
+    core::FileRead read;
+    if (!mapped) {
+        read = core::readFile(path);
+        if (!report(this, path, read) || read.status != core::FileRead::Read)
+            return;
+    }
+    const QByteArrayView content =
+        mapped ? QByteArrayView(reinterpret_cast<const char*>(mapped), large.size()) : QByteArrayView(read.data);
     QProgressDialog progress(tr("Reading %1...").arg(QFileInfo(path).fileName()), tr("Cancel"), 0, 100, this);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
-    const Csv::Import import = Csv::importLog(read.data, m_member->dateForm(), core::Clock::today(),
+    const Csv::Import import = Csv::importLog(content, m_member->dateForm(), core::Clock::today(),
                                               Csv::usualPounds(m_log->rows()), [&](qsizetype done, qsizetype total) {
                                                   progress.setValue(total > 0 ? int(done * 100 / total) : 100);
                                                   return !progress.wasCanceled();
