@@ -1487,20 +1487,20 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
 <context>
     <name>TrackerFormats</name>
     <message>
-        <source>The date or time cannot be read.</source>
-        <translation>Datum oder Uhrzeit lässt sich nicht lesen.</translation>
+        <source>the date or time cannot be read</source>
+        <translation>Datum oder Uhrzeit lässt sich nicht lesen</translation>
     </message>
     <message>
-        <source>The weight cannot be read.</source>
-        <translation>Das Gewicht lässt sich nicht lesen.</translation>
+        <source>the weight cannot be read</source>
+        <translation>das Gewicht lässt sich nicht lesen</translation>
     </message>
     <message>
-        <source>The file is damaged or cut off here; nothing after it is read.</source>
-        <translation>Die Datei ist hier beschädigt oder abgeschnitten; danach wird nichts mehr gelesen.</translation>
+        <source>the file is damaged or cut off here; nothing after it is read</source>
+        <translation>die Datei ist hier beschädigt oder abgeschnitten; danach wird nichts mehr gelesen</translation>
     </message>
     <message>
-        <source>No line with the day comes before this reading.</source>
-        <translation>Vor diesem Messwert steht keine Zeile mit dem Tag.</translation>
+        <source>no line with the day comes before this reading</source>
+        <translation>vor diesem Messwert steht keine Zeile mit dem Tag</translation>
     </message>
 </context>
 <context>

@@ -1487,20 +1487,20 @@ Try to save it again, discard it (it is kept in a snapshot first when one can be
 <context>
     <name>TrackerFormats</name>
     <message>
-        <source>The date or time cannot be read.</source>
-        <translation>No se puede leer la fecha o la hora.</translation>
+        <source>the date or time cannot be read</source>
+        <translation>no se puede leer la fecha o la hora</translation>
     </message>
     <message>
-        <source>The weight cannot be read.</source>
-        <translation>No se puede leer el peso.</translation>
+        <source>the weight cannot be read</source>
+        <translation>no se puede leer el peso</translation>
     </message>
     <message>
-        <source>The file is damaged or cut off here; nothing after it is read.</source>
-        <translation>El archivo está dañado o cortado aquí; no se lee nada a partir de este punto.</translation>
+        <source>the file is damaged or cut off here; nothing after it is read</source>
+        <translation>el archivo está dañado o cortado aquí; no se lee nada a partir de este punto</translation>
     </message>
     <message>
-        <source>No line with the day comes before this reading.</source>
-        <translation>Ninguna línea con el día precede a esta medición.</translation>
+        <source>no line with the day comes before this reading</source>
+        <translation>ninguna línea con el día precede a esta medición</translation>
     </message>
 </context>
 <context>

@@ -1487,20 +1487,20 @@ Réessayer d’enregistrer, abandonner (gardé d’abord dans un instantané qua
 <context>
     <name>TrackerFormats</name>
     <message>
-        <source>The date or time cannot be read.</source>
-        <translation>La date ou l’heure est illisible.</translation>
+        <source>the date or time cannot be read</source>
+        <translation>la date ou l’heure est illisible</translation>
     </message>
     <message>
-        <source>The weight cannot be read.</source>
-        <translation>Le poids est illisible.</translation>
+        <source>the weight cannot be read</source>
+        <translation>le poids est illisible</translation>
     </message>
     <message>
-        <source>The file is damaged or cut off here; nothing after it is read.</source>
-        <translation>Le fichier est endommagé ou tronqué à cet endroit ; rien n’est lu au-delà.</translation>
+        <source>the file is damaged or cut off here; nothing after it is read</source>
+        <translation>le fichier est endommagé ou tronqué à cet endroit ; rien n’est lu au-delà</translation>
     </message>
     <message>
-        <source>No line with the day comes before this reading.</source>
-        <translation>Aucune ligne indiquant le jour ne précède cette mesure.</translation>
+        <source>no line with the day comes before this reading</source>
+        <translation>aucune ligne indiquant le jour ne précède cette mesure</translation>
     </message>
 </context>
 <context>

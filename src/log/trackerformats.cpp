@@ -25,15 +25,15 @@ QString tr(const char* text)
 
 QString unreadableDate()
 {
-    return tr("The date or time cannot be read.");
+    return tr("the date or time cannot be read");
 }
 QString unreadableWeight()
 {
-    return tr("The weight cannot be read.");
+    return tr("the weight cannot be read");
 }
 QString brokenHere()
 {
-    return tr("The file is damaged or cut off here; nothing after it is read.");
+    return tr("the file is damaged or cut off here; nothing after it is read");
 }
 
 // One record of a delimited text: its fields with quotes resolved, the line it
@@ -613,7 +613,7 @@ std::optional<File> garmin(const QList<Row>& rows)
         }
         if (!day) {
             if (!blankWeight(row.cell(1)))
-                file.skipped << Skipped{row.line, row.text, tr("No line with the day comes before this reading.")};
+                file.skipped << Skipped{row.line, row.text, tr("no line with the day comes before this reading")};
             continue;
         }
         std::optional<Moment> when;

@@ -61,10 +61,10 @@ QString reason(const char* text)
 {
     return QCoreApplication::translate("TrackerFormats", text);
 }
-const char* const badDate = "The date or time cannot be read.";
-const char* const badWeight = "The weight cannot be read.";
-const char* const noDay = "No line with the day comes before this reading.";
-const char* const damaged = "The file is damaged or cut off here; nothing after it is read.";
+const char* const badDate = "the date or time cannot be read";
+const char* const badWeight = "the weight cannot be read";
+const char* const noDay = "no line with the day comes before this reading";
+const char* const damaged = "the file is damaged or cut off here; nothing after it is read";
 
 // A zip as the Health app shares it, with `entries` (name, content) in it.
 QByteArray zipped(const QList<std::pair<QString, QByteArray>>& entries)
