@@ -384,7 +384,7 @@ QList<Record> lines(const QString& text)
         if (line.endsWith(u'\r'))
             line.chop(1);
         if (!line.trimmed().isEmpty())
-            out.append({number, {line.toString()}});
+            out.append({number, {line.toString()}, line.toString()});
     }
     return out;
 }
@@ -466,7 +466,7 @@ Detected detectFormat(const QString& text)
                 columns = columnsOf(header);
                 headerSize = int(header.size());
             } else if (r.line > libra && !l.startsWith(u'#')) {
-                records.append({r.line, l.split(u';')});
+                records.append({r.line, l.split(u';'), l});
             }
         }
         if (!result.unit)
@@ -612,61 +612,6 @@ QByteArray exportLog(const QList<LogRow>& rows, const QLocale& locale, QDate tod
                u',' + quoted(row.cell(LogRow::Comment)) + QStringLiteral("\r\n");
     }
     return out.toUtf8();
-}
-
-QList<Record> parse(const QString& text, QChar separator)
-{
-    QList<Record> records;
-    QStringList record;
-    QString field;
-    bool inQuotes = false, fieldStarted = false;
-    int line = 1, recordLine = 1;
-    const auto endRecord = [&] {
-        if (fieldStarted || !field.isEmpty() || !record.isEmpty()) {
-            record << field;
-            records.append({recordLine, record});
-        }
-        record.clear();
-        field.clear();
-        fieldStarted = false;
-    };
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        if (!fieldStarted && record.isEmpty() && field.isEmpty())
-            recordLine = line;
-        if (inQuotes) {
-            if (c == u'"') {
-                if (i + 1 < n && text[i + 1] == u'"') {
-                    field += u'"';
-                    ++i;
-                } else {
-                    inQuotes = false;
-                }
-            } else {
-                if (c == u'\n')
-                    ++line;
-                field += c;
-            }
-        } else if (c == u'"' && field.isEmpty()) {
-            inQuotes = true;
-            fieldStarted = true;
-        } else if (c == separator) {
-            record << field;
-            field.clear();
-            fieldStarted = true;
-        } else if (c == u'\r' || c == u'\n') {
-            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
-                ++i;
-            endRecord();
-            ++line;
-        } else {
-            field += c;
-            fieldStarted = true;
-        }
-    }
-    endRecord();
-    return records;
 }
 
 Import importLog(QByteArrayView content, const QLocale& locale, QDate today, double usualPounds,

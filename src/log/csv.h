@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/units.h"
+#include "log/csvrecords.h"
 #include "log/logmodel.h"
 #include "log/trackerformats.h"
 
@@ -86,13 +87,5 @@ double usualPounds(const QList<LogRow>& log);
 
 // "kg", "lb", "st", "g".
 QString unitSymbol(Unit unit);
-
-// The fields of a CSV text, records of fields, quotes resolved; each record
-// with the line it starts on. Empty lines give no record.
-struct Record {
-    int line = 0;
-    QStringList fields;
-};
-QList<Record> parse(const QString& text, QChar separator);
 
 } // namespace Csv

@@ -1,5 +1,7 @@
 #include "log/trackerformats.h"
 
+#include "log/csvrecords.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
@@ -73,64 +75,13 @@ QChar separatorOf(const QString& text)
 
 QList<Row> rowsOf(const QString& text)
 {
-    const QChar separator = separatorOf(text);
     QList<Row> rows;
-    Row row;
-    QString field;
-    bool quoted = false, fieldStarted = false;
-    int line = 1;
-    qsizetype start = 0;
-    auto endRow = [&](qsizetype end) {
-        if (fieldStarted || !row.fields.isEmpty() || !field.isEmpty())
-            row.fields << field;
-        QString raw = text.mid(start, end - start);
-        if (raw.endsWith(u'\r'))
-            raw.chop(1);
-        row.text = raw;
+    for (Csv::Record& r : Csv::parse(text, separatorOf(text), true)) {
+        Row row{r.line, std::move(r.fields), std::move(r.text)};
         if (row.filled() == 0)
             row.fields.clear();
         rows << row;
-        row = Row();
-        field.clear();
-        fieldStarted = false;
-    };
-    row.line = 1;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (quoted) {
-            if (c == u'"') {
-                if (i + 1 < text.size() && text[i + 1] == u'"') {
-                    field += u'"';
-                    ++i;
-                } else {
-                    quoted = false;
-                }
-            } else {
-                if (c == u'\n')
-                    ++line;
-                field += c;
-            }
-        } else if (c == u'"' && field.trimmed().isEmpty()) {
-            quoted = true;
-            fieldStarted = true;
-            field.clear();
-        } else if (c == separator) {
-            row.fields << field;
-            field.clear();
-            fieldStarted = true;
-        } else if (c == u'\n') {
-            if (field.endsWith(u'\r'))
-                field.chop(1);
-            endRow(i);
-            ++line;
-            start = i + 1;
-            row.line = line;
-        } else {
-            field += c;
-        }
     }
-    if (start < text.size())
-        endRow(text.size());
     return rows;
 }
 
