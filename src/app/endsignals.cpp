@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -33,17 +34,44 @@ void setHandler(void (*handler)(int))
         ::sigaction(signal, &action, nullptr);
 }
 
+sigset_t endingSet()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int signal : ending)
+        sigaddset(&set, signal);
+    return set;
+}
+
 } // namespace
+
+void EndSignals::holdUntilReady()
+{
+    const sigset_t set = endingSet();
+    ::pthread_sigmask(SIG_BLOCK, &set, nullptr);
+}
+
+void EndSignals::stopHolding()
+{
+    // Threads started while they were held keep them held: they all come to
+    // this one.
+    const sigset_t set = endingSet();
+    ::pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+}
 
 EndSignals::EndSignals(QObject* parent)
     : QObject(parent)
 {
     Q_ASSERT(pipeEnds[0] < 0);
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, pipeEnds) != 0)
-        return; // the signals keep their usual effect
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, pipeEnds) != 0) {
+        stopHolding(); // the signals keep their usual effect
+        return;
+    }
     m_notifier = new QSocketNotifier(pipeEnds[1], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &EndSignals::drain);
     setHandler(handle);
+    // One that came while the program was starting arrives now.
+    stopHolding();
 }
 
 EndSignals::~EndSignals()

@@ -15,6 +15,12 @@ public:
     explicit EndSignals(QObject* parent = nullptr);
     ~EndSignals() override;
 
+    // Holds the signals back from the start of the run until an EndSignals
+    // is there to take them (or stopHolding()), so that one sent while the
+    // program starts ends it as a quit does. Called before any thread starts.
+    static void holdUntilReady();
+    static void stopHolding();
+
 signals:
     void received();
 

@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "app/endsignals.h"
 #include "gui/dialogs.h"
 #include "app/palettefile.h"
 #include "app/runningcopy.h"
@@ -13,6 +14,8 @@
 int main(int argc, char* argv[])
 {
     const QDateTime started = QDateTime::currentDateTime();
+    // Told to end while starting, it ends as a quit does once it can.
+    EndSignals::holdUntilReady();
     // A write past the file-size limit fails and is reported like any other.
     core::ignoreFileSizeSignal();
     QApplication application(argc, argv);
@@ -42,6 +45,7 @@ int main(int argc, char* argv[])
                                                              "If none of its windows can be seen, end it and start "
                                                              "Tarnwell again.");
         std::fprintf(stderr, "%s\n", qPrintable(text));
+        EndSignals::stopHolding();
         Dialogs::get().message(nullptr, text);
         return 0;
     }
