@@ -74,19 +74,12 @@ struct Number {
 // "1.234,5", "1 234,5", with or without a unit after it. Never read in part.
 std::optional<Number> readNumber(QString text)
 {
-    static const QRegularExpression unitAfter(
-        QStringLiteral("\\s*(kgs?|kilos?|kilograms?|lbs?|pounds?|st|stones?|g|grams?)\\.?$"),
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression wordAfter(QStringLiteral("\\s*(\\p{L}+\\.?)$"));
     std::optional<Unit> unit;
     text = text.trimmed();
-    if (const auto m = unitAfter.match(text); m.hasMatch()) {
-        const QString u = m.captured(1).toLower();
-        unit = u.startsWith(u'k') ? Unit::Kilograms
-             : u.startsWith(u'l') || u.startsWith(u'p') ? Unit::Pounds
-             : u.startsWith(u's') ? Unit::Stones
-                                  : Unit::Grams;
-        text.chop(m.capturedLength());
-    }
+    if (const auto m = wordAfter.match(text); m.hasMatch())
+        if ((unit = TrackerFormats::unitNamed(m.captured(1))))
+            text.chop(m.capturedLength());
     const QString written = text;
     text.remove(QChar(0x00A0)).remove(QChar(0x202F));
     if (text.startsWith(u'+'))
@@ -282,19 +275,12 @@ struct Columns {
 };
 
 // The unit a column's name gives: "Weight (kg)", "weight_lb", "Gewicht in kg", "weight grams".
-std::optional<Unit> unitNamed(const QString& name)
+std::optional<Unit> unitInName(const QString& name)
 {
-    static const QRegularExpression kilograms(QStringLiteral("\\bkgs?\\b|kilo|_kg\\b")),
-        pounds(QStringLiteral("\\blbs?\\b|_lb\\b|pound|pfund|livre|libra")),
-        stones(QStringLiteral("\\bst\\b|stone")), grams(QStringLiteral("\\bg\\b|gram|gramm"));
-    if (kilograms.match(name).hasMatch())
-        return Unit::Kilograms;
-    if (pounds.match(name).hasMatch())
-        return Unit::Pounds;
-    if (stones.match(name).hasMatch())
-        return Unit::Stones;
-    if (grams.match(name).hasMatch())
-        return Unit::Grams;
+    static const QRegularExpression notLetters(QStringLiteral("[^\\p{L}]+"));
+    for (const QString& word : name.split(notLetters, Qt::SkipEmptyParts))
+        if (const std::optional<Unit> unit = TrackerFormats::unitNamed(word))
+            return unit;
     return std::nullopt;
 }
 
@@ -330,7 +316,7 @@ Columns columnsOf(const QStringList& header)
             c.comment = i;
     }
     if (c.weight >= 0)
-        c.unit = unitNamed(names[c.weight]);
+        c.unit = unitInName(names[c.weight]);
     const auto isNames = [&](const char* a, const char* b) {
         return names == QStringList{QString::fromUtf8(a), QString::fromUtf8(b)};
     };
@@ -495,15 +481,7 @@ Detected detectFormat(const QString& text)
             result.error = tr("The file is empty.");
             return result;
         }
-        const QString header = all.first().fields.first();
-        QChar separator = u',';
-        qsizetype most = header.count(u',');
-        for (QChar s : {QChar(u';'), QChar(u'\t')})
-            if (header.count(s) > most) {
-                separator = s;
-                most = header.count(s);
-            }
-        QList<Record> records = parse(text, separator);
+        QList<Record> records = parse(text, separatorOf(all.first().fields.first()));
         const Columns columns = columnsOf(records.first().fields);
         const int headerSize = int(records.first().fields.size());
         records.removeFirst();

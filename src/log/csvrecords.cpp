@@ -64,4 +64,16 @@ QList<Record> parse(const QString& text, QChar separator, bool keepEmpty)
     return records;
 }
 
+QChar separatorOf(QStringView firstLines)
+{
+    QChar separator = u',';
+    qsizetype most = firstLines.count(u',');
+    for (QChar s : {QChar(u';'), QChar(u'\t')})
+        if (firstLines.count(s) > most) {
+            separator = s;
+            most = firstLines.count(s);
+        }
+    return separator;
+}
+
 } // namespace Csv

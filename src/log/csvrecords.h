@@ -18,4 +18,7 @@ struct Record {
 };
 QList<Record> parse(const QString& text, QChar separator, bool keepEmpty = false);
 
+// The separator a table's first lines use most: ",", ";" or a tab.
+QChar separatorOf(QStringView firstLines);
+
 } // namespace Csv

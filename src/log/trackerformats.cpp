@@ -57,26 +57,10 @@ struct Row {
     }
 };
 
-// The separator of the first lines: Renpho's exports have been seen with tabs
-// and semicolons as well as commas.
-QChar separatorOf(const QString& text)
-{
-    const QString head = text.left(4096);
-    QChar best = u',';
-    qsizetype most = head.count(u',');
-    for (QChar c : {QChar(u';'), QChar(u'\t')}) {
-        if (head.count(c) > most) {
-            most = head.count(c);
-            best = c;
-        }
-    }
-    return best;
-}
-
 QList<Row> rowsOf(const QString& text)
 {
     QList<Row> rows;
-    for (Csv::Record& r : Csv::parse(text, separatorOf(text), true)) {
+    for (Csv::Record& r : Csv::parse(text, Csv::separatorOf(QStringView(text).left(4096)), true)) {
         Row row{r.line, std::move(r.fields), std::move(r.text)};
         if (row.filled() == 0)
             row.fields.clear();
@@ -96,23 +80,6 @@ qsizetype columnNamed(const QStringList& header, QStringView name)
         if (normalName(header[i]) == name)
             return i;
     return -1;
-}
-
-// A unit word as exports write it after a number or in a column's name.
-std::optional<Unit> unitNamed(QString word)
-{
-    word = word.trimmed().toLower();
-    if (word.endsWith(u'.'))
-        word.chop(1);
-    if (word == u"kg" || word == u"kgs" || word == u"kilograms")
-        return Unit::Kilograms;
-    if (word == u"lb" || word == u"lbs" || word == u"pounds")
-        return Unit::Pounds;
-    if (word == u"st" || word == u"stone" || word == u"stones")
-        return Unit::Stones;
-    if (word == u"g" || word == u"grams")
-        return Unit::Grams;
-    return std::nullopt;
 }
 
 // The unit in a column's name: "Weight(kg)", "Weight (lbs)".
@@ -843,6 +810,27 @@ std::optional<File> appleZip(QByteArrayView content)
 }
 
 } // namespace
+
+std::optional<Unit> unitNamed(QString word)
+{
+    static const QHash<QString, Unit> words = [] {
+        QHash<QString, Unit> units;
+        const std::pair<Unit, const char*> names[] = {
+            {Unit::Kilograms, "kg kgs kilo kilos kilogram kilograms kilogramm kilogramme kilogrammes kilogramo kilogramos"},
+            {Unit::Pounds, "lb lbs pound pounds pfund livre livres libra libras"},
+            {Unit::Stones, "st stone stones"},
+            {Unit::Grams, "g gram grams gramm gramme grammes gramo gramos"}};
+        for (const auto& [unit, list] : names)
+            for (const QString& name : QString::fromLatin1(list).split(u' '))
+                units.insert(name, unit);
+        return units;
+    }();
+    word = word.trimmed().toLower();
+    if (word.endsWith(u'.'))
+        word.chop(1);
+    const auto found = words.constFind(word);
+    return found == words.cend() ? std::nullopt : std::optional<Unit>(*found);
+}
 
 std::optional<File> read(const QString& text)
 {

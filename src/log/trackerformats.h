@@ -13,6 +13,11 @@ namespace TrackerFormats {
 // How a file gives a weight, when the format or the reading says it.
 enum class Unit { Pounds, Kilograms, Stones, Grams };
 
+// The unit a word names, as exports write it after a number or in a
+// column's name, in English and the languages the program speaks: "kg",
+// "lbs", "Pfund", "st", "grams", "kg." ...
+std::optional<Unit> unitNamed(QString word);
+
 struct Reading {
     int line = 0;      // where it is in the file, 1 for the first line (for XML: the record's line)
     QString when;      // the day, or the moment as ISO 8601: "2026-03-01", "2026-03-01T08:30:00",

@@ -223,6 +223,9 @@ private slots:
         QTest::newRow("thousands and decimal point") << "1,234.5" << "1234.5";
         QTest::newRow("thousands and decimal comma") << "1.234,5" << "1234.5";
         QTest::newRow("with its unit") << "150 lbs" << "150";
+        QTest::newRow("with its unit in German") << "150 Pfund" << "150";
+        QTest::newRow("in another unit than the column's") << "68 kg." << "149.9";
+        QTest::newRow("a word that is no unit") << "150 abc" << "";
         QTest::newRow("a misplaced group") << "1,23.5" << "";
         QTest::newRow("two decimal points") << "1.2.3" << "1.2.3"; // groups of one: not a number
     }
