@@ -19,6 +19,7 @@ constexpr double steadyRate = 0.05; // lb/week
 constexpr qint64 rateWindow = 28;   // days
 constexpr int rateReadings = 3;
 constexpr qint64 rateSpan = 10; // days
+constexpr qint64 maxGap = 14;   // days: the rate never reaches across a longer gap
 constexpr double smoothing = 0.1;
 
 qint64 whole(double day)
@@ -51,10 +52,86 @@ double dayOf(QDate date)
     return double(epoch.daysTo(date));
 }
 
+namespace {
+
+double median(QList<double> values)
+{
+    const qsizetype mid = values.size() / 2;
+    std::nth_element(values.begin(), values.begin() + mid, values.end());
+    if (values.size() % 2 == 1)
+        return values[mid];
+    return (values[mid] + *std::max_element(values.begin(), values.begin() + mid)) / 2;
+}
+
+// Marks the readings (by day) that lie far from the trend so far and from
+// the last reading that counted, unless the next two readings come near
+// them. The trend followed here is the daily one, advanced reading by
+// reading.
+void markDoubtful(QList<Reading>& out)
+{
+    constexpr double share = 0.10;   // of the trend's weight
+    constexpr double deviations = 4; // median absolute deviations
+    constexpr qsizetype recent = 30, fewest = 7;
+    double level = 0;
+    bool started = false;
+    double lastWeight = 0;
+    qint64 lastDay = 0;
+    QList<double> residuals;
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        const double w = out[i].weight;
+        double bound = share * level;
+        // A noisy log's own spread, when it is wider; worked out only for
+        // a reading beyond the usual bound.
+        if (started && std::abs(w - level) > bound && std::abs(w - lastWeight) > bound &&
+            residuals.size() >= fewest) {
+            const double middle = median(residuals);
+            QList<double> spread;
+            for (double r : std::as_const(residuals))
+                spread << std::abs(r - middle);
+            bound = std::max(bound, deviations * median(spread));
+        }
+        const auto near = [&](double a, double b) { return std::abs(a - b) <= bound; };
+        if (!started) {
+            // The first reading counts unless the two after it agree with
+            // each other and not with it: a first reading mistyped.
+            bound = share * w;
+            if (i + 2 < out.size() && !near(out[i + 1].weight, w) && !near(out[i + 2].weight, w) &&
+                std::abs(out[i + 1].weight - out[i + 2].weight) <= share * out[i + 1].weight)
+                out[i].doubtful = true;
+            else
+                level = w;
+        } else if (!near(w, level) && !near(w, lastWeight)) {
+            const bool confirmed = i + 2 < out.size() && near(out[i + 1].weight, w) && near(out[i + 2].weight, w);
+            if (!confirmed) {
+                out[i].doubtful = true;
+                continue;
+            }
+        }
+        if (out[i].doubtful)
+            continue;
+        residuals << w - level;
+        if (residuals.size() > recent)
+            residuals.removeFirst();
+        const qint64 day = whole(out[i].day);
+        if (started) {
+            // The days since the last reading lie on the line between them.
+            for (qint64 d = lastDay + 1; d <= day; ++d)
+                level += smoothing * (lastWeight + (w - lastWeight) * double(d - lastDay) / double(day - lastDay) - level);
+        }
+        started = true;
+        lastWeight = w;
+        lastDay = day;
+    }
+}
+
+} // namespace
+
 QList<Reading> readings(const QList<LogRow>& rows, const QLocale& locale, QDate today)
 {
     QList<Reading> out;
+    out.reserve(rows.size());
     LogDate::Reader dates(locale, today);
+    bool inOrder = true;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const double weight = rows[i].weight();
         if (!isPlausible(weight))
@@ -89,9 +166,14 @@ QList<Reading> readings(const QList<LogRow>& rows, const QLocale& locale, QDate 
             out[k].day = start + step * double(k - i + 1);
         i = end;
     }
+    for (qsizetype k = 1; k < out.size() && inOrder; ++k)
+        inOrder = out[k - 1].day <= out[k].day;
+    if (!inOrder)
+        std::stable_sort(out.begin(), out.end(), [](const Reading& a, const Reading& b) { return a.day < b.day; });
+    markDoubtful(out);
     const DailyTrend trend = dailyTrend(out);
     for (Reading& r : out)
-        r.trend = trend.at(whole(r.day));
+        r.trend = trend.isEmpty() ? r.weight : trend.at(whole(r.day));
     return out;
 }
 
@@ -104,7 +186,10 @@ DailyTrend dailyTrend(const QList<Reading>& readings)
     QList<std::pair<qint64, double>> byDay;
     byDay.reserve(readings.size());
     for (const Reading& r : readings)
-        byDay.append({whole(r.day), r.weight});
+        if (counts(r))
+            byDay.append({whole(r.day), r.weight});
+    if (byDay.isEmpty())
+        return trend;
     std::sort(byDay.begin(), byDay.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
     QList<std::pair<qint64, std::pair<double, int>>> days;
@@ -152,11 +237,12 @@ double rangeStart(const QList<Reading>& readings, int days, QDate today)
 
 QList<int> inRange(const QList<Reading>& readings, double from)
 {
+    const auto first = std::lower_bound(readings.begin(), readings.end(), from,
+                                        [](const Reading& r, double day) { return r.day < day; });
     QList<int> shown;
-    for (int i = 0; i < readings.size(); ++i)
-        if (readings[i].day >= from)
-            shown << i;
-    std::stable_sort(shown.begin(), shown.end(), [&](int a, int b) { return readings[a].day < readings[b].day; });
+    shown.reserve(readings.end() - first);
+    for (int i = int(first - readings.begin()); i < readings.size(); ++i)
+        shown << i;
     return shown;
 }
 
@@ -197,40 +283,60 @@ QList<std::pair<qint64, double>> trendPoints(const DailyTrend& daily, qint64 fir
 
 std::optional<double> weeklyRate(const QList<Reading>& readings)
 {
-    return weeklyRate(readings, dailyTrend(readings));
-}
-
-std::optional<double> weeklyRate(const QList<Reading>& readings, const DailyTrend& trend)
-{
-    if (trend.isEmpty())
-        return std::nullopt;
-    const qint64 last = trend.lastDay();
-    const qint64 from = std::max(trend.firstDay, last - rateWindow);
+    // Each day's mean weight, from the last reading's day back. Only
+    // readings with a date of their own count: a rate over days that were
+    // guessed would be made up.
+    QList<std::pair<qint64, std::pair<double, int>>> days; // newest first
     int count = 0;
-    qint64 earliest = last;
-    // Only readings with a date of their own count: a rate over days that
-    // were guessed would be made up.
-    for (const Reading& r : readings) {
+    for (qsizetype i = readings.size() - 1; i >= 0; --i) {
+        const Reading& r = readings[i];
+        if (!r.dated || !counts(r))
+            continue;
         const qint64 day = whole(r.day);
-        if (r.dated && day >= from && day <= last) {
-            ++count;
-            earliest = std::min(earliest, day);
+        if (!days.isEmpty() && days.last().first != day) {
+            if (days.last().first - day > maxGap || days.first().first - day >= rateWindow)
+                break;
         }
+        if (days.isEmpty() || days.last().first != day)
+            days.append({day, {0.0, 0}});
+        days.last().second.first += r.weight;
+        days.last().second.second += 1;
+        ++count;
     }
-    if (count < rateReadings || last - earliest < rateSpan)
+    if (count < rateReadings || days.first().first - days.last().first < rateSpan)
         return std::nullopt;
-    return (trend.at(last) - trend.at(from)) / double(last - from) * 7;
+    // The least-squares line through the days' means, each day weighed by
+    // its readings.
+    double n = 0, sx = 0, sy = 0;
+    for (const auto& [day, sum] : std::as_const(days)) {
+        const double x = double(day - days.last().first);
+        n += sum.second;
+        sx += x * sum.second;
+        sy += sum.first;
+    }
+    const double mx = sx / n, my = sy / n;
+    double sxy = 0, sxx = 0;
+    for (const auto& [day, sum] : std::as_const(days)) {
+        const double x = double(day - days.last().first) - mx;
+        sxy += x * (sum.first - my * sum.second);
+        sxx += x * x * sum.second;
+    }
+    return sxy / sxx * 7;
 }
 
-Projection project(const QList<Reading>& readings, double goal)
-{
-    return project(readings, dailyTrend(readings), goal);
-}
-
-Projection project(const QList<Reading>& readings, const DailyTrend& daily, double goal)
+Projection project(const QList<Reading>& readings, const DailyTrend& daily, double goal, QDate today)
 {
     Projection p;
-    const std::optional<double> rate = weeklyRate(readings, daily);
+    if (daily.isEmpty())
+        return p;
+    // A log left for weeks says when its last reading was, not where it
+    // would have led.
+    if (today.isValid() && dayOf(today) - double(daily.lastDay()) > double(rateWindow)) {
+        p.kind = Projection::Stale;
+        p.date = dateOfDay(double(daily.lastDay()));
+        return p;
+    }
+    const std::optional<double> rate = weeklyRate(readings);
     if (!rate)
         return p;
     p.rate = *rate;
@@ -244,10 +350,14 @@ Projection project(const QList<Reading>& readings, const DailyTrend& daily, doub
     } else if ((goal - trend) * *rate < 0) {
         p.kind = Projection::AwayFromGoal;
     } else {
+        const double days = std::ceil((goal - trend) / (*rate / 7));
         p.kind = Projection::Reached;
-        p.date = dateOfDay(double(daily.lastDay()) + std::ceil((goal - trend) / (*rate / 7)));
-        if (!p.date.isValid())
-            p.kind = Projection::Steady;
+        p.date = dateOfDay(double(daily.lastDay()) + days);
+        const QDate from = today.isValid() ? today : dateOfDay(double(daily.lastDay()));
+        if (!p.date.isValid() || p.date > from.addYears(2)) {
+            p.kind = Projection::BeyondTwoYears;
+            p.date = {};
+        }
     }
     return p;
 }
@@ -259,6 +369,11 @@ QString describe(const Projection& p, const QLocale& locale, Units::Weight unit)
     case Projection::TooFewReadings:
         return tr("Too few readings for a projection: it needs three across at least ten days of the last "
                   "four weeks.");
+    case Projection::Stale:
+        return tr("No projection: the last reading was on %1.").arg(locale.toString(p.date, QLocale::LongFormat));
+    case Projection::BeyondTwoYears:
+        return tr("Goal reached in more than two years at this rate (%1/week).")
+            .arg(Units::showRate(p.rate, unit, locale));
     case Projection::NoGoal:
         return tr("No weight goal is set.");
     case Projection::AtGoal:
@@ -278,14 +393,9 @@ Statistics statistics(const QList<Reading>& readings)
 {
     Statistics s;
     s.count = int(readings.size());
-    if (readings.isEmpty())
-        return s;
-    s.first = readings.first().weight;
-    s.last = readings.last().weight;
-    s.lowest = s.highest = s.first;
+    const auto dateOf = [](const Reading& r) { return r.dated ? dateOfDay(r.day) : QDate(); };
+    bool any = false;
     for (const Reading& r : readings) {
-        s.lowest = std::min(s.lowest, r.weight);
-        s.highest = std::max(s.highest, r.weight);
         if (r.dated) {
             const QDate d = dateOfDay(r.day);
             if (!s.from.isValid() || d < s.from)
@@ -293,6 +403,26 @@ Statistics statistics(const QList<Reading>& readings)
             if (!s.to.isValid() || d > s.to)
                 s.to = d;
         }
+        if (!counts(r)) {
+            ++s.doubtful;
+            continue;
+        }
+        // By day, so the last reading of the list is the latest.
+        if (!any) {
+            s.first = s.lowest = s.highest = r.weight;
+            s.firstDate = s.lowestDate = s.highestDate = dateOf(r);
+            any = true;
+        }
+        if (r.weight < s.lowest) {
+            s.lowest = r.weight;
+            s.lowestDate = dateOf(r);
+        }
+        if (r.weight > s.highest) {
+            s.highest = r.weight;
+            s.highestDate = dateOf(r);
+        }
+        s.last = r.weight;
+        s.lastDate = dateOf(r);
     }
     s.change = s.last - s.first;
     return s;
@@ -307,7 +437,7 @@ QList<WeekMean> weeklyMeans(const QList<Reading>& readings)
     std::map<qint64, Week> weeks;
     for (const Reading& r : readings) {
         const QDate d = dateOfDay(r.day);
-        if (!d.isValid())
+        if (!d.isValid() || !counts(r))
             continue;
         Week& w = weeks[whole(dayOf(d.addDays(1 - d.dayOfWeek())))];
         w.sum += r.weight;
@@ -356,20 +486,21 @@ WeightScale weightScale(double lowPounds, double highPounds, Units::Weight unit,
     const double factor = unit == Units::Weight::Kilograms ? Units::kilogramsPerPound : 1.0;
     Scale s;
     if (unit == Units::Weight::Stones) {
-        if (!(highPounds > lowPounds)) {
-            lowPounds -= 1;
-            highPounds += 1;
-        }
-        const double rough = (highPounds - lowPounds) / std::max(1, ticks);
-        double step = 140;
-        for (double m : {1.0, 2.0, 7.0, 14.0, 28.0, 70.0, 140.0}) {
+        // Whole pounds or stones, the smallest step that gives at most 8
+        // ticks; a narrow range is widened to 4.
+        constexpr int most = 8, fewest = 4;
+        double step = 1;
+        for (double m : {1.0, 2.0, 5.0, 7.0, 14.0, 28.0, 70.0, 140.0, 280.0, 700.0, 1400.0}) {
             step = m;
-            if (step >= rough)
+            const auto [from, to] = onSteps(lowPounds, highPounds, step);
+            if (std::llround((to - from) / step) + 1 <= most)
                 break;
         }
-        // Beyond ten stones a step: whole multiples of 140 lb.
-        step = std::max(step, std::ceil(rough / 140) * 140);
-        const auto [from, to] = onSteps(lowPounds, highPounds, step);
+        auto [from, to] = onSteps(lowPounds, highPounds, step);
+        while (std::llround((to - from) / step) + 1 < fewest) {
+            from = std::max(0.0, from - step);
+            to += step;
+        }
         s = {from, to, step};
     } else {
         s = roundScale(lowPounds * factor, highPounds * factor, ticks);

@@ -27,17 +27,31 @@ struct Reading {
     double day = 0;     // days since 1970-01-01; estimated when dated = false
     bool dated = false; // the date cell parsed
     double weight = 0;
-    double trend = 0; // the daily trend on the reading's day
+    double trend = 0;      // the daily trend on the reading's day
+    bool doubtful = false; // far from the trend and not confirmed: plays no part in it
 };
 
-// Every row with a plausible weight, in row order. Rows whose date does not
-// parse are placed by their order between their dated neighbours, a day
-// apart where there is no neighbour on one side (ending today when no row
-// is dated). The trend is smoothed per
-// day, not per reading: each day it moves 10% of the way to that day's
-// weight (the mean of the day's readings; a day without one takes the
-// straight line between the readings around it).
+// Every row with a plausible weight, by day (readings of one day keep their
+// rows' order). Rows whose date does not parse are placed by their order
+// between their dated neighbours, a day apart where there is no neighbour on
+// one side (ending today when no row is dated).
+//
+// A reading far from the trend (more than 10% of it, or four times the
+// median absolute deviation of the recent readings from the trend, whichever
+// is more) and from the last reading taken is doubtful, most likely a typing
+// error: it plays no part in the trend, the rate, the projection or the
+// weight axis, until the next two readings come near it and confirm it.
+//
+// The trend is smoothed per day, not per reading: each day it moves 10% of
+// the way to that day's weight (the mean of the day's readings; a day
+// without one takes the straight line between the readings around it).
 QList<Reading> readings(const QList<LogRow>& rows, const QLocale& locale, QDate today);
+
+// The readings that count, that is those not doubtful.
+inline bool counts(const Reading& r)
+{
+    return !r.doubtful;
+}
 
 // The daily trend from the first reading's day to the last one's.
 struct DailyTrend {
@@ -64,30 +78,36 @@ QList<int> thinned(const QList<Reading>& readings, const QList<int>& shown, int 
 // on the last day.
 QList<std::pair<qint64, double>> trendPoints(const DailyTrend& daily, qint64 firstDay, int most);
 
-// The rate of the trend in pounds a week, over the last 28 days (or the
-// whole log when it is shorter): nothing unless that span holds at least 3
-// dated readings across at least 10 days.
+// The rate in pounds a week: the least-squares slope of the weight of each
+// day over the last 28 days that hold readings, ending with the last
+// reading's day and starting after the last gap of more than 14 days.
+// Nothing unless those days hold at least 3 dated readings across at least
+// 10 days.
 std::optional<double> weeklyRate(const QList<Reading>& readings);
-std::optional<double> weeklyRate(const QList<Reading>& readings, const DailyTrend& trend);
 
 struct Projection {
-    enum Kind { TooFewReadings, NoGoal, AtGoal, Steady, AwayFromGoal, Reached };
+    enum Kind { TooFewReadings, Stale, NoGoal, AtGoal, Steady, AwayFromGoal, Reached, BeyondTwoYears };
     Kind kind = TooFewReadings;
-    QDate date;      // when the trend reaches the goal (Reached)
+    QDate date;      // when the trend reaches the goal (Reached); the last reading (Stale)
     double rate = 0; // lb/week
 };
-Projection project(const QList<Reading>& readings, double goal);
-Projection project(const QList<Reading>& readings, const DailyTrend& trend, double goal);
+// When the trend reaches `goal` at the weekly rate, seen on `today`: only
+// while the last reading is no older than the rate's 28 days.
+Projection project(const QList<Reading>& readings, const DailyTrend& trend, double goal, QDate today);
 QString describe(const Projection& projection, const QLocale& locale, Units::Weight unit = Units::Weight::Pounds);
 
+// First, last, lowest and highest of the readings that count, by date.
 struct Statistics {
     double first = 0, last = 0, lowest = 0, highest = 0, change = 0;
-    QDate from, to; // the dated range, when any row is dated
-    int count = 0;
+    QDate firstDate, lastDate, lowestDate, highestDate; // invalid for an undated reading
+    QDate from, to; // the dated range, when any reading is dated
+    int count = 0;  // every reading, doubtful ones included
+    int doubtful = 0;
 };
 Statistics statistics(const QList<Reading>& readings);
 
-// The mean of the readings of each calendar week (Monday to Sunday).
+// The mean of the readings that count of each calendar week (Monday to
+// Sunday); weeks without one are left out.
 struct WeekMean {
     qint64 monday = 0; // day number
     double mean = 0;
@@ -103,8 +123,9 @@ struct Scale {
 Scale roundScale(double low, double high, int ticks = 6);
 
 // The weight axis for [low, high] pounds in a unit: round steps of that unit
-// (1, 2 or 5 times a power of ten; for stones and pounds 1, 2, 7, 14, 28, 70
-// or 140 lb). `low`, `high` and `ticks` are pounds, `step` in the unit.
+// (1, 2 or 5 times a power of ten; for stones and pounds whole pounds or
+// stones, 4 to 8 ticks). `low`, `high` and `ticks` are pounds, `step` in the
+// unit.
 struct WeightScale {
     double low = 0, high = 0, step = 1;
     QList<double> ticks;

@@ -26,12 +26,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(r.trend >= ChartMath::lowestWeight && r.trend <= ChartMath::highestWeight);
     }
     const ChartMath::DailyTrend trend = ChartMath::dailyTrend(readings);
-    const ChartMath::Projection projection = ChartMath::project(readings, trend, double(goal));
+    const ChartMath::Projection projection = ChartMath::project(readings, trend, double(goal), today);
     FUZZ_CHECK(std::isfinite(projection.rate));
     if (projection.kind == ChartMath::Projection::Reached)
         FUZZ_CHECK(projection.date.isValid() && projection.date > QDate(1900, 1, 1));
     FUZZ_CHECK(!ChartMath::describe(projection, us).contains(QStringLiteral("nan")));
-    if (const auto rate = ChartMath::weeklyRate(readings, trend))
+    if (const auto rate = ChartMath::weeklyRate(readings))
         FUZZ_CHECK(std::isfinite(*rate));
 
     const ChartMath::Statistics s = ChartMath::statistics(readings);

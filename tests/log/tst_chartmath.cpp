@@ -91,53 +91,64 @@ private slots:
         }
     }
 
-    // The rate and the projection worked out by hand. Within a stretch where
-    // the weight moves s lb a day, the daily trend T follows the weight w as
-    // T(n) = w(n) + e(n), with e(n + 1) = 0.9 e(n) - 0.9 s: e goes from its
-    // start e0 toward -9 s as e(n) = -9 s + 0.9^n (e0 + 9 s). The rate is the
-    // trend's change over the last 28 days (or the whole log), times 7 / days.
+    // The rate and the projection worked out by hand. The rate is the
+    // least-squares slope through each day's weight over the last 28 days
+    // that hold readings; the projection starts from the daily trend T.
+    // Within a stretch where the weight moves s lb a day, T(n) = w(n) + e(n),
+    // e(n) = -9 s + 0.9^n (e0 + 9 s).
     void handWorkedProjections_data()
     {
         QTest::addColumn<QList<LogRow>>("rows");
         QTest::addColumn<double>("goal");
         QTest::addColumn<double>("rate");
         QTest::addColumn<QString>("text");
-        // Daily, losing 1 lb a day from 200 (Dec 1) to 190 (Dec 11): s = -1,
-        // e0 = 0, so T(10) = 190 + 9 (1 - 0.9^10) = 190 + 9 * 0.6513215599 = 195.861894039.
-        // Rate: (195.861894039 - 200) / 10 * 7 = -2.896674173 lb/week.
-        // To 180: (180 - 195.861894039) / (2.896674173 / 7) = 38.33 days: 39 days after Dec 11.
-        QList<LogRow> daily;
-        for (int i = 0; i < 11; ++i)
-            daily << LogRow(QStringLiteral("12-%1-26").arg(i + 1), QString::number(200 - i), QString());
-        QTest::newRow("daily, losing") << daily << 180.0 << -2.896674173
-                                       << "Goal reached around Tuesday, January 19, 2027 at -2.9 lb/week";
-        // Weekly: 200, 198, 196, 194 on Nov 1, 8, 15, 22. The days between lie
-        // on the line: s = -2/7, e0 = 0, 21 days: T(21) = 194 + (18/7)(1 - 0.9^21)
-        // = 194 + 2.571428571 * 0.890581011 = 196.290065457.
-        // Rate: (196.290065457 - 200) / 21 * 7 = -1.236644848 lb/week (the
-        // smoothing per reading gave about half of the true -2 lb/week).
-        // To 190: 6.290065457 / (1.236644848 / 7) = 35.6 days: Dec 28.
+        const auto ramp = [](QDate from, int days, double start, double perDay) {
+            QList<LogRow> rows;
+            for (int i = 0; i < days; ++i)
+                rows << LogRow(from.addDays(i).toString(QStringLiteral("M-d-yy")),
+                               QString::number(start + perDay * i, 'f', 10), QString());
+            return rows;
+        };
+        // Daily, losing 1 lb a day from 200 (Dec 1) to 190 (Dec 11): -7 lb/week.
+        // T(10) = 190 + 9 (1 - 0.9^10) = 195.861894039; to 180: 15.86 days, 16 after Dec 11.
+        QTest::newRow("daily, losing") << ramp(QDate(2026, 12, 1), 11, 200, -1) << 180.0 << -7.0
+                                       << "Goal reached around Sunday, December 27, 2026 at -7.0 lb/week";
+        // A new log at exactly 2 lb a week for 11 days reads as 2 lb a week,
+        // not as the lagging trend's -0.83. T(10) = 197.142857 + (18/7)(1 - 0.9^10)
+        // = 198.817683; to 190: 30.86 days, 31 after Dec 11.
+        QTest::newRow("new log, 2 lb a week") << ramp(QDate(2026, 12, 1), 11, 200, -2.0 / 7) << 190.0 << -2.0
+                                              << "Goal reached around Monday, January 11, 2027 at -2.0 lb/week";
+        // Weekly: 200, 198, 196, 194 on Nov 1, 8, 15, 22: -2 lb/week. The days between
+        // lie on the line: T(21) = 194 + (18/7)(1 - 0.9^21) = 196.290065457;
+        // to 190: 22.02 days, 23 after Nov 22.
         const QList<LogRow> weekly =
             log({{"11-1-26", "200"}, {"11-8-26", "198"}, {"11-15-26", "196"}, {"11-22-26", "194"}});
-        QTest::newRow("weekly, losing") << weekly << 190.0 << -1.236644848
-                                        << "Goal reached around Monday, December 28, 2026 at -1.2 lb/week";
-        // Irregular, gaining: 150, 151, 151.5, 153 on Dec 1, 3, 6, 13.
-        // Dec 1-3: s = 0.5, e0 = 0: e(2) = -4.5 + 0.81 * 4.5 = -0.855; T = 150.145.
-        // Dec 3-6: s = 1/6, e(3) = -1.5 + 0.729 * (-0.855 + 1.5) = -1.029795; T = 150.470205.
-        // Dec 6-13: s = 1.5/7, e* = -1.928571429, e(7) = e* + 0.4782969 * (-1.029795 - e*)
-        // = -1.498689449; T(Dec 13) = 151.501310551.
-        // To 160: (160 - 151.501310551) / (0.875764488 / 7) = 67.93 days: Feb 19.
-        // Rate: (151.501310551 - 150) / 12 * 7 = 0.875764488 lb/week.
+        QTest::newRow("weekly, losing") << weekly << 190.0 << -2.0
+                                        << "Goal reached around Tuesday, December 15, 2026 at -2.0 lb/week";
+        // Irregular, gaining: 150, 151, 151.5, 153 on days 0, 2, 5, 12 (Dec 1 on):
+        // slope 19.375 / 82.75 = 0.234138973 lb/day, 1.638972810 lb/week.
+        // T(Dec 13) = 151.501310551 (worked out day by day); to 160: 36.3 days, 37 after Dec 13.
         const QList<LogRow> irregular =
             log({{"12-1-26", "150"}, {"12-3-26", "151"}, {"12-6-26", "151.5"}, {"12-13-26", "153"}});
         QTest::newRow("irregular, gaining toward a higher goal")
-            << irregular << 160.0 << 0.875764488 << "Goal reached around Friday, February 19, 2027 at 0.9 lb/week";
+            << irregular << 160.0 << 1.638972810 << "Goal reached around Tuesday, January 19, 2027 at 1.6 lb/week";
         QTest::newRow("irregular, gaining away from the goal")
-            << irregular << 140.0 << 0.875764488 << "The trend is not moving toward the goal (0.9 lb/week).";
-        QTest::newRow("no goal") << weekly << 0.0 << -1.236644848 << "No weight goal is set.";
+            << irregular << 140.0 << 1.638972810 << "The trend is not moving toward the goal (1.6 lb/week).";
+        QTest::newRow("no goal") << weekly << 0.0 << -2.0 << "No weight goal is set.";
         QTest::newRow("steady") << log({{"12-1-26", "150"}, {"12-6-26", "150"}, {"12-11-26", "150"}}) << 140.0
                                 << 0.0 << "The trend is steady; no goal date can be projected.";
-        QTest::newRow("at the goal") << weekly << 196.0 << -1.236644848 << "The trend is at the goal.";
+        QTest::newRow("at the goal") << weekly << 196.0 << -2.0 << "The trend is at the goal.";
+        // After a gap of months only the readings since count: steady, not a loss.
+        QTest::newRow("a gap of months")
+            << ramp(QDate(2026, 6, 1), 28, 190, -0.2) + log({{"12-1-26", "150"}, {"12-6-26", "150"}, {"12-12-26", "150"}})
+            << 140.0 << 0.0 << "The trend is steady; no goal date can be projected.";
+        // -0.07 lb/week toward a goal 50 lb away: about 96 years.
+        QTest::newRow("more than two years away")
+            << log({{"12-1-26", "200"}, {"12-6-26", "199.95"}, {"12-11-26", "199.9"}}) << 150.0 << -0.07
+            << "Goal reached in more than two years at this rate (-0.1 lb/week).";
+        QTest::newRow("a log left two years ago")
+            << ramp(QDate(2024, 11, 1), 28, 200, -0.3) << 190.0 << -2.1
+            << "No projection: the last reading was on Thursday, November 28, 2024.";
         QTest::newRow("three readings across nine days only")
             << log({{"12-1-26", "150"}, {"12-5-26", "149"}, {"12-10-26", "148"}}) << 140.0 << qQNaN()
             << "Too few readings for a projection: it needs three across at least ten days of the last four weeks.";
@@ -163,7 +174,48 @@ private slots:
         QCOMPARE(bool(got), !qIsNaN(rate));
         if (got)
             QVERIFY2(qAbs(*got - rate) < 1e-6, qPrintable(QString::number(*got, 'f', 9)));
-        QCOMPARE(ChartMath::describe(ChartMath::project(readings, goal), us), text);
+        QCOMPARE(ChartMath::describe(ChartMath::project(readings, ChartMath::dailyTrend(readings), goal, today), us),
+                 text);
+    }
+
+    // A reading far from the trend is doubtful and plays no part in it,
+    // until the next two readings come near it.
+    void doubtfulReadings_data()
+    {
+        QTest::addColumn<QList<LogRow>>("rows");
+        QTest::addColumn<QList<bool>>("doubtful");
+        QTest::addColumn<double>("trend"); // on the last reading's day
+        QTest::newRow("a typo") << log({{"12-1-26", "180"}, {"12-2-26", "180"}, {"12-3-26", "18.0"}, {"12-4-26", "180"}})
+                                << QList<bool>{false, false, true, false} << 180.0;
+        QTest::newRow("the last reading, not yet confirmed")
+            << log({{"12-1-26", "180"}, {"12-2-26", "180"}, {"12-3-26", "180"}, {"12-4-26", "150"}})
+            << QList<bool>{false, false, false, true} << 180.0;
+        QTest::newRow("confirmed by the next two")
+            << log({{"12-1-26", "180"}, {"12-2-26", "180"}, {"12-3-26", "150"}, {"12-4-26", "151"}, {"12-5-26", "150"}})
+            << QList<bool>{false, false, false, false, false} << 171.96;
+        QTest::newRow("a mistyped first reading")
+            << log({{"12-1-26", "18"}, {"12-2-26", "180"}, {"12-3-26", "181"}}) << QList<bool>{true, false, false}
+            << 180.1;
+        QTest::newRow("by date, not by row")
+            << log({{"12-3-26", "180"}, {"12-1-26", "180"}, {"12-4-26", "1080"}, {"12-2-26", "180"}})
+            << QList<bool>{false, false, false, true} << 180.0;
+        QTest::newRow("within a tenth of the trend") << log({{"12-1-26", "180"}, {"12-2-26", "180"}, {"12-3-26", "163"}})
+                                                     << QList<bool>{false, false, false} << 178.3;
+    }
+    void doubtfulReadings()
+    {
+        QFETCH(QList<LogRow>, rows);
+        QFETCH(QList<bool>, doubtful);
+        QFETCH(double, trend);
+        const QList<ChartMath::Reading> r = ChartMath::readings(rows, us, today);
+        QList<bool> got;
+        for (const ChartMath::Reading& reading : r)
+            got << reading.doubtful;
+        QCOMPARE(got, doubtful);
+        QVERIFY2(qAbs(r.last().trend - trend) < 1e-9, qPrintable(QString::number(r.last().trend, 'f', 9)));
+        const ChartMath::Statistics s = ChartMath::statistics(r);
+        QCOMPARE(s.doubtful, int(doubtful.count(true)));
+        QVERIFY(s.lowest >= 150);
     }
 
     void roundSteps_data()
@@ -256,15 +308,26 @@ private slots:
             QVERIFY(!ChartMath::dateOfDay(d).isValid());
     }
 
+    // By date, whatever the rows' order; an undated reading between its neighbours.
     void statistics()
     {
-        const auto s = ChartMath::statistics(
+        auto s = ChartMath::statistics(
+            ChartMath::readings(log({{"12-1-26", "180"}, {"12-5-26", "178"}, {"11-1-26", "190"}}), us, today));
+        QCOMPARE(s.first, 190.0);
+        QCOMPARE(s.firstDate, QDate(2026, 11, 1));
+        QCOMPARE(s.last, 178.0);
+        QCOMPARE(s.lastDate, QDate(2026, 12, 5));
+        QCOMPARE(s.change, -12.0);
+        QCOMPARE(s.lowestDate, QDate(2026, 12, 5));
+        QCOMPARE(s.highestDate, QDate(2026, 11, 1));
+
+        s = ChartMath::statistics(
             ChartMath::readings(log({{"12-3-26", "150"}, {"x", "155.5"}, {"12-1-26", "149"}}), us, today));
-        QCOMPARE(s.first, 150.0);
-        QCOMPARE(s.last, 149.0);
-        QCOMPARE(s.lowest, 149.0);
+        QCOMPARE(s.first, 149.0);
+        QCOMPARE(s.last, 150.0);
         QCOMPARE(s.highest, 155.5);
-        QCOMPARE(s.change, -1.0);
+        QCOMPARE(s.highestDate, QDate());
+        QCOMPARE(s.change, 1.0);
         QCOMPARE(s.from, QDate(2026, 12, 1));
         QCOMPARE(s.to, QDate(2026, 12, 3));
         QCOMPARE(s.count, 3);
@@ -314,7 +377,10 @@ private slots:
             ChartMath::readings(log({{"6-1-26", "160"}, {"12-1-26", "150"}, {"12-10-26", "149"}, {"11-20-26", "152"},
                                      {"1-1-25", "170"}}),
                                 us, today);
-        QCOMPARE(ChartMath::inRange(readings, ChartMath::rangeStart(readings, days, today)), shown);
+        QList<int> rows;
+        for (int i : ChartMath::inRange(readings, ChartMath::rangeStart(readings, days, today)))
+            rows << readings[i].row;
+        QCOMPARE(rows, shown);
     }
 
     void thinningKeepsEachStretchsExtremes()

@@ -352,7 +352,7 @@ void ChartWindow::rebuild()
     m_readings = m_log ? ChartMath::readings(m_log->rows(), m_member->dateForm(), today)
                        : QList<ChartMath::Reading>();
     const ChartMath::DailyTrend daily = ChartMath::dailyTrend(m_readings);
-    m_projection->setText(ChartMath::describe(ChartMath::project(m_readings, daily, m_goalWeight), locale, m_unit));
+    m_projection->setText(ChartMath::describe(ChartMath::project(m_readings, daily, m_goalWeight, today), locale, m_unit));
 
     // The readings of the range, by day.
     m_current = -1;
@@ -448,7 +448,7 @@ void ChartWindow::rebuild()
     };
     flat(m_goal, m_goalWeight > 0 ? std::optional<double>(m_goalWeight) : std::nullopt, tr("Goal %1"));
     flat(m_idealLine, m_ideal, tr("Ideal weight %1"));
-    describeForAssistiveTechnology(daily);
+    describeForAssistiveTechnology();
     m_view->viewport()->update();
 }
 
@@ -465,7 +465,7 @@ QString ChartWindow::describeReading(int reading, bool spoken) const
     return text;
 }
 
-void ChartWindow::describeForAssistiveTechnology(const ChartMath::DailyTrend& daily)
+void ChartWindow::describeForAssistiveTechnology()
 {
     // What a screen reader says for the chart: the range, the readings, the
     // trend's rate and the projection.
@@ -483,7 +483,7 @@ void ChartWindow::describeForAssistiveTechnology(const ChartMath::DailyTrend& da
         parts << tr("First reading: %1. Last reading: %2.")
                      .arg(describeReading(m_shown.first(), true), describeReading(m_shown.last(), true));
     }
-    const std::optional<double> rate = ChartMath::weeklyRate(m_readings, daily);
+    const std::optional<double> rate = ChartMath::weeklyRate(m_readings);
     parts << (rate ? tr("Trend: %1 a week.").arg(Units::showRate(*rate, m_unit, QLocale()))
                    : tr("Trend: not enough readings."));
     parts << m_projection->text();

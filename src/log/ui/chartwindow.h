@@ -77,7 +77,7 @@ private:
     // A reading as the window tells it: date, weight, comment. Spoken, a
     // date that parsed is said in the desktop's long form, not as its cell.
     QString describeReading(int reading, bool spoken = false) const;
-    void describeForAssistiveTechnology(const ChartMath::DailyTrend& daily);
+    void describeForAssistiveTechnology();
     // Moves the keyboard's reading; false for a key that does not step.
     bool stepReading(int key);
     enum class Drawn { Done, Failed, Cancelled };
