@@ -428,14 +428,15 @@ Statistics statistics(const QList<Reading>& readings)
     return s;
 }
 
-QList<WeekMean> weeklyMeans(const QList<Reading>& readings)
+QList<WeekMean> weeklyMeans(const QList<Reading>& readings, qsizetype from)
 {
     struct Week {
         double sum = 0, lowest = 0, highest = 0;
         int count = 0;
     };
     std::map<qint64, Week> weeks;
-    for (const Reading& r : readings) {
+    for (qsizetype i = std::max<qsizetype>(0, from); i < readings.size(); ++i) {
+        const Reading& r = readings[i];
         const QDate d = dateOfDay(r.day);
         if (!d.isValid() || !counts(r))
             continue;

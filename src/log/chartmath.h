@@ -113,7 +113,8 @@ struct WeekMean {
     double mean = 0;
     int count = 0;
 };
-QList<WeekMean> weeklyMeans(const QList<Reading>& readings);
+// From reading `from` on.
+QList<WeekMean> weeklyMeans(const QList<Reading>& readings, qsizetype from = 0);
 
 // A scale of round steps (1, 2 or 5 times a power of ten) that holds
 // [low, high] with about `ticks` steps.

@@ -3,6 +3,9 @@
 #include "core/numbers.h"
 #include "core/textfile.h"
 
+#include <algorithm>
+#include <iterator>
+
 LogRow::LogRow(const QString& date, const QString& weight, const QString& comment)
     : m_line(core::cleanCell(date) + u'\t' + core::cleanCell(weight) + u'\t' + core::cleanCell(comment))
 {
@@ -85,6 +88,14 @@ QVariant LogModel::data(const QModelIndex& index, int role) const
     }
     if (role == Qt::TextAlignmentRole)
         return int(index.column() == LogRow::Comment ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+    if (index.column() == LogRow::Weight && (role == DoubtfulRole || role == Qt::ToolTipRole)) {
+        const bool doubtful = std::binary_search(m_doubtful.begin(), m_doubtful.end(), index.row());
+        if (role == DoubtfulRole)
+            return doubtful;
+        if (doubtful)
+            return tr("Doubtful: this reading is far from the trend, so it plays no part in the trend or the "
+                      "projection until the next two readings come near it.");
+    }
     return {};
 }
 
@@ -121,6 +132,23 @@ QString LogModel::shown(const LogRow& row, int column) const
     return Units::showWeightCell(row.cell(column), m_unit, QLocale());
 }
 
+void LogModel::setDoubtful(const QList<int>& rows)
+{
+    QList<int> sorted = rows;
+    std::sort(sorted.begin(), sorted.end());
+    if (sorted == m_doubtful)
+        return;
+    // The rows that were or are doubtful look different now.
+    QList<int> changed;
+    std::set_symmetric_difference(m_doubtful.begin(), m_doubtful.end(), sorted.begin(), sorted.end(),
+                                  std::back_inserter(changed));
+    m_doubtful = std::move(sorted);
+    for (int row : std::as_const(changed))
+        if (row < rowCount())
+            emit dataChanged(index(row, LogRow::Weight), index(row, LogRow::Weight),
+                             {DoubtfulRole, Qt::ToolTipRole, Qt::ForegroundRole});
+}
+
 void LogModel::setWeightUnit(Units::Weight unit)
 {
     if (unit == m_unit)
@@ -141,6 +169,7 @@ void LogModel::setRows(QList<LogRow> rows)
 {
     beginResetModel();
     m_rows = std::move(rows);
+    m_doubtful.clear();
     endResetModel();
 }
 
@@ -185,5 +214,10 @@ void LogModel::remove(int row)
 {
     beginRemoveRows({}, row, row);
     m_rows.removeAt(row);
+    // The marks stay on their readings until the trend is worked out again.
+    m_doubtful.removeOne(row);
+    for (int& r : m_doubtful)
+        if (r > row)
+            --r;
     endRemoveRows();
 }

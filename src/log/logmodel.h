@@ -46,6 +46,10 @@ class LogModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
+    // True for the weight of a reading far from the trend (see
+    // ChartMath::readings); its tool tip says why.
+    static constexpr int DoubtfulRole = Qt::UserRole + 1;
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -70,6 +74,9 @@ public:
     void setWeightUnit(Units::Weight unit);
     Units::Weight weightUnit() const { return m_unit; }
 
+    // The rows whose readings are doubtful, in any order.
+    void setDoubtful(const QList<int>& rows);
+
     // v(i): the weight of row i, 0 for a row that does not exist.
     double weight(int row) const { return row >= 0 && row < m_rows.size() ? m_rows[row].weight() : 0.0; }
 
@@ -83,5 +90,6 @@ private:
     QString shown(const LogRow& row, int column) const;
 
     QList<LogRow> m_rows;
+    QList<int> m_doubtful; // sorted
     Units::Weight m_unit = Units::Weight::Pounds;
 };

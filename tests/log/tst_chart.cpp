@@ -114,23 +114,45 @@ private slots:
         QVERIFY2(chart->projectionText().startsWith(QStringLiteral("Goal reached around")),
                  qPrintable(chart->projectionText()));
 
-        w->weightField()->setText(QStringLiteral("150"));
-        w->AddData_Action();
-        QCOMPARE(chart->pointsDrawn(), 61);
-        QCOMPARE(chart->readings().last().weight, 150.0);
+        // 150 where the trend is near 175: doubtful, a ring apart, marked in
+        // the log, and the trend and the projection take no notice of it.
+        const QString projection = chart->projectionText();
+        const double trend = chart->readings().last().trend;
+        const auto add = [&](const char* weight) {
+            w->weightField()->setText(QLatin1StringView(weight));
+            w->AddData_Action();
+        };
+        add("150");
+        QCOMPARE(chart->readings().size(), 61);
+        QVERIFY(chart->readings().last().doubtful);
+        QCOMPARE(chart->pointsDrawn(), 60);
+        QCOMPARE(chart->readings().at(59).trend, trend);
+        QCOMPARE(chart->projectionText(), projection);
+        QTRY_VERIFY(w->log()->index(60, LogRow::Weight).data(LogModel::DoubtfulRole).toBool());
+        QVERIFY(!w->log()->index(59, LogRow::Weight).data(LogModel::DoubtfulRole).toBool());
+        QVERIFY(w->log()->index(60, LogRow::Weight).data(Qt::ToolTipRole).toString().startsWith(u"Doubtful"));
+        chart->showReading(QPointF(QDateTime(QDate(2026, 12, 13), QTime(12, 0), Qt::UTC).toMSecsSinceEpoch(), 150));
+        QVERIFY2(chart->readingText().endsWith(u"doubtful, far from the trend"), qPrintable(chart->readingText()));
+        // Two more near it confirm it: a real loss, taken into the trend.
+        add("151");
+        add("150");
+        QCOMPARE(chart->pointsDrawn(), 63);
+        QTRY_VERIFY(!w->log()->index(60, LogRow::Weight).data(LogModel::DoubtfulRole).toBool());
 
         QTest::mouseClick(chart->findChild<QPushButton*>(QStringLiteral("Range4Weeks")), Qt::LeftButton);
         QVERIFY(chart->pointsDrawn() < 40);
         QTest::mouseClick(chart->findChild<QPushButton*>(QStringLiteral("RangeAll")), Qt::LeftButton);
-        QCOMPARE(chart->pointsDrawn(), 61);
+        QCOMPARE(chart->pointsDrawn(), 63);
 
         // Deleting a row, or editing one, redraws it too.
-        w->log()->setData(w->log()->index(60, 1), QStringLiteral("abc"));
-        QCOMPARE(chart->pointsDrawn(), 60);
+        w->log()->setData(w->log()->index(62, 1), QStringLiteral("abc"));
+        QCOMPARE(chart->readings().size(), 62);
 
+        // The date in the desktop's own form, not as the cell has it.
         chart->showReading(
             QPointF(QDateTime(QDate(2026, 10, 15), QTime(12, 0), Qt::UTC).toMSecsSinceEpoch(), 200));
-        QCOMPARE(chart->readingText(), QStringLiteral("2026-10-15 \u2014 200 lb \u2014 note 0"));
+        QCOMPARE(chart->readingText(), QLocale().toString(QDate(2026, 10, 15), QLocale::LongFormat) +
+                                           QStringLiteral(" \u2014 200 lb \u2014 note 0"));
 
         // Ctrl+G brings the same window back; closing the log closes it.
         w->Chart_Action();
@@ -174,6 +196,11 @@ private slots:
         QVERIFY2(chart->edgeLabels().contains(QStringLiteral("Goal %1 kg").arg(tenths(72.6))),
                  qPrintable(chart->edgeLabels().join(u',')));
         QCOMPARE(y->titleText(), QStringLiteral("kg"));
+        // In stones, whole pounds or stones, 4 to 8 of them.
+        chart->setWeightUnit(Units::Weight::Stones);
+        QVERIFY2(y->categoriesLabels().size() >= 4 && y->categoriesLabels().size() <= 8,
+                 qPrintable(y->categoriesLabels().join(u',')));
+        QVERIFY(y->min() >= 160 && y->max() <= 195);
         chart->setWeightUnit(Units::Weight::Pounds);
 
         for (ChartWindow::Range range : {ChartWindow::FourWeeks, ChartWindow::All}) {
@@ -233,14 +260,14 @@ private slots:
         QTest::keyClick(view, Qt::Key_Home);
         QCOMPARE(a->text(QAccessible::Name),
                  QStringLiteral("Weight chart: %1 \u2014 200 lb \u2014 note 0").arg(longDate(2026, 10, 15)));
-        QCOMPARE(chart->readingText(), QStringLiteral("2026-10-15 \u2014 200 lb \u2014 note 0"));
+        QCOMPARE(chart->readingText(), QStringLiteral("%1 \u2014 200 lb \u2014 note 0").arg(longDate(2026, 10, 15)));
         QTest::keyClick(view, Qt::Key_Right);
         QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Weight chart: %1 \u2014 200 lb").arg(longDate(2026, 10, 16)));
         QTest::keyClick(view, Qt::Key_End);
         QTest::keyClick(view, Qt::Key_Right); // stays on the last
-        QCOMPARE(chart->readingText(), QStringLiteral("2026-12-13 \u2014 171 lb"));
+        QCOMPARE(chart->readingText(), QStringLiteral("%1 \u2014 171 lb").arg(longDate(2026, 12, 13)));
         QTest::keyClick(view, Qt::Key_Left);
-        QCOMPARE(chart->readingText(), QStringLiteral("2026-12-12 \u2014 171 lb"));
+        QCOMPARE(chart->readingText(), QStringLiteral("%1 \u2014 171 lb").arg(longDate(2026, 12, 12)));
 
         // In four weeks the description tells that range only.
         chart->setRange(ChartWindow::FourWeeks);
@@ -395,7 +422,7 @@ private slots:
         QVERIFY(logFile().startsWith(before));
         QCOMPARE(w->log()->row(60).cell(LogRow::Weight), u"149.5");
         QCOMPARE(w->log()->row(60).cell(LogRow::Comment), u"a; b");
-        QCOMPARE(chart->pointsDrawn(), 61);
+        QCOMPARE(chart->readings().size(), 61);
     }
 };
 

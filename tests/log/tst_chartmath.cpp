@@ -251,6 +251,31 @@ private slots:
         }
     }
 
+    // In stones: whole pounds or stones, 4 to 8 ticks over the readings.
+    void stonesSteps_data()
+    {
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        QTest::addColumn<double>("step");
+        QTest::newRow("145 to 150 lb") << 144.0 << 151.0 << 1.0;
+        QTest::newRow("a pound") << 150.2 << 150.6 << 1.0;
+        QTest::newRow("ten pounds") << 170.0 << 184.0 << 2.0;
+        QTest::newRow("three stone") << 160.0 << 200.0 << 7.0;
+        QTest::newRow("a lifetime") << 100.0 << 300.0 << 70.0;
+    }
+    void stonesSteps()
+    {
+        QFETCH(double, low);
+        QFETCH(double, high);
+        QFETCH(double, step);
+        const ChartMath::WeightScale w = ChartMath::weightScale(low, high, Units::Weight::Stones);
+        QCOMPARE(w.step, step);
+        QVERIFY2(w.ticks.size() >= 4 && w.ticks.size() <= 8, qPrintable(QString::number(w.ticks.size())));
+        QVERIFY(w.low <= low && w.high >= high);
+        for (double t : w.ticks)
+            QCOMPARE(std::fmod(t, step), 0.0);
+    }
+
     void ticksOnWholeDaysWeeksMonths()
     {
         using T = ChartMath::TimeTicks;

@@ -11,6 +11,7 @@
 #include "log/importplan.h"
 #include "log/openmember.h"
 #include "log/logmodel.h"
+#include "log/logtrend.h"
 #include "log/ui/importpreview.h"
 #include "log/ui/report.h"
 
@@ -24,6 +25,8 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QMenu>
 #include <QPainter>
@@ -149,6 +152,9 @@ ChartWindow::ChartWindow(OpenMember* member, Indicators* indicators)
     m_goal->setName(tr("Goal"));
     m_idealLine = new QLineSeries;
     m_idealLine->setName(tr("Ideal weight"));
+    m_doubtfulPoints = new QScatterSeries;
+    m_doubtfulPoints->setName(tr("Doubtful readings"));
+    m_doubtfulPoints->setMarkerSize(9);
     m_x = new QCategoryAxis;
     m_x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     m_y = new QCategoryAxis;
@@ -158,7 +164,7 @@ ChartWindow::ChartWindow(OpenMember* member, Indicators* indicators)
     m_chart->addAxis(m_y, Qt::AlignLeft);
     for (QXYSeries* s : {static_cast<QXYSeries*>(m_weekly), static_cast<QXYSeries*>(m_goal),
                          static_cast<QXYSeries*>(m_idealLine), static_cast<QXYSeries*>(m_points),
-                         static_cast<QXYSeries*>(m_trend)}) {
+                         static_cast<QXYSeries*>(m_doubtfulPoints), static_cast<QXYSeries*>(m_trend)}) {
         m_chart->addSeries(s);
         s->attachAxis(m_x);
         s->attachAxis(m_y);
@@ -168,6 +174,11 @@ ChartWindow::ChartWindow(OpenMember* member, Indicators* indicators)
             showReading(p);
     });
     connect(m_points, &QScatterSeries::clicked, this, &ChartWindow::showReading);
+    connect(m_doubtfulPoints, &QScatterSeries::hovered, this, [this](const QPointF& p, bool on) {
+        if (on)
+            showReading(p);
+    });
+    connect(m_doubtfulPoints, &QScatterSeries::clicked, this, &ChartWindow::showReading);
 
     applyColours();
 
@@ -237,6 +248,10 @@ ChartWindow::ChartWindow(OpenMember* member, Indicators* indicators)
         if (m_log)
             setIdealWeight(m_indicators->idealWeight());
     });
+    connect(m_member->trend(), &LogTrend::changed, this, [this] {
+        if (m_log)
+            rebuild();
+    });
 }
 
 void ChartWindow::applyColours()
@@ -252,8 +267,16 @@ void ChartWindow::applyColours()
     // The trend is what matters: the strongest line of the chart.
     m_trend->setPen(QPen(QColor(215, 95, 0), 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     m_weekly->setPen(QPen(dark ? QColor(175, 175, 175) : QColor(110, 110, 110), 1.5));
-    m_goal->setPen(QPen(dark ? QColor(70, 200, 120) : QColor(0, 140, 60), 1.5, Qt::DashLine));
-    m_idealLine->setPen(QPen(dark ? QColor(230, 170, 50) : QColor(170, 110, 0), 1.5, Qt::DotLine));
+    for (QLineSeries* part : std::as_const(m_weeklyParts))
+        part->setPen(m_weekly->pen());
+    // The goal's and the ideal weight's labels take their line's colour: on
+    // a light ground dark enough to read (at least 4.5:1).
+    m_goal->setPen(QPen(dark ? QColor(70, 200, 120) : QColor(0, 125, 52), 1.5, Qt::DashLine));
+    m_idealLine->setPen(QPen(dark ? QColor(230, 170, 50) : QColor(150, 95, 0), 1.5, Qt::DotLine));
+    // A doubtful reading: an open ring in the colour of a warning.
+    m_doubtfulPoints->setColor(Qt::transparent);
+    m_doubtfulPoints->setBorderColor(dark ? QColor(255, 110, 110) : QColor(200, 0, 0));
+    m_doubtfulPoints->setPen(QPen(m_doubtfulPoints->borderColor(), 1.5));
 }
 
 void ChartWindow::changeEvent(QEvent* event)
@@ -274,16 +297,10 @@ void ChartWindow::hideEvent(QHideEvent* event)
 
 void ChartWindow::setLog(LogModel* log, const QString& name, double goal, std::optional<double> ideal)
 {
-    if (m_log)
-        disconnect(m_log, nullptr, this, nullptr);
     m_log = log;
     m_name = name;
     m_goalWeight = goal;
     m_ideal = ideal;
-    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-        connect(log, signal, this, &ChartWindow::rebuild);
-    connect(log, &QAbstractItemModel::dataChanged, this, &ChartWindow::rebuild);
-    connect(log, &QAbstractItemModel::modelReset, this, &ChartWindow::rebuild);
     m_chart->setTitle(name);
     rebuild();
 }
@@ -348,11 +365,12 @@ void ChartWindow::rebuild()
 {
     const QLocale locale;
     const QDate today = core::Clock::today();
-    // The log's dates are read in the log's own form, shown in the desktop's.
-    m_readings = m_log ? ChartMath::readings(m_log->rows(), m_member->dateForm(), today)
-                       : QList<ChartMath::Reading>();
-    const ChartMath::DailyTrend daily = ChartMath::dailyTrend(m_readings);
-    m_projection->setText(ChartMath::describe(ChartMath::project(m_readings, daily, m_goalWeight, today), locale, m_unit));
+    // The log's readings by date, worked out once per change of the log.
+    static const ChartMath::DailyTrend none;
+    m_readings = m_log ? m_member->trend()->readings() : QList<ChartMath::Reading>();
+    const ChartMath::DailyTrend& daily = m_log ? m_member->trend()->daily() : none;
+    m_projection->setText(
+        ChartMath::describe(ChartMath::project(m_readings, daily, m_goalWeight, today), locale, m_unit));
 
     // The readings of the range, by day.
     m_current = -1;
@@ -360,12 +378,22 @@ void ChartWindow::rebuild()
     const int days[] = {28, 91, 365, 0};
     const double from = ChartMath::rangeStart(m_readings, days[m_range], today);
     m_shown = ChartMath::inRange(m_readings, from);
-    const QList<int>& shown = m_shown;
-    const qsizetype count = shown.size();
+    QList<int> counting;
+    QList<QPointF> doubtful;
+    m_doubtfulDrawn.clear();
+    int doubtfulBelow = 0, doubtfulAbove = 0;
+    counting.reserve(m_shown.size());
+    for (int i : std::as_const(m_shown)) {
+        if (ChartMath::counts(m_readings[i]))
+            counting << i;
+        else
+            m_doubtfulDrawn << i;
+    }
 
     // Thinned out to the lowest and highest of each stretch when there are
-    // too many to draw one by one.
-    m_drawn = ChartMath::thinned(m_readings, shown, maxPoints);
+    // too many to draw one by one. Doubtful readings are drawn apart and
+    // leave the scale alone.
+    m_drawn = ChartMath::thinned(m_readings, counting, maxPoints);
     QList<QPointF> points;
     double low = 1e300, high = -1e300;
     for (int i : std::as_const(m_drawn)) {
@@ -375,13 +403,13 @@ void ChartWindow::rebuild()
         high = std::max(high, r.weight);
     }
     m_points->replace(points);
-    m_view->connectors = count <= maxConnectors ? m_drawn : QList<int>();
+    m_view->connectors = counting.size() <= maxConnectors ? m_drawn : QList<int>();
 
     // The daily trend over the range, a point a day (fewer for long ranges).
     QList<QPointF> trend;
-    if (count > 0) {
+    if (!counting.isEmpty() && !daily.isEmpty()) {
         for (const auto& [day, weight] :
-             ChartMath::trendPoints(daily, qint64(std::floor(m_readings[shown.first()].day)), maxPoints)) {
+             ChartMath::trendPoints(daily, qint64(std::floor(m_readings[counting.first()].day)), maxPoints)) {
             trend << QPointF(toMs(double(day)), weight);
             low = std::min(low, weight);
             high = std::max(high, weight);
@@ -389,30 +417,49 @@ void ChartWindow::rebuild()
     }
     m_trend->replace(trend);
 
-    // The mean of each calendar week, as a step a week wide.
-    QList<QPointF> weekly;
-    for (const ChartMath::WeekMean& w : ChartMath::weeklyMeans(m_readings)) {
-        if (double(w.monday) + 7 <= from)
-            continue;
-        weekly << QPointF(double(w.monday) * msPerDay, w.mean) << QPointF(double(w.monday + 7) * msPerDay, w.mean);
+    // The mean of each calendar week, as a step a week wide; weeks without
+    // a reading break the line.
+    QList<QList<QPointF>> runs;
+    qint64 nextMonday = 0;
+    const qsizetype firstShown = m_shown.isEmpty() ? m_readings.size() : m_shown.first();
+    for (const ChartMath::WeekMean& w : ChartMath::weeklyMeans(m_readings, firstShown)) {
+        if (runs.isEmpty() || w.monday != nextMonday)
+            runs.append(QList<QPointF>());
+        runs.last() << QPointF(double(w.monday) * msPerDay, w.mean) << QPointF(double(w.monday + 7) * msPerDay, w.mean);
+        nextMonday = w.monday + 7;
     }
-    m_weekly->replace(weekly);
+    m_weekly->replace(runs.value(0));
+    while (m_weeklyParts.size() < runs.size() - 1) {
+        auto* part = new QLineSeries;
+        part->setPen(m_weekly->pen());
+        m_chart->addSeries(part);
+        part->attachAxis(m_x);
+        part->attachAxis(m_y);
+        for (QLegendMarker* marker : m_chart->legend()->markers(part))
+            marker->setVisible(false);
+        m_weeklyParts << part;
+    }
+    for (qsizetype i = 0; i < m_weeklyParts.size(); ++i)
+        m_weeklyParts[i]->replace(runs.value(i + 1));
 
     // Time: from the first reading to the last with a little room, ticks on
-    // whole days, weeks or months.
-    const double left = points.isEmpty() ? ChartMath::dayOf(today) - 28 : m_readings[shown.first()].day;
-    const double right = points.isEmpty() ? ChartMath::dayOf(today) : m_readings[shown.last()].day;
+    // whole days, weeks or months. A day's label stands at its noon, under
+    // its readings; no label after the last reading.
+    const double left = m_shown.isEmpty() ? ChartMath::dayOf(today) - 28 : m_readings[m_shown.first()].day;
+    const double right = m_shown.isEmpty() ? ChartMath::dayOf(today) : m_readings[m_shown.last()].day;
     const double margin = std::max(1.0, (right - left) * 0.03);
     const double leftMs = (left - margin) * msPerDay, rightMs = (right + 1 + margin) * msPerDay;
     const QStringList old = m_x->categoriesLabels();
     for (const QString& label : old)
         m_x->remove(label);
-    const ChartMath::TimeTicks ticks = ChartMath::timeTicks(qint64(std::ceil(left - margin)), qint64(std::floor(right + 1 + margin)));
+    const ChartMath::TimeTicks ticks =
+        ChartMath::timeTicks(qint64(std::ceil(left - margin)), qint64(std::floor(right)));
+    const bool byDay = ticks.unit == ChartMath::TimeTicks::Days || ticks.unit == ChartMath::TimeTicks::Weeks;
     const QString format = ticks.unit == ChartMath::TimeTicks::Years    ? QStringLiteral("yyyy")
                            : ticks.unit == ChartMath::TimeTicks::Months ? QStringLiteral("MMM yyyy")
                                                                         : ChartMath::dayMonthFormat(locale);
     for (qint64 day : ticks.days) {
-        const double ms = double(day) * msPerDay;
+        const double ms = byDay ? toMs(double(day)) : double(day) * msPerDay;
         if (ms > leftMs && ms < rightMs)
             m_x->append(locale.toString(ChartMath::dateOfDay(double(day)), format), ms);
     }
@@ -426,7 +473,22 @@ void ChartWindow::rebuild()
         high = low + 20;
     }
     const double pad = std::max(1.0, (high - low) * 0.05);
-    const ChartMath::WeightScale scale = ChartMath::weightScale(low - pad, high + pad, m_unit);
+    ChartMath::WeightScale scale = ChartMath::weightScale(low - pad, high + pad, m_unit);
+    // A goal or ideal weight on the scale's very edge would be drawn on its
+    // frame: the scale takes a step more on that side.
+    const double stepPounds =
+        scale.ticks.size() > 1 ? scale.ticks[1] - scale.ticks[0] : std::max(1.0, scale.high - scale.low);
+    double wantLow = low - pad, wantHigh = high + pad;
+    for (std::optional<double> value : {std::optional<double>(m_goalWeight > 0 ? m_goalWeight : 0.0), m_ideal}) {
+        if (!value || !(*value > 0))
+            continue;
+        if (*value >= scale.low && *value < scale.low + stepPounds / 4)
+            wantLow = std::min(wantLow, scale.low - stepPounds / 2);
+        if (*value <= scale.high && *value > scale.high - stepPounds / 4)
+            wantHigh = std::max(wantHigh, scale.high + stepPounds / 2);
+    }
+    if (wantLow < low - pad || wantHigh > high + pad)
+        scale = ChartMath::weightScale(std::max(0.0, wantLow), wantHigh, m_unit);
     for (const QString& label : m_y->categoriesLabels())
         m_y->remove(label);
     for (double pounds : scale.ticks)
@@ -448,18 +510,37 @@ void ChartWindow::rebuild()
     };
     flat(m_goal, m_goalWeight > 0 ? std::optional<double>(m_goalWeight) : std::nullopt, tr("Goal %1"));
     flat(m_idealLine, m_ideal, tr("Ideal weight %1"));
+
+    // Doubtful readings on the scale are rings; those beyond it are counted
+    // at its edge.
+    for (int i : std::as_const(m_doubtfulDrawn)) {
+        const ChartMath::Reading& r = m_readings[i];
+        if (r.weight < scale.low)
+            ++doubtfulBelow;
+        else if (r.weight > scale.high)
+            ++doubtfulAbove;
+        doubtful << QPointF(toMs(r.day), r.weight);
+    }
+    m_doubtfulPoints->replace(doubtful);
+    const QColor warning = m_doubtfulPoints->borderColor();
+    if (doubtfulAbove > 0)
+        m_view->beyond.append({tr("%n doubtful reading(s) above", nullptr, doubtfulAbove), true, warning});
+    if (doubtfulBelow > 0)
+        m_view->beyond.append({tr("%n doubtful reading(s) below", nullptr, doubtfulBelow), false, warning});
     describeForAssistiveTechnology();
     m_view->viewport()->update();
 }
 
-QString ChartWindow::describeReading(int reading, bool spoken) const
+QString ChartWindow::describeReading(int reading) const
 {
     const ChartMath::Reading& r = m_readings[reading];
     const LogRow& row = m_log->row(r.row);
-    const QString date = spoken && r.dated
-                             ? QLocale().toString(ChartMath::dateOfDay(r.day), QLocale::LongFormat)
-                             : row.cell(LogRow::Date).toString();
+    // A date that parsed in the desktop's own form, not as its cell.
+    const QString date = r.dated ? QLocale().toString(ChartMath::dateOfDay(r.day), QLocale::LongFormat)
+                                 : row.cell(LogRow::Date).toString();
     QString text = date + QStringLiteral(" \u2014 ") + Units::showWeight(row.weight(), m_unit, QLocale(), true);
+    if (r.doubtful)
+        text += QStringLiteral(" \u2014 ") + tr("doubtful, far from the trend");
     if (!row.cell(LogRow::Comment).isEmpty())
         text += QStringLiteral(" \u2014 ") + row.cell(LogRow::Comment).toString();
     return text;
@@ -481,7 +562,7 @@ void ChartWindow::describeForAssistiveTechnology()
         parts << tr("Weight chart of %1: %n readings shown, from %2 to %3.", nullptr, int(m_shown.size()))
                      .arg(m_name, date(m_shown.first()), date(m_shown.last()));
         parts << tr("First reading: %1. Last reading: %2.")
-                     .arg(describeReading(m_shown.first(), true), describeReading(m_shown.last(), true));
+                     .arg(describeReading(m_shown.first()), describeReading(m_shown.last()));
     }
     const std::optional<double> rate = ChartMath::weeklyRate(m_readings);
     parts << (rate ? tr("Trend: %1 a week.").arg(Units::showRate(*rate, m_unit, QLocale()))
@@ -524,7 +605,7 @@ bool ChartWindow::stepReading(int key)
     m_reading->setText(describeReading(m_shown[m_current]));
     m_view->current = QPointF(toMs(r.day), r.weight);
     // A screen reader speaks the focused chart's new name.
-    m_view->setAccessibleName(tr("Weight chart: %1").arg(describeReading(m_shown[m_current], true)));
+    m_view->setAccessibleName(tr("Weight chart: %1").arg(describeReading(m_shown[m_current])));
     m_view->viewport()->update();
     return true;
 }
@@ -533,19 +614,20 @@ void ChartWindow::showReading(const QPointF& point)
 {
     if (!m_log)
         return;
-    const QList<QPointF> points = m_points->points();
-    qsizetype best = -1;
+    int best = -1;
     double distance = 0;
-    for (qsizetype i = 0; i < points.size(); ++i) {
-        const double d = std::abs(points[i].x() - point.x()) / msPerDay + std::abs(points[i].y() - point.y());
-        if (best < 0 || d < distance) {
-            best = i;
-            distance = d;
+    for (const auto& [series, readings] : {std::pair{m_points, &m_drawn}, std::pair{m_doubtfulPoints, &m_doubtfulDrawn}}) {
+        const QList<QPointF> points = series->points();
+        for (qsizetype i = 0; i < points.size(); ++i) {
+            const double d = std::abs(points[i].x() - point.x()) / msPerDay + std::abs(points[i].y() - point.y());
+            if (best < 0 || d < distance) {
+                best = readings->at(i);
+                distance = d;
+            }
         }
     }
-    if (best < 0)
-        return;
-    m_reading->setText(describeReading(m_drawn[best]));
+    if (best >= 0)
+        m_reading->setText(describeReading(best));
 }
 
 ChartWindow::Drawn ChartWindow::drawReport(QPagedPaintDevice* device)

@@ -74,9 +74,9 @@ protected:
 private:
     void rebuild();
     void applyColours();
-    // A reading as the window tells it: date, weight, comment. Spoken, a
-    // date that parsed is said in the desktop's long form, not as its cell.
-    QString describeReading(int reading, bool spoken = false) const;
+    // A reading as the window tells it: date, weight, comment, and whether
+    // it is doubtful.
+    QString describeReading(int reading) const;
     void describeForAssistiveTechnology();
     // Moves the keyboard's reading; false for a key that does not step.
     bool stepReading(int key);
@@ -94,7 +94,8 @@ private:
     std::optional<double> m_ideal;
     Range m_range = All;
     QList<ChartMath::Reading> m_readings;
-    QList<int> m_drawn; // reading index of each scatter point
+    QList<int> m_drawn;         // reading index of each scatter point
+    QList<int> m_doubtfulDrawn; // and of each doubtful one
     QList<int> m_shown; // reading indexes of the range, by date
     int m_current = -1; // in m_shown: the reading the keyboard stepped to
 
@@ -103,6 +104,8 @@ private:
     QScatterSeries* m_points = nullptr;
     QLineSeries* m_trend = nullptr;
     QLineSeries* m_weekly = nullptr;
+    QList<QLineSeries*> m_weeklyParts; // the weekly means after a gap
+    QScatterSeries* m_doubtfulPoints = nullptr;
     QLineSeries* m_goal = nullptr;
     QLineSeries* m_idealLine = nullptr;
     QCategoryAxis* m_x = nullptr;

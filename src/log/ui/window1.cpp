@@ -27,6 +27,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSlider>
+#include <QStyledItemDelegate>
 
 void LogView::mousePressEvent(QMouseEvent* event)
 {
@@ -65,6 +66,24 @@ void LogView::keyPressEvent(QKeyEvent* event)
 }
 
 namespace {
+
+// A doubtful reading's weight in a warning colour, in italics, with a
+// tool tip that says why.
+class DoubtfulDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!index.data(LogModel::DoubtfulRole).toBool())
+            return;
+        const bool dark = option->palette.color(QPalette::Base).lightness() < 128;
+        option->palette.setColor(QPalette::Text, dark ? QColor(255, 130, 130) : QColor(190, 0, 0));
+        option->font.setItalic(true);
+    }
+};
 
 // The places of the ideal weight and goal labels by the gauges.
 const QRect idealLabelHome(685, 498, 40, 22);
@@ -170,6 +189,7 @@ void Window1::buildLayout()
     m_list->horizontalHeader()->setStretchLastSection(true);
     // Set once the rows' look is settled: the log may already hold a million rows.
     m_list->setModel(log());
+    m_list->setItemDelegateForColumn(LogRow::Weight, new DoubtfulDelegate(m_list));
     const int tableWidth = 760 - 2 * m_list->frameWidth() - m_list->verticalScrollBar()->sizeHint().width();
     m_list->setColumnWidth(LogRow::Date, tableWidth / 10);
     m_list->setColumnWidth(LogRow::Weight, tableWidth / 10);

@@ -1,0 +1,60 @@
+#include "log/logtrend.h"
+
+#include "core/clock.h"
+#include "log/openmember.h"
+
+LogTrend::LogTrend(OpenMember* member)
+    : QObject(member)
+    , m_member(member)
+{
+    m_soon.setSingleShot(true);
+    // Nobody may ask at once: the log's table still learns which readings
+    // are doubtful.
+    connect(&m_soon, &QTimer::timeout, this, &LogTrend::update);
+    LogModel* log = member->log();
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(log, signal, this, &LogTrend::logChanged);
+    connect(log, &QAbstractItemModel::modelReset, this, &LogTrend::logChanged);
+    connect(log, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                // Only a change of what the cells hold, not of how they look.
+                if (roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(Qt::EditRole))
+                    logChanged();
+            });
+    // The dates are read in the log's own form, which is found as it is read.
+    connect(member, &OpenMember::opened, this, &LogTrend::logChanged);
+    connect(member, &OpenMember::readAgain, this, &LogTrend::logChanged);
+}
+
+void LogTrend::logChanged()
+{
+    m_stale = true;
+    m_soon.start(0);
+    emit changed();
+}
+
+const QList<ChartMath::Reading>& LogTrend::readings()
+{
+    update();
+    return m_readings;
+}
+
+const ChartMath::DailyTrend& LogTrend::daily()
+{
+    update();
+    return m_daily;
+}
+
+void LogTrend::update()
+{
+    if (!m_stale)
+        return;
+    m_stale = false;
+    m_readings = ChartMath::readings(m_member->log()->rows(), m_member->dateForm(), core::Clock::today());
+    m_daily = ChartMath::dailyTrend(m_readings);
+    QList<int> doubtful;
+    for (const ChartMath::Reading& r : std::as_const(m_readings))
+        if (r.doubtful)
+            doubtful << r.row;
+    m_member->log()->setDoubtful(doubtful);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "log/chartmath.h"
+
+#include <QObject>
+#include <QTimer>
+
+class OpenMember;
+
+// What the open member's log says over time: its readings by date, which of
+// them are doubtful, and the daily trend. Worked out once per change of the
+// log, when first asked for (or soon after the change, for the log's table
+// to mark the doubtful readings), for the chart and the report alike.
+class LogTrend : public QObject {
+    Q_OBJECT
+public:
+    explicit LogTrend(OpenMember* member);
+
+    const QList<ChartMath::Reading>& readings();
+    const ChartMath::DailyTrend& daily();
+
+signals:
+    // The log changed: the readings and the trend are worked out again
+    // when next asked for.
+    void changed();
+
+private:
+    void logChanged();
+    void update();
+
+    OpenMember* m_member;
+    bool m_stale = true;
+    QList<ChartMath::Reading> m_readings;
+    ChartMath::DailyTrend m_daily;
+    QTimer m_soon;
+};
