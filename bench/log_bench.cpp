@@ -17,6 +17,7 @@
 #include "log/logfile.h"
 #include "log/logmerge.h"
 #include "log/logmodel.h"
+#include "log/logtrend.h"
 #include "log/openmember.h"
 #include "log/ui/window1.h"
 
@@ -154,19 +155,47 @@ void BM_OpenMember(benchmark::State& state)
     }
 }
 
-// The Weight Chart window for a long log: dates, trend, thinning, drawing.
+// The Weight Chart window for a long log: dates, trend, thinning, drawing;
+// with the log just read (its dates and trend still to be worked out) or
+// already worked out.
 void BM_OpenChart(benchmark::State& state)
 {
     const int rows = int(state.range(0));
+    const bool justRead = state.range(1) != 0;
     openMember(rows);
     Window1* w = App::instance()->memberData();
+    OpenMember* member = Household::get().openMember();
+    Household::get().trend()->readings();
     for (auto _ : state) {
+        if (justRead) {
+            state.PauseTiming();
+            emit member->readAgain(); // as when the file was read again
+            state.ResumeTiming();
+        }
         w->Chart_Action();
         ChartWindow::existing()->repaint();
         state.PauseTiming();
         delete ChartWindow::existing();
         state.ResumeTiming();
     }
+    delete w;
+    closeMember();
+}
+
+// Switching the chart's range, drawn: each of the four ranges in turn.
+void BM_SwitchChartRange(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    openMember(rows);
+    Window1* w = App::instance()->memberData();
+    w->Chart_Action();
+    ChartWindow* chart = ChartWindow::existing();
+    int range = 0;
+    for (auto _ : state) {
+        chart->setRange(ChartWindow::Range(range++ % 4));
+        chart->repaint();
+    }
+    delete chart;
     delete w;
     closeMember();
 }
@@ -317,7 +346,8 @@ BENCHMARK(BM_LoadLogIntoModel) SIZES;
 BENCHMARK(BM_SaveLog) SIZES;
 BENCHMARK(BM_AddReading) SIZES;
 BENCHMARK(BM_OpenMember) SIZES->Iterations(3);
-BENCHMARK(BM_OpenChart)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenChart)->ArgNames({"rows", "justRead"})->ArgsProduct({{10000, 100000, 1000000}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SwitchChartRange)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(8);
 BENCHMARK(BM_Import)->ArgName("merged*2+newestFirst")->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ReportToPdf)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -210,7 +210,7 @@ ChartWindow* App::chart()
 {
     if (ChartWindow* w = ChartWindow::existing())
         return w;
-    auto* w = new ChartWindow(household().openMember(), household().indicators());
+    auto* w = new ChartWindow(household().openMember(), household().trend(), household().indicators());
     // Readings imported from a file go into the log through Member Data.
     connect(w, &ChartWindow::readingsImported, this, [this](const QList<LogRow>& rows, const QString& source) {
         memberData()->appendReadings(rows, source);

@@ -31,6 +31,7 @@ Household::Household()
     , m_units(new MemberUnits(this))
 {
     m_indicators = new Indicators(m_open, m_tables, this);
+    m_trend = new LogTrend(m_open, this);
     m_members->setGuard(&m_guard);
     m_open->setGuard(&m_guard);
     m_tables->setGuard(&m_guard);

@@ -5,6 +5,7 @@
 #include "backup/changeguard.h"
 #include "backup/snapshots.h"
 #include "log/indicators.h"
+#include "log/logtrend.h"
 #include "log/openmember.h"
 #include "tables/tablestore.h"
 
@@ -24,6 +25,8 @@ public:
     OpenMember* openMember() const { return m_open; }
     // The open member's ideal weight and goal.
     Indicators* indicators() const { return m_indicators; }
+    // The open member's readings by date and their trend.
+    LogTrend* trend() const { return m_trend; }
     TableStore* tables() const { return m_tables; }
     // The units each member sees and types.
     MemberUnits* units() const { return m_units; }
@@ -51,6 +54,7 @@ private:
     MemberList* m_members = nullptr;
     OpenMember* m_open = nullptr;
     Indicators* m_indicators = nullptr;
+    LogTrend* m_trend = nullptr;
     TableStore* m_tables = nullptr;
     MemberUnits* m_units = nullptr;
     ChangeGuard m_guard;

@@ -9,7 +9,6 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 namespace ChartMath {
 
@@ -190,8 +189,10 @@ DailyTrend dailyTrend(const QList<Reading>& readings)
             byDay.append({whole(r.day), r.weight});
     if (byDay.isEmpty())
         return trend;
-    std::sort(byDay.begin(), byDay.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Readings come by day; others are put in order.
+    const auto earlier = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (!std::is_sorted(byDay.begin(), byDay.end(), earlier))
+        std::stable_sort(byDay.begin(), byDay.end(), earlier);
     QList<std::pair<qint64, std::pair<double, int>>> days;
     for (const auto& [day, weight] : std::as_const(byDay)) {
         if (days.isEmpty() || days.last().first != day)
@@ -235,35 +236,44 @@ double rangeStart(const QList<Reading>& readings, int days, QDate today)
     return lastDay - days;
 }
 
-QList<int> inRange(const QList<Reading>& readings, double from)
+int firstFrom(const QList<Reading>& readings, double from)
 {
-    const auto first = std::lower_bound(readings.begin(), readings.end(), from,
-                                        [](const Reading& r, double day) { return r.day < day; });
-    QList<int> shown;
-    shown.reserve(readings.end() - first);
-    for (int i = int(first - readings.begin()); i < readings.size(); ++i)
-        shown << i;
-    return shown;
+    return int(std::lower_bound(readings.begin(), readings.end(), from,
+                                [](const Reading& r, double day) { return r.day < day; }) -
+               readings.begin());
 }
 
-QList<int> thinned(const QList<Reading>& readings, const QList<int>& shown, int most)
+QList<int> thinned(const QList<Reading>& readings, int first, int most)
 {
-    const qsizetype count = shown.size();
+    qsizetype count = 0;
+    for (qsizetype i = first; i < readings.size(); ++i)
+        count += counts(readings[i]) ? 1 : 0;
     const qsizetype stretch = qMax<qsizetype>(1, (count + most / 2 - 1) / (most / 2));
     QList<int> drawn;
-    for (qsizetype start = 0; start < count; start += stretch) {
-        const qsizetype end = qMin(start + stretch, count);
-        qsizetype lo = start, hi = start;
-        for (qsizetype i = start; i < end; ++i) {
-            if (readings[shown[i]].weight < readings[shown[lo]].weight)
-                lo = i;
-            if (readings[shown[i]].weight > readings[shown[hi]].weight)
-                hi = i;
-        }
-        for (qsizetype i : {qMin(lo, hi), qMax(lo, hi)})
-            if (drawn.isEmpty() || drawn.last() != shown[i])
-                drawn << shown[i];
+    drawn.reserve(std::min<qsizetype>(count, most + 2));
+    qsizetype inStretch = 0;
+    int lo = -1, hi = -1;
+    const auto flush = [&] {
+        if (lo < 0)
+            return;
+        drawn << std::min(lo, hi);
+        if (hi != lo)
+            drawn << std::max(lo, hi);
+        lo = hi = -1;
+        inStretch = 0;
+    };
+    for (int i = first; i < readings.size(); ++i) {
+        const Reading& r = readings[i];
+        if (!counts(r))
+            continue;
+        if (lo < 0 || r.weight < readings[lo].weight)
+            lo = i;
+        if (hi < 0 || r.weight > readings[hi].weight)
+            hi = i;
+        if (++inStretch == stretch)
+            flush();
     }
+    flush();
     return drawn;
 }
 
@@ -428,29 +438,35 @@ Statistics statistics(const QList<Reading>& readings)
     return s;
 }
 
-QList<WeekMean> weeklyMeans(const QList<Reading>& readings, qsizetype from)
+QList<WeekMean> weeklyMeans(const QList<Reading>& readings)
 {
-    struct Week {
-        double sum = 0, lowest = 0, highest = 0;
-        int count = 0;
-    };
-    std::map<qint64, Week> weeks;
-    for (qsizetype i = std::max<qsizetype>(0, from); i < readings.size(); ++i) {
-        const Reading& r = readings[i];
-        const QDate d = dateOfDay(r.day);
-        if (!d.isValid() || !counts(r))
-            continue;
-        Week& w = weeks[whole(dayOf(d.addDays(1 - d.dayOfWeek())))];
-        w.sum += r.weight;
-        w.lowest = w.count == 0 ? r.weight : std::min(w.lowest, r.weight);
-        w.highest = w.count == 0 ? r.weight : std::max(w.highest, r.weight);
-        w.count += 1;
-    }
+    // The readings come by day, so each week's come together.
     QList<WeekMean> out;
-    // The rounded sum can put the mean a hair outside the week's readings
-    // (three of 1.9 make 1.8999999999999997): it stays among them.
-    for (const auto& [monday, w] : weeks)
-        out.append({monday, std::clamp(w.sum / w.count, w.lowest, w.highest), w.count});
+    double sum = 0, lowest = 0, highest = 0;
+    const auto close = [&] {
+        // The rounded sum can put the mean a hair outside the week's readings
+        // (three of 1.9 make 1.8999999999999997): it stays among them.
+        if (!out.isEmpty())
+            out.last().mean = std::clamp(sum / out.last().count, lowest, highest);
+    };
+    for (const Reading& r : readings) {
+        if (!counts(r) || !dateOfDay(r.day).isValid())
+            continue;
+        // Day 0, January 1, 1970, was a Thursday.
+        const qint64 day = whole(r.day);
+        const qint64 monday = day - (((day + 3) % 7) + 7) % 7;
+        if (out.isEmpty() || out.last().monday != monday) {
+            close();
+            out.append({monday, 0, 0});
+            sum = 0;
+            lowest = highest = r.weight;
+        }
+        sum += r.weight;
+        lowest = std::min(lowest, r.weight);
+        highest = std::max(highest, r.weight);
+        out.last().count += 1;
+    }
+    close();
     return out;
 }
 
@@ -487,11 +503,11 @@ WeightScale weightScale(double lowPounds, double highPounds, Units::Weight unit,
     const double factor = unit == Units::Weight::Kilograms ? Units::kilogramsPerPound : 1.0;
     Scale s;
     if (unit == Units::Weight::Stones) {
-        // Whole pounds or stones, the smallest step that gives at most 8
-        // ticks; a narrow range is widened to 4.
+        // Whole pounds, half stones or stones, the smallest step that gives
+        // at most 8 ticks; a narrow range is widened to 4.
         constexpr int most = 8, fewest = 4;
         double step = 1;
-        for (double m : {1.0, 2.0, 5.0, 7.0, 14.0, 28.0, 70.0, 140.0, 280.0, 700.0, 1400.0}) {
+        for (double m : {1.0, 2.0, 7.0, 14.0, 28.0, 70.0, 140.0, 280.0, 700.0, 1400.0}) {
             step = m;
             const auto [from, to] = onSteps(lowPounds, highPounds, step);
             if (std::llround((to - from) / step) + 1 <= most)

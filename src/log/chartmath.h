@@ -66,13 +66,13 @@ DailyTrend dailyTrend(const QList<Reading>& readings);
 // The first day of a range of `days` days that ends with the last reading
 // (today when there is none); with 0 days, the whole log.
 double rangeStart(const QList<Reading>& readings, int days, QDate today);
-// The readings from day `from` on, by day; readings of one day keep their
-// order.
-QList<int> inRange(const QList<Reading>& readings, double from);
-// The readings drawn of `shown` (reading indexes by day): all of them, or
-// when there are more than `most`, the lowest and the highest of each
-// stretch, in order.
-QList<int> thinned(const QList<Reading>& readings, const QList<int>& shown, int most);
+// The first reading from day `from` on: the range runs from there to the
+// last reading.
+int firstFrom(const QList<Reading>& readings, double from);
+// The readings drawn from reading `first` on, those that count: all of
+// them, or when there are more than `most`, the lowest and the highest of
+// each stretch, in order.
+QList<int> thinned(const QList<Reading>& readings, int first, int most);
 // The daily trend from `firstDay` to its last day: a point a day, or a
 // point every few days for long spans (about `most` points), always ending
 // on the last day.
@@ -113,8 +113,7 @@ struct WeekMean {
     double mean = 0;
     int count = 0;
 };
-// From reading `from` on.
-QList<WeekMean> weeklyMeans(const QList<Reading>& readings, qsizetype from = 0);
+QList<WeekMean> weeklyMeans(const QList<Reading>& readings);
 
 // A scale of round steps (1, 2 or 5 times a power of ten) that holds
 // [low, high] with about `ticks` steps.

@@ -3,8 +3,10 @@
 #include "core/clock.h"
 #include "log/openmember.h"
 
-LogTrend::LogTrend(OpenMember* member)
-    : QObject(member)
+#include <QCoreApplication>
+
+LogTrend::LogTrend(OpenMember* member, QObject* parent)
+    : QObject(parent)
     , m_member(member)
 {
     m_soon.setSingleShot(true);
@@ -29,7 +31,9 @@ LogTrend::LogTrend(OpenMember* member)
 void LogTrend::logChanged()
 {
     m_stale = true;
-    m_soon.start(0);
+    // (A log closed as the program ends has no event loop left to wait for.)
+    if (QCoreApplication::instance())
+        m_soon.start(0);
     emit changed();
 }
 
@@ -45,6 +49,12 @@ const ChartMath::DailyTrend& LogTrend::daily()
     return m_daily;
 }
 
+const QList<ChartMath::WeekMean>& LogTrend::weekly()
+{
+    update();
+    return m_weekly;
+}
+
 void LogTrend::update()
 {
     if (!m_stale)
@@ -52,6 +62,7 @@ void LogTrend::update()
     m_stale = false;
     m_readings = ChartMath::readings(m_member->log()->rows(), m_member->dateForm(), core::Clock::today());
     m_daily = ChartMath::dailyTrend(m_readings);
+    m_weekly = ChartMath::weeklyMeans(m_readings);
     QList<int> doubtful;
     for (const ChartMath::Reading& r : std::as_const(m_readings))
         if (r.doubtful)

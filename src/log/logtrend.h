@@ -14,10 +14,11 @@ class OpenMember;
 class LogTrend : public QObject {
     Q_OBJECT
 public:
-    explicit LogTrend(OpenMember* member);
+    explicit LogTrend(OpenMember* member, QObject* parent = nullptr);
 
     const QList<ChartMath::Reading>& readings();
     const ChartMath::DailyTrend& daily();
+    const QList<ChartMath::WeekMean>& weekly();
 
 signals:
     // The log changed: the readings and the trend are worked out again
@@ -32,5 +33,6 @@ private:
     bool m_stale = true;
     QList<ChartMath::Reading> m_readings;
     ChartMath::DailyTrend m_daily;
+    QList<ChartMath::WeekMean> m_weekly;
     QTimer m_soon;
 };

@@ -7,7 +7,6 @@
 #include "log/chartmath.h"
 #include "log/logmerge.h"
 #include "log/logfile.h"
-#include "log/logtrend.h"
 
 #include <QFile>
 
@@ -16,7 +15,6 @@ OpenMember::OpenMember(QObject* parent)
     , m_log(new LogModel(this))
     , m_watch(new core::FileWatch(&m_file, this))
 {
-    m_trend = new LogTrend(this);
     connect(m_watch, &core::FileWatch::changedOutside, this, &OpenMember::readOutsideChange);
 }
 

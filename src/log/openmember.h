@@ -12,7 +12,6 @@
 #include <optional>
 
 class ChangeGuard;
-class LogTrend;
 
 // The member whose log is open: a copy of the account as it was opened, the
 // age in months on that day, and the log itself.
@@ -28,8 +27,6 @@ public:
     QString name() const { return m_open ? m_account.name() : QString(); }
     qint32 months() const { return m_months; }
     LogModel* log() const { return m_log; }
-    // The log's readings by date and their trend.
-    LogTrend* trend() const { return m_trend; }
     // The units the member sees and types in.
     const Units::Choice& units() const { return m_units; }
     void setUnits(const Units::Choice& units);
@@ -106,7 +103,6 @@ private:
     qint32 m_months = 0;
     QLocale m_dates;
     LogModel* m_log = nullptr;
-    LogTrend* m_trend = nullptr;
     ChangeGuard* m_guard = nullptr;
     core::DataFile m_file;
     core::FileWatch* m_watch = nullptr;

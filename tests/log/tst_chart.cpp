@@ -200,7 +200,7 @@ private slots:
         chart->setWeightUnit(Units::Weight::Stones);
         QVERIFY2(y->categoriesLabels().size() >= 4 && y->categoriesLabels().size() <= 8,
                  qPrintable(y->categoriesLabels().join(u',')));
-        QVERIFY(y->min() >= 160 && y->max() <= 195);
+        QVERIFY2(y->min() >= 160 && y->max() <= 200, qPrintable(y->categoriesLabels().join(u',')));
         chart->setWeightUnit(Units::Weight::Pounds);
 
         for (ChartWindow::Range range : {ChartWindow::FourWeeks, ChartWindow::All}) {

@@ -260,6 +260,7 @@ private slots:
         QTest::newRow("145 to 150 lb") << 144.0 << 151.0 << 1.0;
         QTest::newRow("a pound") << 150.2 << 150.6 << 1.0;
         QTest::newRow("ten pounds") << 170.0 << 184.0 << 2.0;
+        QTest::newRow("a stone and a bit") << 168.6 << 185.4 << 7.0;
         QTest::newRow("three stone") << 160.0 << 200.0 << 7.0;
         QTest::newRow("a lifetime") << 100.0 << 300.0 << 70.0;
     }
@@ -403,7 +404,8 @@ private slots:
                                      {"1-1-25", "170"}}),
                                 us, today);
         QList<int> rows;
-        for (int i : ChartMath::inRange(readings, ChartMath::rangeStart(readings, days, today)))
+        for (int i = ChartMath::firstFrom(readings, ChartMath::rangeStart(readings, days, today));
+             i < readings.size(); ++i)
             rows << readings[i].row;
         QCOMPARE(rows, shown);
     }
@@ -416,10 +418,14 @@ private slots:
         QList<int> all;
         for (int i = 0; i < 10; ++i)
             all << i;
-        QCOMPARE(ChartMath::thinned(readings, all, 20), all); // few enough: every reading
+        QCOMPARE(ChartMath::thinned(readings, 0, 20), all); // few enough: every reading
         // At most 4 points, two a stretch: stretches of five, the highest and the lowest of each, in order.
-        QCOMPARE(ChartMath::thinned(readings, all, 4), (QList<int>{0, 4, 6, 8}));
-        QCOMPARE(ChartMath::thinned(readings, {}, 4), QList<int>());
+        QCOMPARE(ChartMath::thinned(readings, 0, 4), (QList<int>{0, 4, 6, 8}));
+        QCOMPARE(ChartMath::thinned(readings, 10, 4), QList<int>());
+        // A doubtful reading is never drawn among them.
+        readings[3].doubtful = true;
+        QVERIFY(!ChartMath::thinned(readings, 0, 20).contains(3));
+        QCOMPARE(ChartMath::thinned(readings, 2, 20), (QList<int>{2, 4, 5, 6, 7, 8, 9}));
     }
 
     void trendPointsEndOnTheLastDay_data()

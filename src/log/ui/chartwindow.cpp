@@ -37,10 +37,10 @@
 #include <QSettings>
 #include <QKeyEvent>
 #include <QVBoxLayout>
+#include <span>
 
 namespace {
 
-constexpr int maxPoints = 2000;    // drawn readings at most; longer logs are thinned out
 constexpr int maxConnectors = 400; // reading-to-trend lines are drawn up to this many readings
 constexpr double msPerDay = 86400000.0;
 // The places and sizes of the windows that keep them between runs.
@@ -130,9 +130,10 @@ private:
     const ChartWindow* m_window;
 };
 
-ChartWindow::ChartWindow(OpenMember* member, Indicators* indicators)
+ChartWindow::ChartWindow(OpenMember* member, LogTrend* trend, Indicators* indicators)
     : m_member(member)
     , m_indicators(indicators)
+    , m_logTrend(trend)
 {
     setObjectName(QStringLiteral("ChartWindow"));
     setWindowTitle(tr("Weight Chart"));
@@ -248,7 +249,7 @@ ChartWindow::ChartWindow(OpenMember* member, Indicators* indicators)
         if (m_log)
             setIdealWeight(m_indicators->idealWeight());
     });
-    connect(m_member->trend(), &LogTrend::changed, this, [this] {
+    connect(m_logTrend, &LogTrend::changed, this, [this] {
         if (m_log)
             rebuild();
     });
@@ -361,14 +362,25 @@ QString ChartWindow::readingText() const
     return m_reading->text();
 }
 
+void ChartWindow::showEvent(QShowEvent* event)
+{
+    if (m_outOfDate)
+        rebuild();
+    QWidget::showEvent(event);
+}
+
 void ChartWindow::rebuild()
 {
+    // A hidden chart is drawn when it is shown, once.
+    m_outOfDate = !isVisible();
+    if (m_outOfDate)
+        return;
     const QLocale locale;
     const QDate today = core::Clock::today();
     // The log's readings by date, worked out once per change of the log.
     static const ChartMath::DailyTrend none;
-    m_readings = m_log ? m_member->trend()->readings() : QList<ChartMath::Reading>();
-    const ChartMath::DailyTrend& daily = m_log ? m_member->trend()->daily() : none;
+    m_readings = m_log ? m_logTrend->readings() : QList<ChartMath::Reading>();
+    const ChartMath::DailyTrend& daily = m_log ? m_logTrend->daily() : none;
     m_projection->setText(
         ChartMath::describe(ChartMath::project(m_readings, daily, m_goalWeight, today), locale, m_unit));
 
@@ -377,39 +389,42 @@ void ChartWindow::rebuild()
     m_view->current.reset();
     const int days[] = {28, 91, 365, 0};
     const double from = ChartMath::rangeStart(m_readings, days[m_range], today);
-    m_shown = ChartMath::inRange(m_readings, from);
-    QList<int> counting;
+    m_first = ChartMath::firstFrom(m_readings, from);
     QList<QPointF> doubtful;
     m_doubtfulDrawn.clear();
     int doubtfulBelow = 0, doubtfulAbove = 0;
-    counting.reserve(m_shown.size());
-    for (int i : std::as_const(m_shown)) {
-        if (ChartMath::counts(m_readings[i]))
-            counting << i;
-        else
+    int firstCounting = -1;
+    for (int i = m_first; i < m_readings.size(); ++i) {
+        if (!ChartMath::counts(m_readings.at(i)))
             m_doubtfulDrawn << i;
+        else if (firstCounting < 0)
+            firstCounting = i;
     }
 
     // Thinned out to the lowest and highest of each stretch when there are
     // too many to draw one by one. Doubtful readings are drawn apart and
     // leave the scale alone.
-    m_drawn = ChartMath::thinned(m_readings, counting, maxPoints);
+    // Nothing finer than the chart's pixel columns is drawn: the lowest and
+    // the highest reading of each, a trend point each.
+    const double width = m_chart->plotArea().width() > 0 ? m_chart->plotArea().width() : m_view->width() * 0.85;
+    const int columns = std::clamp(int(width), 300, 1000);
+    m_drawn = ChartMath::thinned(m_readings, m_first, 2 * columns);
     QList<QPointF> points;
     double low = 1e300, high = -1e300;
     for (int i : std::as_const(m_drawn)) {
-        const ChartMath::Reading& r = m_readings[i];
+        const ChartMath::Reading& r = m_readings.at(i);
         points << QPointF(toMs(r.day), r.weight);
         low = std::min(low, r.weight);
         high = std::max(high, r.weight);
     }
     m_points->replace(points);
-    m_view->connectors = counting.size() <= maxConnectors ? m_drawn : QList<int>();
+    m_view->connectors = shownCount() <= maxConnectors ? m_drawn : QList<int>();
 
     // The daily trend over the range, a point a day (fewer for long ranges).
     QList<QPointF> trend;
-    if (!counting.isEmpty() && !daily.isEmpty()) {
+    if (firstCounting >= 0 && !daily.isEmpty()) {
         for (const auto& [day, weight] :
-             ChartMath::trendPoints(daily, qint64(std::floor(m_readings[counting.first()].day)), maxPoints)) {
+             ChartMath::trendPoints(daily, qint64(std::floor(m_readings.at(firstCounting).day)), columns)) {
             trend << QPointF(toMs(double(day)), weight);
             low = std::min(low, weight);
             high = std::max(high, weight);
@@ -421,11 +436,20 @@ void ChartWindow::rebuild()
     // a reading break the line.
     QList<QList<QPointF>> runs;
     qint64 nextMonday = 0;
-    const qsizetype firstShown = m_shown.isEmpty() ? m_readings.size() : m_shown.first();
-    for (const ChartMath::WeekMean& w : ChartMath::weeklyMeans(m_readings, firstShown)) {
+    const QList<ChartMath::WeekMean>& weeks = m_log ? m_logTrend->weekly() : QList<ChartMath::WeekMean>();
+    const auto firstWeek = std::lower_bound(weeks.begin(), weeks.end(), from, [](const ChartMath::WeekMean& w, double day) {
+        return double(w.monday) + 7 <= day;
+    });
+    const bool weeksAsSteps = (weeks.end() - firstWeek) * 4 <= columns;
+    for (const ChartMath::WeekMean& w : std::span(firstWeek, weeks.end())) {
         if (runs.isEmpty() || w.monday != nextMonday)
             runs.append(QList<QPointF>());
-        runs.last() << QPointF(double(w.monday) * msPerDay, w.mean) << QPointF(double(w.monday + 7) * msPerDay, w.mean);
+        // Steps a week wide, or where weeks are narrower than a few pixels
+        // a point in the middle of each.
+        if (weeksAsSteps)
+            runs.last() << QPointF(double(w.monday) * msPerDay, w.mean) << QPointF(double(w.monday + 7) * msPerDay, w.mean);
+        else
+            runs.last() << QPointF((double(w.monday) + 3.5) * msPerDay, w.mean);
         nextMonday = w.monday + 7;
     }
     m_weekly->replace(runs.value(0));
@@ -445,8 +469,9 @@ void ChartWindow::rebuild()
     // Time: from the first reading to the last with a little room, ticks on
     // whole days, weeks or months. A day's label stands at its noon, under
     // its readings; no label after the last reading.
-    const double left = m_shown.isEmpty() ? ChartMath::dayOf(today) - 28 : m_readings[m_shown.first()].day;
-    const double right = m_shown.isEmpty() ? ChartMath::dayOf(today) : m_readings[m_shown.last()].day;
+    const bool empty = shownCount() == 0;
+    const double left = empty ? ChartMath::dayOf(today) - 28 : m_readings.at(m_first).day;
+    const double right = empty ? ChartMath::dayOf(today) : m_readings.constLast().day;
     const double margin = std::max(1.0, (right - left) * 0.03);
     const double leftMs = (left - margin) * msPerDay, rightMs = (right + 1 + margin) * msPerDay;
     const QStringList old = m_x->categoriesLabels();
@@ -514,7 +539,7 @@ void ChartWindow::rebuild()
     // Doubtful readings on the scale are rings; those beyond it are counted
     // at its edge.
     for (int i : std::as_const(m_doubtfulDrawn)) {
-        const ChartMath::Reading& r = m_readings[i];
+        const ChartMath::Reading& r = m_readings.at(i);
         if (r.weight < scale.low)
             ++doubtfulBelow;
         else if (r.weight > scale.high)
@@ -522,6 +547,8 @@ void ChartWindow::rebuild()
         doubtful << QPointF(toMs(r.day), r.weight);
     }
     m_doubtfulPoints->replace(doubtful);
+    for (QLegendMarker* marker : m_chart->legend()->markers(m_doubtfulPoints))
+        marker->setVisible(!doubtful.isEmpty());
     const QColor warning = m_doubtfulPoints->borderColor();
     if (doubtfulAbove > 0)
         m_view->beyond.append({tr("%n doubtful reading(s) above", nullptr, doubtfulAbove), true, warning});
@@ -533,7 +560,7 @@ void ChartWindow::rebuild()
 
 QString ChartWindow::describeReading(int reading) const
 {
-    const ChartMath::Reading& r = m_readings[reading];
+    const ChartMath::Reading& r = m_readings.at(reading);
     const LogRow& row = m_log->row(r.row);
     // A date that parsed in the desktop's own form, not as its cell.
     const QString date = r.dated ? QLocale().toString(ChartMath::dateOfDay(r.day), QLocale::LongFormat)
@@ -552,23 +579,23 @@ void ChartWindow::describeForAssistiveTechnology()
     // trend's rate and the projection.
     m_view->setAccessibleName(tr("Weight chart"));
     QStringList parts;
-    if (m_shown.isEmpty()) {
+    if (shownCount() == 0) {
         parts << tr("Weight chart of %1: no readings.").arg(m_name);
     } else {
         const QLocale locale;
         const auto date = [&](int reading) {
-            return locale.toString(ChartMath::dateOfDay(m_readings[reading].day), QLocale::LongFormat);
+            return locale.toString(ChartMath::dateOfDay(m_readings.at(reading).day), QLocale::LongFormat);
         };
-        parts << tr("Weight chart of %1: %n readings shown, from %2 to %3.", nullptr, int(m_shown.size()))
-                     .arg(m_name, date(m_shown.first()), date(m_shown.last()));
+        parts << tr("Weight chart of %1: %n readings shown, from %2 to %3.", nullptr, shownCount())
+                     .arg(m_name, date(m_first), date(int(m_readings.size()) - 1));
         parts << tr("First reading: %1. Last reading: %2.")
-                     .arg(describeReading(m_shown.first()), describeReading(m_shown.last()));
+                     .arg(describeReading(m_first), describeReading(int(m_readings.size()) - 1));
     }
     const std::optional<double> rate = ChartMath::weeklyRate(m_readings);
     parts << (rate ? tr("Trend: %1 a week.").arg(Units::showRate(*rate, m_unit, QLocale()))
                    : tr("Trend: not enough readings."));
     parts << m_projection->text();
-    if (!m_shown.isEmpty())
+    if (shownCount() > 0)
         parts << tr("Left and Right step through the readings, Home and End go to the first and the last.");
     // Each part is a sentence of its own; the projection has no full stop.
     for (QString& part : parts) {
@@ -582,9 +609,9 @@ void ChartWindow::describeForAssistiveTechnology()
 
 bool ChartWindow::stepReading(int key)
 {
-    if (m_shown.isEmpty() || !m_log)
+    if (shownCount() == 0 || !m_log)
         return false;
-    const int last = int(m_shown.size()) - 1;
+    const int last = shownCount() - 1;
     switch (key) {
     case Qt::Key_Left:
         m_current = m_current < 0 ? last : std::max(0, m_current - 1);
@@ -601,11 +628,12 @@ bool ChartWindow::stepReading(int key)
     default:
         return false;
     }
-    const ChartMath::Reading& r = m_readings[m_shown[m_current]];
-    m_reading->setText(describeReading(m_shown[m_current]));
+    const int reading = m_first + m_current;
+    const ChartMath::Reading& r = m_readings.at(reading);
+    m_reading->setText(describeReading(reading));
     m_view->current = QPointF(toMs(r.day), r.weight);
     // A screen reader speaks the focused chart's new name.
-    m_view->setAccessibleName(tr("Weight chart: %1").arg(describeReading(m_shown[m_current])));
+    m_view->setAccessibleName(tr("Weight chart: %1").arg(describeReading(reading)));
     m_view->viewport()->update();
     return true;
 }

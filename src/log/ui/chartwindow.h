@@ -9,6 +9,7 @@
 
 class Indicators;
 class LogModel;
+class LogTrend;
 class LogRow;
 class OpenMember;
 class QCategoryAxis;
@@ -29,8 +30,9 @@ class ChartWindow : public SingleWindow<ChartWindow, QWidget> {
 public:
     enum Range { FourWeeks, ThreeMonths, OneYear, All };
 
-    // The chart of `member`'s log, measured against `indicators`.
-    ChartWindow(OpenMember* member, Indicators* indicators);
+    // The chart of `member`'s log, whose readings and trend `trend` works
+    // out, measured against `indicators`.
+    ChartWindow(OpenMember* member, LogTrend* trend, Indicators* indicators);
 
     // Shows the open member's log, in the member's units, and follows it.
     void showMember();
@@ -69,10 +71,13 @@ signals:
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     void rebuild();
+    // The readings of the range.
+    int shownCount() const { return int(m_readings.size()) - m_first; }
     void applyColours();
     // A reading as the window tells it: date, weight, comment, and whether
     // it is doubtful.
@@ -87,6 +92,7 @@ private:
 
     OpenMember* m_member;
     Indicators* m_indicators;
+    LogTrend* m_logTrend;
     QPointer<LogModel> m_log;
     QString m_name;
     double m_goalWeight = 0;
@@ -96,8 +102,9 @@ private:
     QList<ChartMath::Reading> m_readings;
     QList<int> m_drawn;         // reading index of each scatter point
     QList<int> m_doubtfulDrawn; // and of each doubtful one
-    QList<int> m_shown; // reading indexes of the range, by date
-    int m_current = -1; // in m_shown: the reading the keyboard stepped to
+    bool m_outOfDate = false; // changed while hidden: drawn again when shown
+    int m_first = 0;    // the range's first reading; it runs to the last
+    int m_current = -1; // the reading the keyboard stepped to
 
     QChart* m_chart = nullptr;
     TrendChartView* m_view = nullptr;
