@@ -420,6 +420,14 @@ Algunos archivos pueden estar como los guarda la instantánea y otros como estab
         <source>Goal reached around %1 at %2/week</source>
         <translation>Objetivo alcanzado hacia el %1 a %2/semana</translation>
     </message>
+    <message>
+        <source>No projection: the last reading was on %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal reached in more than two years at this rate (%1/week).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChartWindow</name>
@@ -512,10 +520,6 @@ Algunos archivos pueden estar como los guarda la instantánea y otros como estab
         <translation>%1/semana</translation>
     </message>
     <message>
-        <source>not enough readings</source>
-        <translation>no hay suficientes lecturas</translation>
-    </message>
-    <message>
         <source>Preparing the report...</source>
         <translation>Preparando el informe...</translation>
     </message>
@@ -589,6 +593,42 @@ Algunos archivos pueden estar como los guarda la instantánea y otros como estab
     <message>
         <source>Weight exports (*.csv *.tsv *.txt *.xml *.zip)</source>
         <translation>Exportaciones de peso (*.csv *.tsv *.txt *.xml *.zip)</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whole log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last 4 weeks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last 3 months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print every reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Without it, a range longer than a year lists the readings of its last twelve months; the monthly summary covers the rest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Range:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not enough recent readings</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -758,6 +798,12 @@ Try to save it again, discard it (it is kept in a snapshot first when one can be
     <message>
         <source>Question</source>
         <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Tarnwell could not save the file %1.
+
+%2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1298,22 +1344,6 @@ Try to save it again, discard it (it is kept in a snapshot first when one can be
 <context>
     <name>Report</name>
     <message>
-        <source>Readings from %1 to %2</source>
-        <translation>Lecturas del %1 al %2</translation>
-    </message>
-    <message>
-        <source>No dated readings</source>
-        <translation>No hay lecturas con fecha</translation>
-    </message>
-    <message>
-        <source> (1 reading)</source>
-        <translation> (1 lectura)</translation>
-    </message>
-    <message>
-        <source> (%1 readings)</source>
-        <translation> (%1 lecturas)</translation>
-    </message>
-    <message>
         <source>First</source>
         <translation>Primera</translation>
     </message>
@@ -1348,6 +1378,166 @@ Try to save it again, discard it (it is kept in a snapshot first when one can be
     <message>
         <source>Comment</source>
         <translation>Comentario</translation>
+    </message>
+    <message>
+        <source>Weight report for %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight report for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Made on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Range: %1, from %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Range: %1, no dated readings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n years</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation type="unfinished">Sexo</translation>
+    </message>
+    <message>
+        <source>male</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>female</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <translation type="unfinished">%1&#xa0;cm</translation>
+    </message>
+    <message>
+        <source>%1 ft %2 in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation type="unfinished">Altura</translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <translation type="unfinished">Objetivo</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished">ninguno</translation>
+    </message>
+    <message>
+        <source>Ideal weight</source>
+        <translation type="unfinished">Peso ideal</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BMI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For a child or teenager the BMI is read against percentiles for age and sex, which the program&apos;s tables do not give; the ideal weight above comes from the youth table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (from the last reading, %2, and the height)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not known (it needs the height and a reading)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n readings</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n doubtful, left out of the figures</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation type="unfinished">Lecturas</translation>
+    </message>
+    <message>
+        <source>Monthly summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2 doubtful)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>st lb</source>
+        <translation type="unfinished">st lb</translation>
+    </message>
+    <message>
+        <source>Readings of the last twelve months; the monthly summary covers the earlier ones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (doubtful)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows without a weight that could be read</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -420,6 +420,14 @@ Certains fichiers sont peut-être tels que l’instantané les contient et d’a
         <source>Goal reached around %1 at %2/week</source>
         <translation>Poids visé atteint vers le %1 à %2/semaine</translation>
     </message>
+    <message>
+        <source>No projection: the last reading was on %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal reached in more than two years at this rate (%1/week).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChartWindow</name>
@@ -512,10 +520,6 @@ Certains fichiers sont peut-être tels que l’instantané les contient et d’a
         <translation>%1/semaine</translation>
     </message>
     <message>
-        <source>not enough readings</source>
-        <translation>pas assez de mesures</translation>
-    </message>
-    <message>
         <source>Preparing the report...</source>
         <translation>Préparation du rapport...</translation>
     </message>
@@ -589,6 +593,42 @@ Certains fichiers sont peut-être tels que l’instantané les contient et d’a
     <message>
         <source>Weight exports (*.csv *.tsv *.txt *.xml *.zip)</source>
         <translation>Exports de poids (*.csv *.tsv *.txt *.xml *.zip)</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whole log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last 4 weeks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last 3 months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print every reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Without it, a range longer than a year lists the readings of its last twelve months; the monthly summary covers the rest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Range:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not enough recent readings</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -758,6 +798,12 @@ Réessayer d’enregistrer, abandonner (gardé d’abord dans un instantané qua
     <message>
         <source>Question</source>
         <translation>Question</translation>
+    </message>
+    <message>
+        <source>Tarnwell could not save the file %1.
+
+%2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1298,22 +1344,6 @@ Réessayer d’enregistrer, abandonner (gardé d’abord dans un instantané qua
 <context>
     <name>Report</name>
     <message>
-        <source>Readings from %1 to %2</source>
-        <translation>Mesures du %1 au %2</translation>
-    </message>
-    <message>
-        <source>No dated readings</source>
-        <translation>Aucune mesure datée</translation>
-    </message>
-    <message>
-        <source> (1 reading)</source>
-        <translation> (1 mesure)</translation>
-    </message>
-    <message>
-        <source> (%1 readings)</source>
-        <translation> (%1 mesures)</translation>
-    </message>
-    <message>
         <source>First</source>
         <translation>Première</translation>
     </message>
@@ -1348,6 +1378,166 @@ Réessayer d’enregistrer, abandonner (gardé d’abord dans un instantané qua
     <message>
         <source>Comment</source>
         <translation>Commentaire</translation>
+    </message>
+    <message>
+        <source>Weight report for %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight report for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Made on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Range: %1, from %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Range: %1, no dated readings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n years</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation type="unfinished">Sexe</translation>
+    </message>
+    <message>
+        <source>male</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>female</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <translation type="unfinished">%1&#xa0;cm</translation>
+    </message>
+    <message>
+        <source>%1 ft %2 in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation type="unfinished">Taille</translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <translation type="unfinished">Poids visé</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished">aucun</translation>
+    </message>
+    <message>
+        <source>Ideal weight</source>
+        <translation type="unfinished">Poids idéal</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BMI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For a child or teenager the BMI is read against percentiles for age and sex, which the program&apos;s tables do not give; the ideal weight above comes from the youth table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (from the last reading, %2, and the height)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not known (it needs the height and a reading)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n readings</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n doubtful, left out of the figures</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation type="unfinished">Mesures</translation>
+    </message>
+    <message>
+        <source>Monthly summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2 doubtful)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>st lb</source>
+        <translation type="unfinished">st lb</translation>
+    </message>
+    <message>
+        <source>Readings of the last twelve months; the monthly summary covers the earlier ones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (doubtful)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows without a weight that could be read</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

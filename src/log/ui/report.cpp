@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr double padding = 2;
+constexpr double padding = 1;
 // More of one cell than a page can show is never laid out.
 constexpr qsizetype longestCell = 8000;
 
@@ -50,7 +50,7 @@ public:
         , m_font(font)
         , m_bold(bold)
         , m_metrics(font, m_p.device())
-        , m_line(std::ceil(m_metrics.lineSpacing()))
+        , m_line(m_metrics.lineSpacing())
         , m_y(y)
     {
     }
