@@ -422,11 +422,11 @@ Manche Dateien sind vielleicht so, wie der Schnappschuss sie enthält, andere so
     </message>
     <message>
         <source>No projection: the last reading was on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Prognose: Die letzte Messung war am %1.</translation>
     </message>
     <message>
         <source>Goal reached in more than two years at this rate (%1/week).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel bei diesem Tempo erst in mehr als zwei Jahren erreicht (%1/Woche).</translation>
     </message>
 </context>
 <context>
@@ -596,39 +596,39 @@ Manche Dateien sind vielleicht so, wie der Schnappschuss sie enthält, andere so
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht</translation>
     </message>
     <message>
         <source>Whole log</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzes Protokoll</translation>
     </message>
     <message>
         <source>Last 4 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte 4 Wochen</translation>
     </message>
     <message>
         <source>Last 3 months</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte 3 Monate</translation>
     </message>
     <message>
         <source>Last year</source>
-        <translation type="unfinished"></translation>
+        <translation>Letztes Jahr</translation>
     </message>
     <message>
         <source>Print every reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Messung drucken</translation>
     </message>
     <message>
         <source>Without it, a range longer than a year lists the readings of its last twelve months; the monthly summary covers the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne diese Wahl listet ein Zeitraum von mehr als einem Jahr die Messungen seiner letzten zwölf Monate; die Monatsübersicht fasst den Rest zusammen.</translation>
     </message>
     <message>
         <source>&amp;Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeitraum:</translation>
     </message>
     <message>
         <source>not enough recent readings</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht genug neue Messungen</translation>
     </message>
 </context>
 <context>
@@ -803,7 +803,9 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
         <source>Tarnwell could not save the file %1.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnwell konnte die Datei %1 nicht speichern.
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -1381,163 +1383,163 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
     </message>
     <message>
         <source>Weight report for %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtsbericht für %1: %2</translation>
     </message>
     <message>
         <source>%1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 am %2</translation>
     </message>
     <message>
         <source>Weight report for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtsbericht für %1</translation>
     </message>
     <message>
         <source>Made on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt am %1</translation>
     </message>
     <message>
         <source>Range: %1, from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitraum: %1, vom %2 bis %3</translation>
     </message>
     <message>
         <source>Range: %1, no dated readings</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitraum: %1, keine datierten Messungen</translation>
     </message>
     <message numerus="yes">
         <source>%n years</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Jahr</numerusform>
+            <numerusform>%n Jahre</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message numerus="yes">
         <source>%n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Monat</numerusform>
+            <numerusform>%n Monate</numerusform>
         </translation>
     </message>
     <message>
         <source>Age</source>
-        <translation type="unfinished"></translation>
+        <translation>Alter</translation>
     </message>
     <message>
         <source>Sex</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschlecht</translation>
     </message>
     <message>
         <source>male</source>
-        <translation type="unfinished"></translation>
+        <translation>männlich</translation>
     </message>
     <message>
         <source>female</source>
-        <translation type="unfinished"></translation>
+        <translation>weiblich</translation>
     </message>
     <message>
         <source>%1 cm</source>
-        <translation type="unfinished">%1&#xa0;cm</translation>
+        <translation>%1 cm</translation>
     </message>
     <message>
         <source>%1 ft %2 in</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ft %2 in</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished">Größe</translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Goal</source>
-        <translation type="unfinished">Ziel</translation>
+        <translation>Ziel</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished">keines</translation>
+        <translation>keines</translation>
     </message>
     <message>
         <source>Ideal weight</source>
-        <translation type="unfinished">Idealgewicht</translation>
+        <translation>Idealgewicht</translation>
     </message>
     <message>
         <source>not known</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht bekannt</translation>
     </message>
     <message>
         <source>BMI</source>
-        <translation type="unfinished"></translation>
+        <translation>BMI</translation>
     </message>
     <message>
         <source>For a child or teenager the BMI is read against percentiles for age and sex, which the program&apos;s tables do not give; the ideal weight above comes from the youth table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Kindern und Jugendlichen wird der BMI an Perzentilen für Alter und Geschlecht gemessen, die die Tabellen des Programms nicht enthalten; das Idealgewicht oben stammt aus der Jugendtabelle.</translation>
     </message>
     <message>
         <source>%1 (from the last reading, %2, and the height)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (aus der letzten Messung, %2, und der Größe)</translation>
     </message>
     <message>
         <source>not known (it needs the height and a reading)</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht bekannt (dafür braucht es die Größe und eine Messung)</translation>
     </message>
     <message numerus="yes">
         <source>%n readings</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Messung</numerusform>
+            <numerusform>%n Messungen</numerusform>
         </translation>
     </message>
     <message>
         <source>%1; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2</translation>
     </message>
     <message numerus="yes">
         <source>%n doubtful, left out of the figures</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n zweifelhaft, nicht mitgerechnet</numerusform>
+            <numerusform>%n zweifelhaft, nicht mitgerechnet</numerusform>
         </translation>
     </message>
     <message>
         <source>Readings</source>
-        <translation type="unfinished">Messwerte</translation>
+        <translation>Messungen</translation>
     </message>
     <message>
         <source>Monthly summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Monatsübersicht</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Monat</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>%1 (%2 doubtful)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 zweifelhaft)</translation>
     </message>
     <message>
         <source>Weight (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht (%1)</translation>
     </message>
     <message>
         <source>st lb</source>
-        <translation type="unfinished">st lb</translation>
+        <translation>st lb</translation>
     </message>
     <message>
         <source>Readings of the last twelve months; the monthly summary covers the earlier ones</source>
-        <translation type="unfinished"></translation>
+        <translation>Messungen der letzten zwölf Monate; die Monatsübersicht fasst die früheren zusammen</translation>
     </message>
     <message>
         <source>%1 (doubtful)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (zweifelhaft)</translation>
     </message>
     <message>
         <source>Rows without a weight that could be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen ohne lesbares Gewicht</translation>
     </message>
 </context>
 <context>

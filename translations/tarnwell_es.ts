@@ -422,11 +422,11 @@ Algunos archivos pueden estar como los guarda la instantánea y otros como estab
     </message>
     <message>
         <source>No projection: the last reading was on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin proyección: la última medición fue el %1.</translation>
     </message>
     <message>
         <source>Goal reached in more than two years at this rate (%1/week).</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo alcanzado en más de dos años a este ritmo (%1/semana).</translation>
     </message>
 </context>
 <context>
@@ -596,39 +596,39 @@ Algunos archivos pueden estar como los guarda la instantánea y otros como estab
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe</translation>
     </message>
     <message>
         <source>Whole log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro completo</translation>
     </message>
     <message>
         <source>Last 4 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimas 4 semanas</translation>
     </message>
     <message>
         <source>Last 3 months</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimos 3 meses</translation>
     </message>
     <message>
         <source>Last year</source>
-        <translation type="unfinished"></translation>
+        <translation>Último año</translation>
     </message>
     <message>
         <source>Print every reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir cada medición</translation>
     </message>
     <message>
         <source>Without it, a range longer than a year lists the readings of its last twelve months; the monthly summary covers the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin esto, un periodo de más de un año lista las mediciones de sus últimos doce meses; el resumen mensual cubre el resto.</translation>
     </message>
     <message>
         <source>&amp;Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Periodo:</translation>
     </message>
     <message>
         <source>not enough recent readings</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay suficientes mediciones recientes</translation>
     </message>
 </context>
 <context>
@@ -803,7 +803,9 @@ Try to save it again, discard it (it is kept in a snapshot first when one can be
         <source>Tarnwell could not save the file %1.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnwell no pudo guardar el archivo %1.
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -1381,163 +1383,163 @@ Try to save it again, discard it (it is kept in a snapshot first when one can be
     </message>
     <message>
         <source>Weight report for %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de peso de %1: %2</translation>
     </message>
     <message>
         <source>%1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 el %2</translation>
     </message>
     <message>
         <source>Weight report for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de peso de %1</translation>
     </message>
     <message>
         <source>Made on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborado el %1</translation>
     </message>
     <message>
         <source>Range: %1, from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo: %1, del %2 al %3</translation>
     </message>
     <message>
         <source>Range: %1, no dated readings</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo: %1, sin mediciones fechadas</translation>
     </message>
     <message numerus="yes">
         <source>%n years</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n año</numerusform>
+            <numerusform>%n años</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message numerus="yes">
         <source>%n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mes</numerusform>
+            <numerusform>%n meses</numerusform>
         </translation>
     </message>
     <message>
         <source>Age</source>
-        <translation type="unfinished"></translation>
+        <translation>Edad</translation>
     </message>
     <message>
         <source>Sex</source>
-        <translation type="unfinished">Sexo</translation>
+        <translation>Sexo</translation>
     </message>
     <message>
         <source>male</source>
-        <translation type="unfinished"></translation>
+        <translation>masculino</translation>
     </message>
     <message>
         <source>female</source>
-        <translation type="unfinished"></translation>
+        <translation>femenino</translation>
     </message>
     <message>
         <source>%1 cm</source>
-        <translation type="unfinished">%1&#xa0;cm</translation>
+        <translation>%1 cm</translation>
     </message>
     <message>
         <source>%1 ft %2 in</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pies %2 pulg</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished">Altura</translation>
+        <translation>Estatura</translation>
     </message>
     <message>
         <source>Goal</source>
-        <translation type="unfinished">Objetivo</translation>
+        <translation>Objetivo</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished">ninguno</translation>
+        <translation>ninguno</translation>
     </message>
     <message>
         <source>Ideal weight</source>
-        <translation type="unfinished">Peso ideal</translation>
+        <translation>Peso ideal</translation>
     </message>
     <message>
         <source>not known</source>
-        <translation type="unfinished"></translation>
+        <translation>desconocido</translation>
     </message>
     <message>
         <source>BMI</source>
-        <translation type="unfinished"></translation>
+        <translation>IMC</translation>
     </message>
     <message>
         <source>For a child or teenager the BMI is read against percentiles for age and sex, which the program&apos;s tables do not give; the ideal weight above comes from the youth table.</source>
-        <translation type="unfinished"></translation>
+        <translation>En niños y adolescentes el IMC se interpreta con percentiles por edad y sexo, que las tablas del programa no dan; el peso ideal de arriba procede de la tabla juvenil.</translation>
     </message>
     <message>
         <source>%1 (from the last reading, %2, and the height)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (según la última medición, %2, y la estatura)</translation>
     </message>
     <message>
         <source>not known (it needs the height and a reading)</source>
-        <translation type="unfinished"></translation>
+        <translation>desconocido (hacen falta la estatura y una medición)</translation>
     </message>
     <message numerus="yes">
         <source>%n readings</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n medición</numerusform>
+            <numerusform>%n mediciones</numerusform>
         </translation>
     </message>
     <message>
         <source>%1; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2</translation>
     </message>
     <message numerus="yes">
         <source>%n doubtful, left out of the figures</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dudosa, excluida de las cifras</numerusform>
+            <numerusform>%n dudosas, excluidas de las cifras</numerusform>
         </translation>
     </message>
     <message>
         <source>Readings</source>
-        <translation type="unfinished">Lecturas</translation>
+        <translation>Mediciones</translation>
     </message>
     <message>
         <source>Monthly summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen mensual</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>%1 (%2 doubtful)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 dudosas)</translation>
     </message>
     <message>
         <source>Weight (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso (%1)</translation>
     </message>
     <message>
         <source>st lb</source>
-        <translation type="unfinished">st lb</translation>
+        <translation>st lb</translation>
     </message>
     <message>
         <source>Readings of the last twelve months; the monthly summary covers the earlier ones</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediciones de los últimos doce meses; el resumen mensual cubre las anteriores</translation>
     </message>
     <message>
         <source>%1 (doubtful)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (dudosa)</translation>
     </message>
     <message>
         <source>Rows without a weight that could be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Filas sin un peso legible</translation>
     </message>
 </context>
 <context>
