@@ -11,6 +11,7 @@
 #include "core/textfile.h"
 #include "log/ui/chartwindow.h"
 #include "log/ui/report.h"
+#include "log/reportcontent.h"
 #include "log/csv.h"
 #include "log/importplan.h"
 #include "log/logdate.h"
@@ -201,17 +202,21 @@ void BM_SwitchChartRange(benchmark::State& state)
 }
 
 // The member report of a long log, drawn into a PDF file: the summary page
-// with its chart, then every row.
+// with its chart, the monthly summary and the readings of the last twelve
+// months, as printed by default (tst_chart counts its pages).
 void BM_ReportToPdf(benchmark::State& state)
 {
     const int rows = int(state.range(0));
     openMember(rows);
     Report report;
     report.member = memberName(rows);
+    report.range = QStringLiteral("Whole log");
+    report.made = QDate::currentDate();
     report.chart = QImage(1000, 520, QImage::Format_ARGB32);
     report.chart.fill(Qt::white);
     report.rows = Household::get().openMember()->log()->rows();
-    report.statistics = ChartMath::statistics(ChartMath::readings(report.rows, QLocale(), QDate::currentDate()));
+    report.readings = ChartMath::readings(report.rows, QLocale(), QDate::currentDate());
+    report.selection = ReportContent::select(report.readings, ReportContent::Span::Whole, QDate::currentDate(), false);
     report.weeklyRate = QStringLiteral("-0.5 lb/week");
     report.projection = QStringLiteral("Goal reached around Monday, May 4, 2027");
     const QString pdf = QDir(prefs->path()).filePath(QStringLiteral("report.pdf"));

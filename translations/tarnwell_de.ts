@@ -420,6 +420,14 @@ Manche Dateien sind vielleicht so, wie der Schnappschuss sie enthält, andere so
         <source>Goal reached around %1 at %2/week</source>
         <translation>Ziel erreicht etwa am %1 bei %2/Woche</translation>
     </message>
+    <message>
+        <source>No projection: the last reading was on %1.</source>
+        <translation>Keine Prognose: Die letzte Messung war am %1.</translation>
+    </message>
+    <message>
+        <source>Goal reached in more than two years at this rate (%1/week).</source>
+        <translation>Ziel bei diesem Tempo erst in mehr als zwei Jahren erreicht (%1/Woche).</translation>
+    </message>
 </context>
 <context>
     <name>ChartWindow</name>
@@ -512,10 +520,6 @@ Manche Dateien sind vielleicht so, wie der Schnappschuss sie enthält, andere so
         <translation>%1/Woche</translation>
     </message>
     <message>
-        <source>not enough readings</source>
-        <translation>zu wenige Messwerte</translation>
-    </message>
-    <message>
         <source>Preparing the report...</source>
         <translation>Der Bericht wird vorbereitet...</translation>
     </message>
@@ -589,6 +593,42 @@ Manche Dateien sind vielleicht so, wie der Schnappschuss sie enthält, andere so
     <message>
         <source>Weight exports (*.csv *.tsv *.txt *.xml *.zip)</source>
         <translation>Gewichtsdaten (*.csv *.tsv *.txt *.xml *.zip)</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Whole log</source>
+        <translation>Ganzes Protokoll</translation>
+    </message>
+    <message>
+        <source>Last 4 weeks</source>
+        <translation>Letzte 4 Wochen</translation>
+    </message>
+    <message>
+        <source>Last 3 months</source>
+        <translation>Letzte 3 Monate</translation>
+    </message>
+    <message>
+        <source>Last year</source>
+        <translation>Letztes Jahr</translation>
+    </message>
+    <message>
+        <source>Print every reading</source>
+        <translation>Jede Messung drucken</translation>
+    </message>
+    <message>
+        <source>Without it, a range longer than a year lists the readings of its last twelve months; the monthly summary covers the rest.</source>
+        <translation>Ohne diese Wahl listet ein Zeitraum von mehr als einem Jahr die Messungen seiner letzten zwölf Monate; die Monatsübersicht fasst den Rest zusammen.</translation>
+    </message>
+    <message>
+        <source>&amp;Range:</source>
+        <translation>&amp;Zeitraum:</translation>
+    </message>
+    <message>
+        <source>not enough recent readings</source>
+        <translation>nicht genug neue Messungen</translation>
     </message>
 </context>
 <context>
@@ -758,6 +798,14 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
     <message>
         <source>Question</source>
         <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Tarnwell could not save the file %1.
+
+%2</source>
+        <translation>Tarnwell konnte die Datei %1 nicht speichern.
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -1298,22 +1346,6 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
 <context>
     <name>Report</name>
     <message>
-        <source>Readings from %1 to %2</source>
-        <translation>Messwerte vom %1 bis %2</translation>
-    </message>
-    <message>
-        <source>No dated readings</source>
-        <translation>Keine datierten Messwerte</translation>
-    </message>
-    <message>
-        <source> (1 reading)</source>
-        <translation> (1 Messwert)</translation>
-    </message>
-    <message>
-        <source> (%1 readings)</source>
-        <translation> (%1 Messwerte)</translation>
-    </message>
-    <message>
         <source>First</source>
         <translation>Erster</translation>
     </message>
@@ -1348,6 +1380,166 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
     <message>
         <source>Comment</source>
         <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Weight report for %1: %2</source>
+        <translation>Gewichtsbericht für %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 am %2</translation>
+    </message>
+    <message>
+        <source>Weight report for %1</source>
+        <translation>Gewichtsbericht für %1</translation>
+    </message>
+    <message>
+        <source>Made on %1</source>
+        <translation>Erstellt am %1</translation>
+    </message>
+    <message>
+        <source>Range: %1, from %2 to %3</source>
+        <translation>Zeitraum: %1, vom %2 bis %3</translation>
+    </message>
+    <message>
+        <source>Range: %1, no dated readings</source>
+        <translation>Zeitraum: %1, keine datierten Messungen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n years</source>
+        <translation>
+            <numerusform>%n Jahr</numerusform>
+            <numerusform>%n Jahre</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n months</source>
+        <translation>
+            <numerusform>%n Monat</numerusform>
+            <numerusform>%n Monate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Alter</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Geschlecht</translation>
+    </message>
+    <message>
+        <source>male</source>
+        <translation>männlich</translation>
+    </message>
+    <message>
+        <source>female</source>
+        <translation>weiblich</translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <translation>%1 cm</translation>
+    </message>
+    <message>
+        <source>%1 ft %2 in</source>
+        <translation>%1 ft %2 in</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keines</translation>
+    </message>
+    <message>
+        <source>Ideal weight</source>
+        <translation>Idealgewicht</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <translation>nicht bekannt</translation>
+    </message>
+    <message>
+        <source>BMI</source>
+        <translation>BMI</translation>
+    </message>
+    <message>
+        <source>For a child or teenager the BMI is read against percentiles for age and sex, which the program&apos;s tables do not give; the ideal weight above comes from the youth table.</source>
+        <translation>Bei Kindern und Jugendlichen wird der BMI an Perzentilen für Alter und Geschlecht gemessen, die die Tabellen des Programms nicht enthalten; das Idealgewicht oben stammt aus der Jugendtabelle.</translation>
+    </message>
+    <message>
+        <source>%1 (from the last reading, %2, and the height)</source>
+        <translation>%1 (aus der letzten Messung, %2, und der Größe)</translation>
+    </message>
+    <message>
+        <source>not known (it needs the height and a reading)</source>
+        <translation>nicht bekannt (dafür braucht es die Größe und eine Messung)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n readings</source>
+        <translation>
+            <numerusform>%n Messung</numerusform>
+            <numerusform>%n Messungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n doubtful, left out of the figures</source>
+        <translation>
+            <numerusform>%n zweifelhaft, nicht mitgerechnet</numerusform>
+            <numerusform>%n zweifelhaft, nicht mitgerechnet</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation>Messungen</translation>
+    </message>
+    <message>
+        <source>Monthly summary</source>
+        <translation>Monatsübersicht</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>%1 (%2 doubtful)</source>
+        <translation>%1 (%2 zweifelhaft)</translation>
+    </message>
+    <message>
+        <source>Weight (%1)</source>
+        <translation>Gewicht (%1)</translation>
+    </message>
+    <message>
+        <source>st lb</source>
+        <translation>st lb</translation>
+    </message>
+    <message>
+        <source>Readings of the last twelve months; the monthly summary covers the earlier ones</source>
+        <translation>Messungen der letzten zwölf Monate; die Monatsübersicht fasst die früheren zusammen</translation>
+    </message>
+    <message>
+        <source>%1 (doubtful)</source>
+        <translation>%1 (zweifelhaft)</translation>
+    </message>
+    <message>
+        <source>Rows without a weight that could be read</source>
+        <translation>Zeilen ohne lesbares Gewicht</translation>
     </message>
 </context>
 <context>

@@ -420,6 +420,14 @@ Algunos archivos pueden estar como los guarda la instantánea y otros como estab
         <source>Goal reached around %1 at %2/week</source>
         <translation>Objetivo alcanzado hacia el %1 a %2/semana</translation>
     </message>
+    <message>
+        <source>No projection: the last reading was on %1.</source>
+        <translation>Sin proyección: la última medición fue el %1.</translation>
+    </message>
+    <message>
+        <source>Goal reached in more than two years at this rate (%1/week).</source>
+        <translation>Objetivo alcanzado en más de dos años a este ritmo (%1/semana).</translation>
+    </message>
 </context>
 <context>
     <name>ChartWindow</name>
@@ -512,10 +520,6 @@ Algunos archivos pueden estar como los guarda la instantánea y otros como estab
         <translation>%1/semana</translation>
     </message>
     <message>
-        <source>not enough readings</source>
-        <translation>no hay suficientes lecturas</translation>
-    </message>
-    <message>
         <source>Preparing the report...</source>
         <translation>Preparando el informe...</translation>
     </message>
@@ -589,6 +593,42 @@ Algunos archivos pueden estar como los guarda la instantánea y otros como estab
     <message>
         <source>Weight exports (*.csv *.tsv *.txt *.xml *.zip)</source>
         <translation>Exportaciones de peso (*.csv *.tsv *.txt *.xml *.zip)</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <source>Whole log</source>
+        <translation>Registro completo</translation>
+    </message>
+    <message>
+        <source>Last 4 weeks</source>
+        <translation>Últimas 4 semanas</translation>
+    </message>
+    <message>
+        <source>Last 3 months</source>
+        <translation>Últimos 3 meses</translation>
+    </message>
+    <message>
+        <source>Last year</source>
+        <translation>Último año</translation>
+    </message>
+    <message>
+        <source>Print every reading</source>
+        <translation>Imprimir cada medición</translation>
+    </message>
+    <message>
+        <source>Without it, a range longer than a year lists the readings of its last twelve months; the monthly summary covers the rest.</source>
+        <translation>Sin esto, un periodo de más de un año lista las mediciones de sus últimos doce meses; el resumen mensual cubre el resto.</translation>
+    </message>
+    <message>
+        <source>&amp;Range:</source>
+        <translation>&amp;Periodo:</translation>
+    </message>
+    <message>
+        <source>not enough recent readings</source>
+        <translation>no hay suficientes mediciones recientes</translation>
     </message>
 </context>
 <context>
@@ -758,6 +798,14 @@ Try to save it again, discard it (it is kept in a snapshot first when one can be
     <message>
         <source>Question</source>
         <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Tarnwell could not save the file %1.
+
+%2</source>
+        <translation>Tarnwell no pudo guardar el archivo %1.
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -1298,22 +1346,6 @@ Try to save it again, discard it (it is kept in a snapshot first when one can be
 <context>
     <name>Report</name>
     <message>
-        <source>Readings from %1 to %2</source>
-        <translation>Lecturas del %1 al %2</translation>
-    </message>
-    <message>
-        <source>No dated readings</source>
-        <translation>No hay lecturas con fecha</translation>
-    </message>
-    <message>
-        <source> (1 reading)</source>
-        <translation> (1 lectura)</translation>
-    </message>
-    <message>
-        <source> (%1 readings)</source>
-        <translation> (%1 lecturas)</translation>
-    </message>
-    <message>
         <source>First</source>
         <translation>Primera</translation>
     </message>
@@ -1348,6 +1380,166 @@ Try to save it again, discard it (it is kept in a snapshot first when one can be
     <message>
         <source>Comment</source>
         <translation>Comentario</translation>
+    </message>
+    <message>
+        <source>Weight report for %1: %2</source>
+        <translation>Informe de peso de %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 el %2</translation>
+    </message>
+    <message>
+        <source>Weight report for %1</source>
+        <translation>Informe de peso de %1</translation>
+    </message>
+    <message>
+        <source>Made on %1</source>
+        <translation>Elaborado el %1</translation>
+    </message>
+    <message>
+        <source>Range: %1, from %2 to %3</source>
+        <translation>Periodo: %1, del %2 al %3</translation>
+    </message>
+    <message>
+        <source>Range: %1, no dated readings</source>
+        <translation>Periodo: %1, sin mediciones fechadas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n years</source>
+        <translation>
+            <numerusform>%n año</numerusform>
+            <numerusform>%n años</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n months</source>
+        <translation>
+            <numerusform>%n mes</numerusform>
+            <numerusform>%n meses</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Edad</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Sexo</translation>
+    </message>
+    <message>
+        <source>male</source>
+        <translation>masculino</translation>
+    </message>
+    <message>
+        <source>female</source>
+        <translation>femenino</translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <translation>%1 cm</translation>
+    </message>
+    <message>
+        <source>%1 ft %2 in</source>
+        <translation>%1 pies %2 pulg</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Estatura</translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <translation>Objetivo</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>Ideal weight</source>
+        <translation>Peso ideal</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <translation>desconocido</translation>
+    </message>
+    <message>
+        <source>BMI</source>
+        <translation>IMC</translation>
+    </message>
+    <message>
+        <source>For a child or teenager the BMI is read against percentiles for age and sex, which the program&apos;s tables do not give; the ideal weight above comes from the youth table.</source>
+        <translation>En niños y adolescentes el IMC se interpreta con percentiles por edad y sexo, que las tablas del programa no dan; el peso ideal de arriba procede de la tabla juvenil.</translation>
+    </message>
+    <message>
+        <source>%1 (from the last reading, %2, and the height)</source>
+        <translation>%1 (según la última medición, %2, y la estatura)</translation>
+    </message>
+    <message>
+        <source>not known (it needs the height and a reading)</source>
+        <translation>desconocido (hacen falta la estatura y una medición)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n readings</source>
+        <translation>
+            <numerusform>%n medición</numerusform>
+            <numerusform>%n mediciones</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n doubtful, left out of the figures</source>
+        <translation>
+            <numerusform>%n dudosa, excluida de las cifras</numerusform>
+            <numerusform>%n dudosas, excluidas de las cifras</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation>Mediciones</translation>
+    </message>
+    <message>
+        <source>Monthly summary</source>
+        <translation>Resumen mensual</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>%1 (%2 doubtful)</source>
+        <translation>%1 (%2 dudosas)</translation>
+    </message>
+    <message>
+        <source>Weight (%1)</source>
+        <translation>Peso (%1)</translation>
+    </message>
+    <message>
+        <source>st lb</source>
+        <translation>st lb</translation>
+    </message>
+    <message>
+        <source>Readings of the last twelve months; the monthly summary covers the earlier ones</source>
+        <translation>Mediciones de los últimos doce meses; el resumen mensual cubre las anteriores</translation>
+    </message>
+    <message>
+        <source>%1 (doubtful)</source>
+        <translation>%1 (dudosa)</translation>
+    </message>
+    <message>
+        <source>Rows without a weight that could be read</source>
+        <translation>Filas sin un peso legible</translation>
     </message>
 </context>
 <context>

@@ -420,6 +420,14 @@ Certains fichiers sont peut-être tels que l’instantané les contient et d’a
         <source>Goal reached around %1 at %2/week</source>
         <translation>Poids visé atteint vers le %1 à %2/semaine</translation>
     </message>
+    <message>
+        <source>No projection: the last reading was on %1.</source>
+        <translation>Pas de projection : la dernière mesure date du %1.</translation>
+    </message>
+    <message>
+        <source>Goal reached in more than two years at this rate (%1/week).</source>
+        <translation>Objectif atteint dans plus de deux ans à ce rythme (%1/semaine).</translation>
+    </message>
 </context>
 <context>
     <name>ChartWindow</name>
@@ -512,10 +520,6 @@ Certains fichiers sont peut-être tels que l’instantané les contient et d’a
         <translation>%1/semaine</translation>
     </message>
     <message>
-        <source>not enough readings</source>
-        <translation>pas assez de mesures</translation>
-    </message>
-    <message>
         <source>Preparing the report...</source>
         <translation>Préparation du rapport...</translation>
     </message>
@@ -589,6 +593,42 @@ Certains fichiers sont peut-être tels que l’instantané les contient et d’a
     <message>
         <source>Weight exports (*.csv *.tsv *.txt *.xml *.zip)</source>
         <translation>Exports de poids (*.csv *.tsv *.txt *.xml *.zip)</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>Whole log</source>
+        <translation>Journal entier</translation>
+    </message>
+    <message>
+        <source>Last 4 weeks</source>
+        <translation>4 dernières semaines</translation>
+    </message>
+    <message>
+        <source>Last 3 months</source>
+        <translation>3 derniers mois</translation>
+    </message>
+    <message>
+        <source>Last year</source>
+        <translation>Dernière année</translation>
+    </message>
+    <message>
+        <source>Print every reading</source>
+        <translation>Imprimer chaque mesure</translation>
+    </message>
+    <message>
+        <source>Without it, a range longer than a year lists the readings of its last twelve months; the monthly summary covers the rest.</source>
+        <translation>Sans cela, une période de plus d&apos;un an liste les mesures de ses douze derniers mois ; le résumé mensuel couvre le reste.</translation>
+    </message>
+    <message>
+        <source>&amp;Range:</source>
+        <translation>&amp;Période :</translation>
+    </message>
+    <message>
+        <source>not enough recent readings</source>
+        <translation>pas assez de mesures récentes</translation>
     </message>
 </context>
 <context>
@@ -758,6 +798,14 @@ Réessayer d’enregistrer, abandonner (gardé d’abord dans un instantané qua
     <message>
         <source>Question</source>
         <translation>Question</translation>
+    </message>
+    <message>
+        <source>Tarnwell could not save the file %1.
+
+%2</source>
+        <translation>Tarnwell n&apos;a pas pu enregistrer le fichier %1.
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -1298,22 +1346,6 @@ Réessayer d’enregistrer, abandonner (gardé d’abord dans un instantané qua
 <context>
     <name>Report</name>
     <message>
-        <source>Readings from %1 to %2</source>
-        <translation>Mesures du %1 au %2</translation>
-    </message>
-    <message>
-        <source>No dated readings</source>
-        <translation>Aucune mesure datée</translation>
-    </message>
-    <message>
-        <source> (1 reading)</source>
-        <translation> (1 mesure)</translation>
-    </message>
-    <message>
-        <source> (%1 readings)</source>
-        <translation> (%1 mesures)</translation>
-    </message>
-    <message>
         <source>First</source>
         <translation>Première</translation>
     </message>
@@ -1348,6 +1380,166 @@ Réessayer d’enregistrer, abandonner (gardé d’abord dans un instantané qua
     <message>
         <source>Comment</source>
         <translation>Commentaire</translation>
+    </message>
+    <message>
+        <source>Weight report for %1: %2</source>
+        <translation>Rapport de poids de %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 le %2</translation>
+    </message>
+    <message>
+        <source>Weight report for %1</source>
+        <translation>Rapport de poids de %1</translation>
+    </message>
+    <message>
+        <source>Made on %1</source>
+        <translation>Établi le %1</translation>
+    </message>
+    <message>
+        <source>Range: %1, from %2 to %3</source>
+        <translation>Période : %1, du %2 au %3</translation>
+    </message>
+    <message>
+        <source>Range: %1, no dated readings</source>
+        <translation>Période : %1, aucune mesure datée</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n years</source>
+        <translation>
+            <numerusform>%n an</numerusform>
+            <numerusform>%n ans</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n months</source>
+        <translation>
+            <numerusform>%n mois</numerusform>
+            <numerusform>%n mois</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Âge</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Sexe</translation>
+    </message>
+    <message>
+        <source>male</source>
+        <translation>masculin</translation>
+    </message>
+    <message>
+        <source>female</source>
+        <translation>féminin</translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <translation>%1 cm</translation>
+    </message>
+    <message>
+        <source>%1 ft %2 in</source>
+        <translation>%1 pi %2 po</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <translation>Objectif</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Ideal weight</source>
+        <translation>Poids idéal</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>BMI</source>
+        <translation>IMC</translation>
+    </message>
+    <message>
+        <source>For a child or teenager the BMI is read against percentiles for age and sex, which the program&apos;s tables do not give; the ideal weight above comes from the youth table.</source>
+        <translation>Pour un enfant ou un adolescent, l&apos;IMC se lit selon des percentiles par âge et sexe, que les tables du programme ne donnent pas ; le poids idéal ci-dessus vient de la table des jeunes.</translation>
+    </message>
+    <message>
+        <source>%1 (from the last reading, %2, and the height)</source>
+        <translation>%1 (d&apos;après la dernière mesure, %2, et la taille)</translation>
+    </message>
+    <message>
+        <source>not known (it needs the height and a reading)</source>
+        <translation>inconnu (il faut la taille et une mesure)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n readings</source>
+        <translation>
+            <numerusform>%n mesure</numerusform>
+            <numerusform>%n mesures</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1 ; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n doubtful, left out of the figures</source>
+        <translation>
+            <numerusform>%n douteuse, non comptée dans les chiffres</numerusform>
+            <numerusform>%n douteuses, non comptées dans les chiffres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation>Mesures</translation>
+    </message>
+    <message>
+        <source>Monthly summary</source>
+        <translation>Résumé mensuel</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>%1 (%2 doubtful)</source>
+        <translation>%1 (%2 douteuses)</translation>
+    </message>
+    <message>
+        <source>Weight (%1)</source>
+        <translation>Poids (%1)</translation>
+    </message>
+    <message>
+        <source>st lb</source>
+        <translation>st lb</translation>
+    </message>
+    <message>
+        <source>Readings of the last twelve months; the monthly summary covers the earlier ones</source>
+        <translation>Mesures des douze derniers mois ; le résumé mensuel couvre les précédentes</translation>
+    </message>
+    <message>
+        <source>%1 (doubtful)</source>
+        <translation>%1 (douteuse)</translation>
+    </message>
+    <message>
+        <source>Rows without a weight that could be read</source>
+        <translation>Lignes sans poids lisible</translation>
     </message>
 </context>
 <context>

@@ -180,6 +180,12 @@ void reportSaveError(QWidget* parent, const QString& path, const QString& reason
                                      .arg(QDir::toNativeSeparators(path), reason));
 }
 
+void reportExportError(QWidget* parent, const QString& path, const QString& reason)
+{
+    Dialogs::get().error(parent, QCoreApplication::translate("Dialogs", "Tarnwell could not save the file %1.\n\n%2")
+                                     .arg(QDir::toNativeSeparators(path), reason));
+}
+
 void reportReadError(QWidget* parent, const QString& path, const QString& reason)
 {
     Dialogs::get().error(parent,

@@ -52,6 +52,9 @@ public:
 
 // "Tarnwell could not save <file>: <reason>" and the like, in one wording.
 void reportSaveError(QWidget* parent, const QString& path, const QString& reason);
+// The same for a file written once when the user asked (a report, an
+// export): nothing tries to write it again later.
+void reportExportError(QWidget* parent, const QString& path, const QString& reason);
 void reportReadError(QWidget* parent, const QString& path, const QString& reason);
 void reportRemoveError(QWidget* parent, const QString& path, const QString& reason);
 

@@ -6,10 +6,13 @@
 #include <QCoreApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <algorithm>
 
 namespace Pages {
 
@@ -27,6 +30,14 @@ QFont font(const QString& family, int points, bool bold)
 QString stamp()
 {
     return core::Clock::shortTime() + QStringLiteral(", ") + core::Clock::shortDate();
+}
+
+void setTitle(QPagedPaintDevice* device, const QString& title)
+{
+    if (auto* printer = dynamic_cast<QPrinter*>(device))
+        printer->setDocName(title);
+    else if (auto* writer = dynamic_cast<QPdfWriter*>(device))
+        writer->setTitle(title);
 }
 
 namespace {
@@ -79,7 +90,7 @@ void Writer::newPage()
     ++m_page;
 }
 
-void Writer::drawDocument(QTextDocument& text)
+double Writer::drawDocument(QTextDocument& text)
 {
     text.setDocumentMargin(0);
     text.setPageSize(QSizeF(columnWidth, blockHeight));
@@ -99,6 +110,7 @@ void Writer::drawDocument(QTextDocument& text)
         text.documentLayout()->draw(&m_painter, context);
         m_painter.restore();
     }
+    return top + std::max(0.0, text.documentLayout()->documentSize().height() - (pages - 1) * blockHeight);
 }
 
 bool Writer::finish()

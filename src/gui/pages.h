@@ -23,6 +23,10 @@ QFont font(const QString& family, int points, bool bold);
 // Short time, ", ", short date: taken once per printout.
 QString stamp();
 
+// The document's title, as a PDF file's Title and a print queue's job name.
+// Given before anything is drawn.
+void setTitle(QPagedPaintDevice* device, const QString& title);
+
 // Draws pages one after the other, each with its footer. The painter works
 // in points on the page.
 class Writer {
@@ -35,8 +39,8 @@ public:
     // Ends the page under way, if any, and starts the next.
     void newPage();
     // Lays `text` out in the column (it is changed for that) and draws it from
-    // the top of a new page on.
-    void drawDocument(QTextDocument& text);
+    // the top of a new page on. Where the text ends on its last page.
+    double drawDocument(QTextDocument& text);
     // Ends the last page (an empty printout is one page with its footer).
     bool finish();
 

@@ -203,6 +203,7 @@ private slots:
         Help::existing()->findChild<QAction*>(QStringLiteral("FilePrintHelp"))->trigger();
         QTRY_VERIFY(!Help::existing());
         QCOMPARE(pageCount(), pages);
+        QVERIFY(run(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Title: +Tarnwell Help\n"))));
         QString printedText;
         for (int n = 1; n <= pages; ++n) {
             const QString p = page(n);

@@ -4,6 +4,7 @@
 #include "log/chartmath.h"
 #include "log/ui/chartwindow.h"
 #include "log/ui/report.h"
+#include "log/reportcontent.h"
 #include "log/logfile.h"
 #include "log/ui/window1.h"
 #include "support/faults.h"
@@ -14,6 +15,7 @@
 #include <QAccessible>
 #include <QChart>
 #include <QCategoryAxis>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -81,6 +83,22 @@ private:
         ChartWindow* chart = ChartWindow::existing();
         return chart && chart->isVisible() ? chart : nullptr;
     }
+    // The report's options, answered when they come up: the range at
+    // `range` in the list (0: the whole log), every reading or not; or
+    // cancelled.
+    void answerReportOptions(int range, bool all = false, bool cancel = false)
+    {
+        onNextModal([this, range, all, cancel](QDialog* d) {
+            optionsSeen << d->objectName();
+            if (auto* combo = d->findChild<QComboBox*>(QStringLiteral("ReportRange")))
+                combo->setCurrentIndex(range);
+            if (auto* box = d->findChild<QCheckBox*>(QStringLiteral("PrintAllReadings")))
+                box->setChecked(all);
+            cancel ? d->reject() : d->accept();
+        });
+    }
+    QStringList optionsSeen;
+
     QString logFile() { return QString::fromUtf8(prefs->read(LogFile::fileName(QStringLiteral("Bob Lee")))); }
 
 private slots:
@@ -290,29 +308,57 @@ private slots:
 
     void reportInAPdf()
     {
-        // A comment longer than its column wraps within its row.
+        // A comment longer than its column wraps within its row; a word longer
+        // than the column is broken, not cut; so is a weight cell with words.
         QStringList words;
         for (int i = 1; i <= 40; ++i)
             words << QStringLiteral("word%1").arg(i);
         QVERIFY(w->log()->setData(w->log()->index(30, 2), words.join(u' ')));
+        const QString longWord = QStringLiteral("abcdefghij").repeated(30);
+        QVERIFY(w->log()->setData(w->log()->index(40, 2), longWord));
+        QVERIFY(w->log()->setData(w->log()->index(45, 1), QStringLiteral("180 after a big breakfast")));
+        // A typing error far from the trend is listed, marked, and counted apart.
+        QVERIFY(w->log()->setData(w->log()->index(50, 1), QStringLiteral("90")));
         ChartWindow* chart = openChart();
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
         dialogs->fileNames = {pdf};
+        optionsSeen.clear();
+        answerReportOptions(0);
         chart->saveReportAsPdf();
+        QCOMPARE(optionsSeen, QStringList{QStringLiteral("ReportOptions")});
         const QString text = pdfText(pdf);
-        QVERIFY2(text.contains(QStringLiteral("Bob Lee")), qPrintable(text.left(500)));
-        for (const char* label :
-             {"First", "Last", "Lowest", "Highest", "Change", "Weekly rate", "Projection"})
+        QVERIFY2(text.contains(QStringLiteral("Weight report for Bob Lee")), qPrintable(text.left(500)));
+        QVERIFY(text.contains(QStringLiteral("Range: Whole log, from %1 to %2")
+                                  .arg(longDate(2026, 10, 15), longDate(2026, 12, 13))));
+        for (const char* label : {"First", "Last", "Lowest", "Highest", "Change", "Weekly rate", "Projection", "Age",
+                                  "Sex", "Height", "Goal", "Ideal weight", "Monthly summary"})
             QVERIFY2(text.contains(QLatin1StringView(label)), label);
         QVERIFY(text.contains(QStringLiteral("Goal reached around")));
-        QVERIFY(text.contains(tenths(200) + QStringLiteral(" lb")));
-        for (int i = 0; i < 60; ++i)
-            QVERIFY2(text.contains(QDate(2026, 10, 15).addDays(i).toString(Qt::ISODate)),
-                     qPrintable(QString::number(i)));
+        QVERIFY(text.contains(QStringLiteral("5 ft 11 in")));
+        QVERIFY(text.contains(QStringLiteral("Weight (lb)")));
+        // 5 ft 11 in and the last reading, 171 lb: 703 * 171 / 71² = 23.8.
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("BMI +%1 ").arg(QRegularExpression::escape(tenths(23.8))))),
+                 qPrintable(text.left(2000)));
+        QVERIFY(text.contains(tenths(200) + QStringLiteral(" lb on ") + longDate(2026, 10, 15)));
+        // Every reading by its full date, each once.
+        for (int i = 0; i < 60; ++i) {
+            const QDate d = QDate(2026, 10, 15).addDays(i);
+            QVERIFY2(text.count(longDate(d.year(), d.month(), d.day())) >= 1, qPrintable(QString::number(i)));
+        }
         QVERIFY(text.contains(QStringLiteral("note 50")));
         for (const QString& word : words)
             QVERIFY2(text.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(word))), qPrintable(word));
+        const QString joined = QString(text).remove(QRegularExpression(QStringLiteral("\\s")));
+        QVERIFY(joined.contains(longWord));
+        QVERIFY(joined.contains(QStringLiteral("180afterabigbreakfast")));
+        QVERIFY(joined.contains(QStringLiteral("90(doubtful)")));
+        QVERIFY(text.contains(QStringLiteral("60 readings; 1 doubtful, left out of the figures")));
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        info.waitForFinished();
+        QVERIFY(QString::fromUtf8(info.readAllStandardOutput())
+                    .contains(QRegularExpression(QStringLiteral("Title: +Weight report for Bob Lee: Whole log\n"))));
         const int pages = int(text.count(u'\f'));
         QVERIFY(pages >= 2);
         for (int p = 1; p <= pages; ++p) {
@@ -321,10 +367,36 @@ private slots:
             QVERIFY(page.contains(QStringLiteral("9:30 AM, 12/13/26")));
         }
 
+        // The last four weeks: the header, statistics and readings cover
+        // those alone, and the window keeps its own range.
+        chart->setFocus();
+        QTest::keyClick(chart->findChild<QWidget*>(QStringLiteral("Chart")), Qt::Key_Home);
+        dialogs->fileNames = {pdf};
+        answerReportOptions(1);
+        chart->saveReportAsPdf();
+        const QString weeks = pdfText(pdf);
+        QVERIFY2(weeks.contains(QStringLiteral("Range: Last 4 weeks, from %1 to %2")
+                                    .arg(longDate(2026, 11, 15), longDate(2026, 12, 13))),
+                 qPrintable(weeks.left(800)));
+        QVERIFY(!weeks.contains(longDate(2026, 10, 15)));
+        QVERIFY(weeks.contains(QStringLiteral("29 readings")));
+        QCOMPARE(chart->pointsDrawn(), 60);
+        QVERIFY(chart->readingText().contains(QStringLiteral("2026-10-15")));
+
+        // Cancelled options: no file dialog, nothing written.
+        QFile::remove(pdf);
+        dialogs->fileNames = {pdf};
+        answerReportOptions(0, false, true);
+        chart->saveReportAsPdf();
+        QCOMPARE(dialogs->fileNames.size(), 1);
+        dialogs->fileNames.clear();
+        QVERIFY(!QFileInfo::exists(pdf));
+
         // A folder that cannot be written: told, with the reason, nothing left.
         testing::setMode(dir.path(), 0555);
         const QString blocked = dir.filePath(QStringLiteral("blocked.pdf"));
         dialogs->fileNames = {blocked};
+        answerReportOptions(0);
         {
             testing::ObeyPermissions obey;
             chart->saveReportAsPdf();
@@ -333,11 +405,15 @@ private slots:
         QCOMPARE(dialogs->errors.size(), 1);
         QVERIFY(dialogs->errors.first().contains(QDir::toNativeSeparators(blocked)));
         QVERIFY2(dialogs->errors.first().contains(QStringLiteral("Permission denied")), qPrintable(dialogs->errors.first()));
+        // A report is written once: nothing will try again.
+        QVERIFY2(!dialogs->errors.first().contains(QStringLiteral("again")), qPrintable(dialogs->errors.first()));
         QVERIFY(!QFileInfo::exists(blocked));
 
         // A report cancelled on its progress stops drawing.
         Report report;
         report.rows = w->log()->rows();
+        report.readings = chart->readings();
+        report.selection = ReportContent::select(report.readings, ReportContent::Span::Whole, QDate(2026, 12, 13), true);
         QPrinter printer;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(dir.filePath(QStringLiteral("cancelled.pdf")));
@@ -348,11 +424,89 @@ private slots:
         }));
         QCOMPARE(told, QList<qsizetype>{0});
 
-        // The print dialog, cancelled, prints nothing.
+        // The print dialog, cancelled, prints nothing; cancelled options do
+        // not come to it.
         bool asked = false;
         Printing::setRunner([&](QWidget*, const Printing::Draw&) { return !(asked = true); });
+        answerReportOptions(0, false, true);
+        chart->printReport();
+        QVERIFY(!asked);
+        answerReportOptions(0);
         chart->printReport();
         QVERIFY(asked);
+    }
+
+    // First, last and the change follow the dates, not the rows' order.
+    void reportByDate()
+    {
+        w->log()->setRows({LogRow(QStringLiteral("2026-12-01"), QStringLiteral("180"), QString()),
+                           LogRow(QStringLiteral("2026-12-05"), QStringLiteral("178"), QString()),
+                           LogRow(QStringLiteral("2026-11-01"), QStringLiteral("190"), QString())});
+        ChartWindow* chart = openChart();
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+        dialogs->fileNames = {pdf};
+        answerReportOptions(0);
+        chart->saveReportAsPdf();
+        const QString text = pdfText(pdf);
+        const auto figure = [&](const char* label, double pounds, QDate date) {
+            const QString value = tenths(pounds) + QStringLiteral(" lb") +
+                                  (date.isValid() ? QStringLiteral(" on ") + longDate(date.year(), date.month(), date.day())
+                                                  : QString());
+            return text.contains(QRegularExpression(QStringLiteral("%1 +%2").arg(QLatin1StringView(label),
+                                                                                  QRegularExpression::escape(value))));
+        };
+        QVERIFY2(figure("First", 190, QDate(2026, 11, 1)), qPrintable(text));
+        QVERIFY(figure("Last", 178, QDate(2026, 12, 5)));
+        QVERIFY(figure("Lowest", 178, QDate(2026, 12, 5)));
+        QVERIFY(figure("Highest", 190, QDate(2026, 11, 1)));
+        QVERIFY(figure("Change", -12, QDate()));
+        // The readings by date.
+        const qsizetype nov = text.indexOf(longDate(2026, 11, 1), text.indexOf(QStringLiteral("Comment")));
+        QVERIFY(nov > 0);
+        QVERIFY(nov < text.indexOf(longDate(2026, 12, 1), nov));
+    }
+
+    // Ten thousand daily readings, about 27 years: a few pages by default;
+    // with every reading asked for, each row once.
+    void reportOfALongLog_data()
+    {
+        QTest::addColumn<bool>("all");
+        QTest::newRow("the last twelve months") << false;
+        QTest::newRow("every reading") << true;
+    }
+    void reportOfALongLog()
+    {
+        QFETCH(bool, all);
+        Report report;
+        const QDate first(2000, 1, 1);
+        for (int i = 0; i < 10000; ++i)
+            report.rows << LogRow(first.addDays(i).toString(Qt::ISODate), QString::number(180 + (i % 7) / 2.0),
+                                  QStringLiteral("r%1").arg(i));
+        const QDate today = first.addDays(10000);
+        report.readings = ChartMath::readings(report.rows, QLocale(QLocale::English), today);
+        report.selection = ReportContent::select(report.readings, ReportContent::Span::Whole, today, all);
+        QTemporaryDir dir;
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("long.pdf")));
+        QVERIFY(report.draw(&printer, QString()));
+        const QString text = pdfText(printer.outputFileName());
+        const int pages = int(text.count(u'\f'));
+        QVERIFY2(text.contains(QLocale().toString(10000) + QStringLiteral(" readings")) ||
+                     text.contains(QStringLiteral("10,000 readings")),
+                 qPrintable(text.left(1000)));
+        QSet<QString> listed;
+        qsizetype count = 0;
+        for (auto it = QRegularExpression(QStringLiteral("\\br(\\d+)\\b")).globalMatch(text); it.hasNext(); ++count)
+            listed << it.next().captured(1);
+        QCOMPARE(listed.size(), count);
+        if (all) {
+            QCOMPARE(count, 10000);
+        } else {
+            QVERIFY(count >= 365 && count <= 367);
+            QVERIFY2(pages <= 15, qPrintable(QString::number(pages)));
+        }
     }
 
     void csvExportAndImport()

@@ -2,6 +2,7 @@
 
 #include "gui/pages.h"
 
+#include <QCoreApplication>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <memory>
@@ -16,5 +17,6 @@ void drawHelpPages(QPagedPaintDevice* device, const QTextDocument& text, const Q
     body.setForeground(Qt::black);
     all.mergeCharFormat(body);
     doc->setDefaultFont(body.font());
+    Pages::setTitle(device, QCoreApplication::translate("Help", "Tarnwell Help"));
     Pages::draw(device, *doc, stamp);
 }

@@ -19,10 +19,14 @@
 #include <QChart>
 #include <QChartView>
 #include <QCategoryAxis>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLegend>
@@ -658,10 +662,51 @@ void ChartWindow::showReading(const QPointF& point)
         m_reading->setText(describeReading(best));
 }
 
-ChartWindow::Drawn ChartWindow::drawReport(QPagedPaintDevice* device)
+std::optional<ChartWindow::ReportChoice> ChartWindow::askReportOptions()
 {
-    Report report;
-    report.member = m_name;
+    QDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("ReportOptions"));
+    dialog.setWindowTitle(tr("Report"));
+    auto* range = new QComboBox(&dialog);
+    range->setObjectName(QStringLiteral("ReportRange"));
+    const std::pair<QString, ReportContent::Span> spans[] = {
+        {tr("Whole log"), ReportContent::Span::Whole},
+        {tr("Last 4 weeks"), ReportContent::Span::FourWeeks},
+        {tr("Last 3 months"), ReportContent::Span::ThreeMonths},
+        {tr("Last year"), ReportContent::Span::OneYear}};
+    for (const auto& [name, span] : spans)
+        range->addItem(name, int(span));
+    auto* all = new QCheckBox(tr("Print every reading"), &dialog);
+    all->setObjectName(QStringLiteral("PrintAllReadings"));
+    all->setToolTip(tr("Without it, a range longer than a year lists the readings of its last twelve months; "
+                       "the monthly summary covers the rest."));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* form = new QFormLayout(&dialog);
+    form->addRow(tr("&Range:"), range);
+    form->addRow(all);
+    form->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return ReportChoice{ReportContent::Span(range->currentData().toInt()), all->isChecked()};
+}
+
+QImage ChartWindow::reportChart(ReportContent::Span span)
+{
+    const Range wanted = span == ReportContent::Span::FourWeeks     ? FourWeeks
+                         : span == ReportContent::Span::ThreeMonths ? ThreeMonths
+                         : span == ReportContent::Span::OneYear     ? OneYear
+                                                                    : All;
+    // The window's own range and the reading the keyboard is on come back
+    // after the picture is taken.
+    const Range shown = m_range;
+    const int current = m_current;
+    const std::optional<QPointF> ring = m_view->current;
+    const QString name = m_view->accessibleName();
+    if (wanted != shown)
+        setRange(wanted);
+    m_view->current.reset();
     QImage image(1000, 520, QImage::Format_ARGB32);
     image.fill(Qt::white);
     {
@@ -669,14 +714,47 @@ ChartWindow::Drawn ChartWindow::drawReport(QPagedPaintDevice* device)
         painter.setRenderHint(QPainter::Antialiasing);
         m_view->render(&painter, QRectF(0, 0, 1000, 520));
     }
-    report.chart = image;
-    report.statistics = ChartMath::statistics(m_readings);
+    if (wanted != shown)
+        setRange(shown);
+    m_current = current;
+    m_view->current = ring;
+    m_view->setAccessibleName(name);
+    m_view->viewport()->update();
+    return image;
+}
+
+ChartWindow::Drawn ChartWindow::drawReport(QPagedPaintDevice* device, const ReportChoice& choice)
+{
     const QLocale locale;
-    const auto rate = ChartMath::weeklyRate(m_readings);
-    report.weeklyRate = rate ? tr("%1/week").arg(Units::showRate(*rate, m_unit, locale)) : tr("not enough readings");
-    report.unit = m_unit;
-    report.projection = m_projection->text();
+    const QDate today = core::Clock::today();
+    Report report;
+    report.member = m_name;
+    const QString ranges[] = {tr("Whole log"), tr("Last 4 weeks"), tr("Last 3 months"), tr("Last year")};
+    report.range = ranges[int(choice.span)];
+    report.made = today;
+    if (m_member->isOpen() && m_member->name() == m_name) {
+        const MemberRecord& account = m_member->account();
+        report.person.months = m_member->months();
+        report.person.sex = account[MemberRecord::Sex];
+        report.person.heightInches = core::heightInches(account[MemberRecord::Ft], account[MemberRecord::In]);
+        report.person.youth = account.isYouth();
+        report.height = m_member->units().height;
+    }
+    report.person.goal = m_goalWeight;
+    report.person.ideal = m_ideal;
+    report.chart = reportChart(choice.span);
     report.rows = m_log ? m_log->rows() : QList<LogRow>();
+    report.readings = m_readings;
+    report.selection = ReportContent::select(m_readings, choice.span, today, choice.allReadings);
+    report.wholeLog = choice.span == ReportContent::Span::Whole;
+    const auto rate = ChartMath::weeklyRate(m_readings);
+    report.weeklyRate = rate ? tr("%1/week").arg(Units::showRate(*rate, m_unit, locale))
+                             : tr("not enough recent readings");
+    const ChartMath::Projection projection =
+        ChartMath::project(m_readings, ChartMath::dailyTrend(m_readings), m_goalWeight, today);
+    if (projection.kind != ChartMath::Projection::NoGoal)
+        report.projection = ChartMath::describe(projection, locale, m_unit);
+    report.unit = m_unit;
 
     QProgressDialog progress(tr("Preparing the report..."), tr("Cancel"), 0, 100, this);
     progress.setObjectName(QStringLiteral("ReportProgress"));
@@ -699,11 +777,17 @@ ChartWindow::Drawn ChartWindow::drawReport(QPagedPaintDevice* device)
 
 void ChartWindow::printReport()
 {
-    Printing::print(this, [this](QPagedPaintDevice* device) { drawReport(device); });
+    const std::optional<ReportChoice> choice = askReportOptions();
+    if (!choice)
+        return;
+    Printing::print(this, [this, &choice](QPagedPaintDevice* device) { drawReport(device, *choice); });
 }
 
 void ChartWindow::saveReportAsPdf()
 {
+    const std::optional<ReportChoice> choice = askReportOptions();
+    if (!choice)
+        return;
     const QString suggestion = QDir::home().filePath(m_name + tr(" weight report.pdf"));
     const QString path =
         Dialogs::get().saveFileName(this, tr("Save Report as PDF"), suggestion, tr("PDF (*.pdf)"));
@@ -714,21 +798,21 @@ void ChartWindow::saveReportAsPdf()
     const bool existed = QFileInfo::exists(path);
     QFile probe(path);
     if (!probe.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        reportSaveError(this, path, probe.errorString());
+        reportExportError(this, path, probe.errorString());
         return;
     }
     probe.close();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
-    const Drawn drawn = drawReport(&printer);
+    const Drawn drawn = drawReport(&printer, *choice);
     if (drawn == Drawn::Done)
         return;
     // A cancelled report leaves no half-written file behind.
     if (!existed || drawn == Drawn::Cancelled)
         QFile::remove(path);
     if (drawn == Drawn::Failed)
-        reportSaveError(this, path, tr("The PDF file could not be written."));
+        reportExportError(this, path, tr("The PDF file could not be written."));
 }
 
 void ChartWindow::exportCsv()
@@ -739,8 +823,10 @@ void ChartWindow::exportCsv()
     const QString path = Dialogs::get().saveFileName(this, tr("Export CSV"), suggestion, tr("CSV (*.csv)"));
     if (path.isEmpty())
         return;
-    report(this, {path, core::replaceFile(path, Csv::exportLog(m_log->rows(), m_member->dateForm(),
-                                                               core::Clock::today(), m_unit))});
+    const QString error =
+        core::replaceFile(path, Csv::exportLog(m_log->rows(), m_member->dateForm(), core::Clock::today(), m_unit));
+    if (!error.isEmpty())
+        reportExportError(this, path, error);
 }
 
 void ChartWindow::importCsv()

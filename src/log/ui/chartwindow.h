@@ -2,6 +2,7 @@
 
 #include "gui/singlewindow.h"
 #include "log/chartmath.h"
+#include "log/reportcontent.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -86,9 +87,20 @@ private:
     // Moves the keyboard's reading; false for a key that does not step.
     bool stepReading(int key);
     enum class Drawn { Done, Failed, Cancelled };
+    // What the user chose for a report before printing it: the range it
+    // covers and whether it lists every reading of a long range.
+    struct ReportChoice {
+        ReportContent::Span span = ReportContent::Span::Whole;
+        bool allReadings = false;
+    };
+    // The ReportOptions dialog; nothing when cancelled.
+    std::optional<ReportChoice> askReportOptions();
+    // The chart over `span`, as an image for the report, without the
+    // keyboard's ring; the window shows its own range again afterwards.
+    QImage reportChart(ReportContent::Span span);
     // Draws the report with a progress dialog the user may cancel; a
     // cancelled print run is aborted.
-    Drawn drawReport(QPagedPaintDevice* device);
+    Drawn drawReport(QPagedPaintDevice* device, const ReportChoice& choice);
 
     OpenMember* m_member;
     Indicators* m_indicators;
