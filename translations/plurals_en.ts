@@ -12,6 +12,20 @@
             <numerusform>Weight chart of %1: %n readings shown, from %2 to %3.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n doubtful reading(s) above</source>
+        <translation>
+            <numerusform>%n doubtful reading above</numerusform>
+            <numerusform>%n doubtful readings above</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n doubtful reading(s) below</source>
+        <translation>
+            <numerusform>%n doubtful reading below</numerusform>
+            <numerusform>%n doubtful readings below</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>OpenMember</name>

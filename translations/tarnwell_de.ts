@@ -630,6 +630,28 @@ Manche Dateien sind vielleicht so, wie der Schnappschuss sie enthält, andere so
         <source>not enough recent readings</source>
         <translation>nicht genug neue Messungen</translation>
     </message>
+    <message>
+        <source>Doubtful readings</source>
+        <translation>Zweifelhafte Messungen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n doubtful reading(s) above</source>
+        <translation>
+            <numerusform>%n zweifelhafte Messung darüber</numerusform>
+            <numerusform>%n zweifelhafte Messungen darüber</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n doubtful reading(s) below</source>
+        <translation>
+            <numerusform>%n zweifelhafte Messung darunter</numerusform>
+            <numerusform>%n zweifelhafte Messungen darunter</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>doubtful, far from the trend</source>
+        <translation>zweifelhaft, weit vom Trend entfernt</translation>
+    </message>
 </context>
 <context>
     <name>Csv</name>
@@ -1035,6 +1057,13 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
             <numerusform>%n Messwert hinzufügen</numerusform>
             <numerusform>%n Messwerte hinzufügen</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>LogModel</name>
+    <message>
+        <source>Doubtful: this reading is far from the trend, so it plays no part in the trend or the projection until the next two readings come near it.</source>
+        <translation>Zweifelhaft: Diese Messung liegt weit vom Trend entfernt und zählt daher weder für den Trend noch für die Prognose, bis die nächsten zwei Messungen in ihre Nähe kommen.</translation>
     </message>
 </context>
 <context>

@@ -630,6 +630,28 @@ Algunos archivos pueden estar como los guarda la instantánea y otros como estab
         <source>not enough recent readings</source>
         <translation>no hay suficientes mediciones recientes</translation>
     </message>
+    <message>
+        <source>Doubtful readings</source>
+        <translation>Mediciones dudosas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n doubtful reading(s) above</source>
+        <translation>
+            <numerusform>%n medición dudosa por encima</numerusform>
+            <numerusform>%n mediciones dudosas por encima</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n doubtful reading(s) below</source>
+        <translation>
+            <numerusform>%n medición dudosa por debajo</numerusform>
+            <numerusform>%n mediciones dudosas por debajo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>doubtful, far from the trend</source>
+        <translation>dudosa, lejos de la tendencia</translation>
+    </message>
 </context>
 <context>
     <name>Csv</name>
@@ -1035,6 +1057,13 @@ Try to save it again, discard it (it is kept in a snapshot first when one can be
             <numerusform>Añadir %n medición</numerusform>
             <numerusform>Añadir %n mediciones</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>LogModel</name>
+    <message>
+        <source>Doubtful: this reading is far from the trend, so it plays no part in the trend or the projection until the next two readings come near it.</source>
+        <translation>Dudosa: esta medición está lejos de la tendencia, así que no cuenta para la tendencia ni para la proyección hasta que las dos mediciones siguientes se acerquen a ella.</translation>
     </message>
 </context>
 <context>

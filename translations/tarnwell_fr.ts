@@ -630,6 +630,28 @@ Certains fichiers sont peut-être tels que l’instantané les contient et d’a
         <source>not enough recent readings</source>
         <translation>pas assez de mesures récentes</translation>
     </message>
+    <message>
+        <source>Doubtful readings</source>
+        <translation>Mesures douteuses</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n doubtful reading(s) above</source>
+        <translation>
+            <numerusform>%n mesure douteuse au-dessus</numerusform>
+            <numerusform>%n mesures douteuses au-dessus</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n doubtful reading(s) below</source>
+        <translation>
+            <numerusform>%n mesure douteuse en dessous</numerusform>
+            <numerusform>%n mesures douteuses en dessous</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>doubtful, far from the trend</source>
+        <translation>douteuse, loin de la tendance</translation>
+    </message>
 </context>
 <context>
     <name>Csv</name>
@@ -1035,6 +1057,13 @@ Réessayer d’enregistrer, abandonner (gardé d’abord dans un instantané qua
             <numerusform>Ajouter %n mesure</numerusform>
             <numerusform>Ajouter %n mesures</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>LogModel</name>
+    <message>
+        <source>Doubtful: this reading is far from the trend, so it plays no part in the trend or the projection until the next two readings come near it.</source>
+        <translation>Douteuse : cette mesure est loin de la tendance ; elle ne compte ni dans la tendance ni dans la projection tant que les deux mesures suivantes ne s’en approchent pas.</translation>
     </message>
 </context>
 <context>

@@ -77,7 +77,9 @@ std::optional<double> bmi(double pounds, double inches)
 Selection select(const QList<ChartMath::Reading>& readings, Span span, QDate today, bool listAll)
 {
     Selection s;
-    s.range = ChartMath::inRange(readings, ChartMath::rangeStart(readings, daysOf(span), today));
+    for (int i = ChartMath::firstFrom(readings, ChartMath::rangeStart(readings, daysOf(span), today));
+         i < readings.size(); ++i)
+        s.range << i;
     s.listed = s.range;
     if (listAll || s.range.isEmpty())
         return s;

@@ -380,8 +380,8 @@ private slots:
                  qPrintable(weeks.left(800)));
         QVERIFY(!weeks.contains(longDate(2026, 10, 15)));
         QVERIFY(weeks.contains(QStringLiteral("29 readings")));
-        QCOMPARE(chart->pointsDrawn(), 60);
-        QVERIFY(chart->readingText().contains(QStringLiteral("2026-10-15")));
+        QCOMPARE(chart->pointsDrawn(), 59); // all but the doubtful one
+        QVERIFY(chart->readingText().contains(longDate(2026, 10, 15)));
 
         // Cancelled options: no file dialog, nothing written.
         QFile::remove(pdf);

@@ -751,7 +751,7 @@ ChartWindow::Drawn ChartWindow::drawReport(QPagedPaintDevice* device, const Repo
     report.weeklyRate = rate ? tr("%1/week").arg(Units::showRate(*rate, m_unit, locale))
                              : tr("not enough recent readings");
     const ChartMath::Projection projection =
-        ChartMath::project(m_readings, ChartMath::dailyTrend(m_readings), m_goalWeight, today);
+        ChartMath::project(m_readings, m_logTrend->daily(), m_goalWeight, today);
     if (projection.kind != ChartMath::Projection::NoGoal)
         report.projection = ChartMath::describe(projection, locale, m_unit);
     report.unit = m_unit;
