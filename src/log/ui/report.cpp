@@ -14,7 +14,8 @@
 
 namespace {
 
-constexpr double padding = 1;
+constexpr double padding = 1; // above and below a cell's text
+constexpr double across = 3;  // beside it
 // More of one cell than a page can show is never laid out.
 constexpr qsizetype longestCell = 8000;
 
@@ -86,7 +87,7 @@ public:
         QList<QStringList> lines;
         int most = 1;
         for (qsizetype c = 0; c < cells.size(); ++c) {
-            lines << wrap(cells[c], m_widths[c] - 2 * padding);
+            lines << wrap(cells[c], m_widths[c] - 2 * across);
             most = std::max(most, int(lines.last().size()));
         }
         const double height = most * m_line + 2 * padding;
@@ -126,7 +127,7 @@ private:
             const Qt::Alignment align = (m_numbers.value(c) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop;
             double y = m_y + padding;
             for (const QString& text : lines[c]) {
-                m_p.drawText(QRectF(x + padding, y, m_widths[c] - 2 * padding, m_line), int(align), text);
+                m_p.drawText(QRectF(x + across, y, m_widths[c] - 2 * across, m_line), int(align), text);
                 y += m_line;
             }
             x += m_widths[c];
