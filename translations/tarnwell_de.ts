@@ -579,8 +579,8 @@ Manche Dateien sind vielleicht so, wie der Schnappschuss sie enthält, andere so
         <translation>Trend: %1 pro Woche.</translation>
     </message>
     <message>
-        <source>Trend: not enough readings.</source>
-        <translation>Trend: zu wenige Messwerte.</translation>
+        <source>Trend: not enough recent readings.</source>
+        <translation>Trend: nicht genug neue Messungen.</translation>
     </message>
     <message>
         <source>Left and Right step through the readings, Home and End go to the first and the last.</source>

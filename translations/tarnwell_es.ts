@@ -579,8 +579,8 @@ Algunos archivos pueden estar como los guarda la instantánea y otros como estab
         <translation>Tendencia: %1 por semana.</translation>
     </message>
     <message>
-        <source>Trend: not enough readings.</source>
-        <translation>Tendencia: no hay suficientes lecturas.</translation>
+        <source>Trend: not enough recent readings.</source>
+        <translation>Tendencia: no hay suficientes mediciones recientes.</translation>
     </message>
     <message>
         <source>Left and Right step through the readings, Home and End go to the first and the last.</source>

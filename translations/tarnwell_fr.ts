@@ -579,8 +579,8 @@ Certains fichiers sont peut-être tels que l’instantané les contient et d’a
         <translation>Tendance&#xa0;: %1 par semaine.</translation>
     </message>
     <message>
-        <source>Trend: not enough readings.</source>
-        <translation>Tendance&#xa0;: pas assez de mesures.</translation>
+        <source>Trend: not enough recent readings.</source>
+        <translation>Tendance : pas assez de mesures récentes.</translation>
     </message>
     <message>
         <source>Left and Right step through the readings, Home and End go to the first and the last.</source>

@@ -7,11 +7,17 @@
 
 namespace LogDate {
 
+namespace {
+// A log holds what was weighed: the latest such year not after `latest`.
+int fullYear(int twoDigits, int latest)
+{
+    return latest - ((latest % 100 - twoDigits) % 100 + 100) % 100;
+}
+} // namespace
+
 int fullYear(int twoDigits, QDate today)
 {
-    // A log holds what was weighed: the latest such year not after next year.
-    const int latest = today.year() + 1;
-    return latest - ((latest % 100 - twoDigits) % 100 + 100) % 100;
+    return fullYear(twoDigits, today.year() + 1);
 }
 
 namespace {
@@ -19,7 +25,7 @@ namespace {
 // directly: the general parser is slow for a long log. `months` holds the
 // short and the long month names when the format has them. The log writes
 // "-" for "/", so either is taken.
-std::optional<QDate> readFormat(QStringView text, QStringView format, const QStringList& months)
+std::optional<QDate> readFormat(QStringView text, QStringView format, const QStringList& months, int latestYear)
 {
     int day = -1, month = -1, year = -1, yearDigits = 0;
     qsizetype t = 0;
@@ -63,7 +69,7 @@ std::optional<QDate> readFormat(QStringView text, QStringView format, const QStr
     if (t != text.size() || day < 0 || month < 0 || year < 0)
         return std::nullopt;
     if (yearDigits == 2)
-        year += 1900; // moved into the right century by the caller
+        year = fullYear(year, latestYear);
     const QDate date(year, month, day);
     return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
 }
@@ -72,6 +78,7 @@ std::optional<QDate> readFormat(QStringView text, QStringView format, const QStr
 Reader::Reader(const QLocale& locale, QDate today)
     : m_locale(locale)
     , m_today(today)
+    , m_latestYear(today.year() + 1)
     , m_format(locale.dateFormat(QLocale::ShortFormat))
 {
     // Days, months and years, as numbers or month names, between marks that
@@ -112,8 +119,9 @@ std::optional<QDate> Reader::parse(QStringView cell) const
 {
     QDate date;
     if (m_quick) {
-        if (const auto quick = readFormat(cell, m_format, m_months))
-            date = *quick;
+        // Two-digit years come in the right century already.
+        if (const auto quick = readFormat(cell, m_format, m_months, m_latestYear))
+            return quick;
     } else {
         const QString whole = cell.toString();
         for (const QString& text : {LogFile::shortDateOf(whole), whole})

@@ -32,6 +32,7 @@ private:
 
     QLocale m_locale;
     QDate m_today;
+    int m_latestYear = 0; // of two-digit years: next year
     QString m_format;
     bool m_quick = false;
     QStringList m_months;

@@ -597,7 +597,7 @@ void ChartWindow::describeForAssistiveTechnology()
     }
     const std::optional<double> rate = ChartMath::weeklyRate(m_readings);
     parts << (rate ? tr("Trend: %1 a week.").arg(Units::showRate(*rate, m_unit, QLocale()))
-                   : tr("Trend: not enough readings."));
+                   : tr("Trend: not enough recent readings."));
     parts << m_projection->text();
     if (shownCount() > 0)
         parts << tr("Left and Right step through the readings, Home and End go to the first and the last.");
