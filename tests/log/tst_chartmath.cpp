@@ -31,6 +31,7 @@ private slots:
         QTest::newRow("short date, two slashes turned") << "12-13-26" << QDate(2026, 12, 13);
         QTest::newRow("single digits") << "1-2-27" << QDate(2027, 1, 2);
         QTest::newRow("last century") << "7-4-76" << QDate(1976, 7, 4);
+        QTest::newRow("a leap day of a two-digit year") << "2-29-00" << QDate(2000, 2, 29);
         QTest::newRow("as the locale writes it") << "12/13/26" << QDate(2026, 12, 13);
         QTest::newRow("ISO") << "2026-12-13" << QDate(2026, 12, 13);
         QTest::newRow("free text") << "yesterday" << QDate();

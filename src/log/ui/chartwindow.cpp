@@ -391,8 +391,9 @@ void ChartWindow::rebuild()
     // The readings of the range, by day.
     m_current = -1;
     m_view->current.reset();
-    const int days[] = {28, 91, 365, 0};
-    const double from = ChartMath::rangeStart(m_readings, days[m_range], today);
+    const ReportContent::Span spans[] = {ReportContent::Span::FourWeeks, ReportContent::Span::ThreeMonths,
+                                         ReportContent::Span::OneYear, ReportContent::Span::Whole};
+    const double from = ChartMath::rangeStart(m_readings, ReportContent::daysOf(spans[m_range]), today);
     m_first = ChartMath::firstFrom(m_readings, from);
     QList<QPointF> doubtful;
     m_doubtfulDrawn.clear();
