@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 
 // One member's account: nine text columns, kept exactly as typed or loaded.
@@ -20,7 +21,22 @@ struct MemberRecord {
 
     // "First Last": the name that the member's log file is named after.
     QString name() const { return cells[First] + u' ' + cells[Last]; }
-    bool hasPassword() const { return cells[PW] != Passwords::noPasswordMarker(); }
+    // The PW cell as compared: spaces around it (a file edited by hand) are
+    // no part of it. The file keeps the cell as it is. A cell of spaces is
+    // empty, and an empty cell means no password, as when it is read.
+    QString passwordCell() const { return cells[PW].trimmed(); }
+    bool hasPassword() const
+    {
+        const QString cell = passwordCell();
+        return !cell.isEmpty() && cell != Passwords::noPasswordMarker();
+    }
+    // A PW cell that is neither the marker nor a digest: no password can be
+    // checked against it.
+    bool passwordDamaged() const
+    {
+        const QString cell = passwordCell();
+        return hasPassword() && !std::all_of(cell.begin(), cell.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    }
     // The Youth column as the form writes it: "True" for a youth. The ideal
     // weight reads it differently (IdealWeight::countsAsYouth).
     bool isYouth() const { return cells[Youth] == u"True"; }

@@ -133,9 +133,18 @@ void App::buildMenus()
     QMenu* file = makeMenu("FileMenu", tr("File"));
     makeItem(file, "FilePrintHelp", tr("Print Help"), QKeySequence(Qt::CTRL | Qt::Key_P));
     file->addSeparator()->setObjectName(QStringLiteral("UntitledMenu2"));
-    makeItem(file, "FileMoveReadings", tr("Move Readings to Another Member..."));
+    // The Member Data window holds the shortcut of moving readings; the menu
+    // says it.
+    makeItem(file, "FileMoveReadings",
+             tr("Move Readings to Another Member...") + u'\t' +
+                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M).toString(QKeySequence::NativeText));
     makeItem(file, "FileRestoreSnapshot", tr("Restore from Snapshot..."));
-    makeItem(file, "FileUnits", tr("Units..."));
+    QAction* unitsItem = makeItem(file, "FileUnits", tr("Units..."));
+    // "Units for Ann Lee...": whose units the item sets, as the menu opens.
+    connect(file, &QMenu::aboutToShow, unitsItem, [this, unitsItem] {
+        const std::optional<MemberRecord> member = unitsMember();
+        unitsItem->setText(member ? tr("Units for %1...").arg(core::shortened(member->name(), 40)) : tr("Units..."));
+    });
 
     QMenu* tables = makeMenu("WeightTableMenu", tr("Tables"));
     makeItem(tables, "WeightTableShowTableforAdults", tr("Show Weight Table for Adults"));
@@ -468,18 +477,31 @@ void App::endUnattended()
         QCoreApplication::quit();
 }
 
+std::optional<MemberRecord> App::unitsMember() const
+{
+    // The member whose log is open, else the member selected in the Members
+    // window; nobody while a new member is being typed in.
+    if (household().openMember()->isOpen())
+        return household().openMember()->account();
+    if (const Accounts* members = Accounts::existing(); members && !members->typingNewMember())
+        return members->selectedMember();
+    return std::nullopt;
+}
+
 void App::FileUnits()
 {
-    // The units of the member whose log is open, else of the member selected
-    // in the Members window, else (and while a new member is being typed in)
-    // the ones new members start with.
+    // The units of the member whose log is open or who is selected, else the
+    // ones new members start with.
     MemberUnits* units = household().units();
-    QString member = household().openMember()->name();
-    if (member.isEmpty())
-        if (const Accounts* members = Accounts::existing(); members && !members->typingNewMember())
-            if (const std::optional<MemberRecord> selected = members->selectedMember())
-                member = selected->name();
+    const std::optional<MemberRecord> account = unitsMember();
+    const QString member = account ? account->name() : QString();
     QWidget* parent = QApplication::activeWindow();
+    // A protected member's units are that member's to change, as the rest of
+    // the account is; an open log was opened with the password already.
+    if (account && !household().openMember()->isOpen() &&
+        !askPassword(parent, *account,
+                     QCoreApplication::translate("Window1", "Enter %1's password").arg(core::shortened(member, 40))))
+        return;
     UnitsDialog dialog(member, member.isEmpty() ? units->forNewMember() : units->of(member), parent);
     if (dialog.exec() != QDialog::Accepted)
         return;

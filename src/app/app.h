@@ -1,9 +1,11 @@
 #pragma once
 
+#include "accounts/memberrecord.h"
 #include "backup/snapshots.h"
 
 #include <QObject>
 #include <QPointer>
+#include <optional>
 
 class AboutBox;
 class Accounts;
@@ -85,6 +87,8 @@ public:
     // Moves readings of the open member to another member.
     void FileMoveReadings();
     void FileUnits();
+    // Whose units File > Units... sets: nobody for the units new members start with.
+    std::optional<MemberRecord> unitsMember() const;
 
     // Which window comes forward when `window` has closed or stepped back.
     void steppedBack(QWidget* window);

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QToolTip>
 
 using testing::onNextModal;
 using testing::PrefsFolder;
@@ -183,7 +184,8 @@ private slots:
             QCOMPARE(prefs->read(accounts), before);
             QCOMPARE(w->members()->rowCount(), 2);
             QCOMPARE(button("NewMember")->text(), QStringLiteral("OK"));
-            QVERIFY(w->listBox()->isEnabled());
+            // An edit stays with its member; a new member may look at the list.
+            QCOMPARE(w->listBox()->isEnabled(), mode == u"create");
             if (!emptied.isEmpty())
                 QCOMPARE(field(emptied)->text(), QString());
         }
@@ -350,12 +352,12 @@ private slots:
         QString prompt;
         onNextModal([&](QDialog* d) {
             prompt = d->findChild<QLabel*>(QStringLiteral("Prompt"))->text();
-            typeAndPress(d, QString(), "OK"); // an empty entry is refused too
+            typeAndPress(d, QString(), "OK"); // an empty entry is refused, as no try
             typeAndPress(d, QStringLiteral("ABC"), "OK");
         });
         click("SelectMember");
         QCOMPARE(prompt, QStringLiteral("Enter member's password"));
-        QCOMPARE(dialogs->shown.size(), 2);
+        QCOMPARE(dialogs->shown.size(), 1);
         QCOMPARE(Household::get().openMember()->name(), QStringLiteral("Ann Lee"));
         QCOMPARE(Household::get().openMember()->months(), (2026 - 1970) * 12 + 12 - 3);
         Window1* data = Window1::existing();
@@ -426,7 +428,8 @@ private slots:
         onNextModal([](QDialog* d) { typeAndPress(d, QStringLiteral("abc"), "OK"); });
         click("Edit");
         fill({"MyGoal=501"});
-        click("NewMember"); // fails: the list is enabled again
+        click("NewMember"); // fails: the list stays disabled, the form with Ann
+        QVERIFY(!w->listBox()->isEnabled());
         w->selectRow(1);
         fill({"MyGoal=125"});
         click("NewMember");
@@ -483,7 +486,10 @@ private slots:
         auto* label = w->findChild<QLabel*>(QStringLiteral("StaticText9"));
         onNextModal([](QDialog* d) { typeAndPress(d, QStringLiteral("abc"), "OK"); });
         click("ChangePassword");
-        QCOMPARE(label->text(), QStringLiteral("New Password:"));
+        // The form names its member, and the list cannot be clicked away from it.
+        QCOMPARE(label->text(), QStringLiteral("New password for Ann Lee:"));
+        QVERIFY(label->isVisible() && label->geometry().right() < field(QStringLiteral("Code"))->x());
+        QVERIFY(!w->listBox()->isEnabled());
         QVERIFY(!field(QStringLiteral("Code"))->isHidden());
         QVERIFY(field(QStringLiteral("Sex"))->isHidden());
         w->selectRow(1); // another row selected meanwhile receives nothing
@@ -495,6 +501,8 @@ private slots:
         });
         click("NewMember");
         QCOMPARE(prompt, QStringLiteral("Retype new password"));
+        QCOMPARE(dialogs->shown.last(), QStringLiteral("Ann Lee's password was changed."));
+        QVERIFY(w->listBox()->isEnabled());
         QCOMPARE(cell(0, MemberRecord::PW), QString::number(Passwords::digest(QStringLiteral("xyz"))));
         QCOMPARE(cell(1, MemberRecord::PW), QStringLiteral("90807"));
         QCOMPARE(label->text(), QStringLiteral("Password:"));
@@ -509,12 +517,21 @@ private slots:
         onNextModal([](QDialog* d) { typeAndPress(d, QStringLiteral("ab"), "OK"); });
         click("NewMember");
         QCOMPARE(cell(1, MemberRecord::PW), QString::number(Passwords::digest(QStringLiteral("ab"))));
+        QCOMPARE(dialogs->shown.last(), QStringLiteral("Bob Lee now has a password."));
 
-        // An empty new password removes it, without the retype dialog.
+        // An empty new password removes it, without the retype dialog, once
+        // the user says so: Return, Return is not enough.
         w->selectRow(0);
         onNextModal([](QDialog* d) { typeAndPress(d, QStringLiteral("xyz"), "OK"); }); // the current one
         click("ChangePassword");
+        dialogs->answers = {false};
         click("NewMember");
+        QCOMPARE(dialogs->shown.last(), QStringLiteral("Remove Ann Lee's password?"));
+        QCOMPARE(w->form()->mode(), FormMode::ChangePassword);
+        QCOMPARE(cell(0, MemberRecord::PW), QString::number(Passwords::digest(QStringLiteral("xyz"))));
+        dialogs->answers = {true};
+        click("NewMember");
+        QCOMPARE(dialogs->shown.last(), QStringLiteral("Ann Lee no longer has a password."));
         QCOMPARE(cell(0, MemberRecord::PW), QStringLiteral("90807"));
         QVERIFY(prefs->read(accounts).startsWith("Ann\tLee\tF\t5\t4.5\t1970-03-09\tFalse\t130\t90807\n"));
     }
@@ -667,6 +684,87 @@ private slots:
         click("DeleteRow");
         QCOMPARE(prefs->read(accounts), annLine); // no password prompt came up on the way
         QCOMPARE(dialogs->shown.last(), QStringLiteral("Do you really want to remove member Cy Day?"));
+    }
+
+    // A password cell edited by hand: spaces around it are no part of it (the
+    // file keeps them); a cell that is no digest says so and how to mend it,
+    // instead of refusing every password.
+    void handEditedPasswordCells_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("prompt"); // empty: no password asked
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("space before") << " 6396" << "Enter member's password" << true;
+        QTest::newRow("space after") << "6396 " << "Enter member's password" << true;
+        QTest::newRow("the marker and a space") << "90807 " << QString() << true;
+        QTest::newRow("only a space") << " " << QString() << true;
+        QTest::newRow("not a digest") << "63x6" << QString() << false;
+    }
+    void handEditedPasswordCells()
+    {
+        QFETCH(QString, cell);
+        QFETCH(QString, prompt);
+        QFETCH(bool, opens);
+        const QByteArray line = "Ann\tLee\tF\t5\t4.5\t1970-03-09\tFalse\t130\t" + cell.toUtf8() + "\n";
+        start(line + bobLine);
+        w->selectRow(0);
+        QString asked;
+        if (!prompt.isEmpty())
+            onNextModal([&](QDialog* d) {
+                asked = d->findChild<QLabel*>(QStringLiteral("Prompt"))->text();
+                typeAndPress(d, QStringLiteral("abc"), "OK");
+            });
+        click("SelectMember");
+        QCOMPARE(asked, prompt);
+        QCOMPARE(Household::get().openMember()->name(), opens ? QStringLiteral("Ann Lee") : QString());
+        if (!opens) {
+            QCOMPARE(dialogs->shown.size(), 1);
+            QVERIFY2(dialogs->shown.first().startsWith(
+                         QStringLiteral("The password entry of Ann Lee in the accounts file is damaged (\"63x6\")")),
+                     qPrintable(dialogs->shown.first()));
+            QVERIFY(dialogs->shown.first().contains(QStringLiteral("write 90807")));
+        }
+        QCOMPARE(prefs->read(accounts), line + bobLine); // nothing rewritten
+    }
+
+    // An empty entry is no try: no "Incorrect", no wait, the prompt stays.
+    void emptyEntryIsNoTry()
+    {
+        PasswordDialog::setSecond(20);
+        start();
+        w->selectRow(0);
+        bool waited = false;
+        onNextModal([&](QDialog* d) {
+            for (int i = 0; i < 5; ++i)
+                press(d, "OK");
+            waited = !d->findChild<QPushButton*>(QStringLiteral("OK"))->isEnabled();
+            typeAndPress(d, QStringLiteral("abc"), "OK");
+        });
+        click("SelectMember");
+        PasswordDialog::setSecond(1000);
+        QVERIFY(!waited);
+        QCOMPARE(dialogs->shown, QStringList());
+        QCOMPARE(Household::get().openMember()->name(), QStringLiteral("Ann Lee"));
+    }
+
+    // A character no name may hold is refused, and the first time a note
+    // beside the field says what a name may hold.
+    void refusedNameCharactersAreTold()
+    {
+        start();
+        click("NewMember");
+        QLineEdit* first = field(QStringLiteral("FirstName"));
+        first->setFocus();
+        QTest::keyClicks(first, QStringLiteral("Jo"));
+        QTest::sendKeyEvent(QTest::Click, first, Qt::Key_unknown, QString::fromUtf8("\U0001F600"), Qt::NoModifier);
+        QCOMPARE(first->text(), QStringLiteral("Jo"));
+        QTRY_VERIFY(QToolTip::isVisible());
+        QVERIFY2(QToolTip::text().startsWith(QStringLiteral("A name may hold up to 16 letters")),
+                 qPrintable(QToolTip::text()));
+        QToolTip::hideText();
+        QTest::sendKeyEvent(QTest::Click, first, Qt::Key_unknown, QString::fromUtf8("\U0001F600"), Qt::NoModifier);
+        QTest::qWait(50);
+        QVERIFY(!QToolTip::isVisible()); // once
     }
 
     // A log file that cannot be removed is reported; the member's row goes.

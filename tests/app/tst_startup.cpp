@@ -146,7 +146,7 @@ private slots:
                 QCOMPARE(items[i]->objectName(), QLatin1StringView(want.name));
                 QCOMPARE(items[i]->isSeparator(), QByteArray(want.caption).isEmpty());
                 if (!items[i]->isSeparator())
-                    QCOMPARE(items[i]->text(), QLatin1StringView(want.caption));
+                    QCOMPARE(items[i]->text().section(u'\t', 0, 0), QLatin1StringView(want.caption)); // a shortcut shown after a tab
                 QCOMPARE(items[i]->shortcut(), want.keys);
             }
         }

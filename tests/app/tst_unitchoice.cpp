@@ -19,6 +19,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 
@@ -276,6 +277,39 @@ private slots:
         QVERIFY2(prefs->read(accounts).endsWith("Cat\tDay\tF\t5\t5\t1990-05-05\tFalse\t132.3\t90807\n"),
                  prefs->read(accounts).constData());
         QCOMPARE(Household::get().units()->of(QStringLiteral("Cat Day")).weight, Units::Weight::Kilograms);
+    }
+
+    // A protected member's units are changed only with the member's
+    // password; the menu item says whose units it sets.
+    void protectedMembersUnits()
+    {
+        // Ann is given the password "abc".
+        members->selectRow(0);
+        click(members, "ChangePassword");
+        in<QLineEdit>(members, "Code")->setText(QStringLiteral("abc"));
+        onNextModal([&](QDialog* d) { testing::typeAndPress(d, QStringLiteral("abc"), "OK"); });
+        click(members, "NewMember");
+        members->selectRow(0);
+        QAction* item = app->action(QStringLiteral("FileUnits"));
+        emit qobject_cast<QMenu*>(item->parent())->aboutToShow();
+        QCOMPARE(item->text(), QStringLiteral("Units for Ann Lee..."));
+        bool asked = false;
+        onNextModal([&](QDialog* d) {
+            asked = d->objectName() == u"VerifyPassword";
+            d->reject();
+        });
+        item->trigger();
+        QVERIFY(asked);
+        QVERIFY(!prefs->exists(MemberUnits::fileName()));
+
+        onNextModal([&](QDialog* d) { testing::typeAndPress(d, QStringLiteral("abc"), "OK"); });
+        QCOMPARE(chooseUnits(1, 1), QStringLiteral("Units for Ann Lee:"));
+        QVERIFY(prefs->exists(MemberUnits::fileName()));
+
+        // The menu also says the shortcut that moves readings.
+        QVERIFY2(app->action(QStringLiteral("FileMoveReadings"))->text().endsWith(
+                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M).toString(QKeySequence::NativeText)),
+                 qPrintable(app->action(QStringLiteral("FileMoveReadings"))->text()));
     }
 };
 

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QTableView>
+#include <QToolTip>
 
 namespace {
 
@@ -71,6 +72,15 @@ Accounts::Accounts(MemberList* memberList, MemberUnits* units)
     m_ui.selectMember->setDefault(true);
     for (QLineEdit* typed : {m_ui.feet, m_ui.inch, m_ui.goal, m_ui.code})
         connect(typed, &QLineEdit::textEdited, this, [this] { setNewMemberDefault(true); });
+    // A character a name cannot hold (an emoji, a 17th letter) is not taken:
+    // the first time, a note beside the field says what a name may hold.
+    for (QLineEdit* name : {m_ui.firstName, m_ui.lastName})
+        connect(name, &QLineEdit::inputRejected, this, [this, name] {
+            if (m_toldNameRule)
+                return;
+            m_toldNameRule = true;
+            QToolTip::showText(name->mapToGlobal(QPoint(0, name->height())), nameRule(), name, {}, 8000);
+        });
     connect(m_ui.selectMember, &QPushButton::clicked, this, &Accounts::SelectMember_Action);
     // A double-click on a member opens the member's data, as "Member Data" does.
     connect(list, &QAbstractItemView::doubleClicked, this, [this] {
@@ -310,6 +320,7 @@ void Accounts::showMode(FormMode::Mode mode)
         m_ui.placePasswordRow();
         break;
     case FormMode::NewMember:
+        m_toldNameRule = false;
         m_units = m_memberUnits->forNewMember();
         m_shown = {};
         ResetButtons1();
@@ -340,12 +351,13 @@ void Accounts::showMode(FormMode::Mode mode)
         break;
     }
     case FormMode::ChangePassword:
-        if (m_mode->member().hasPassword())
-            m_ui.passwordLabel->setText(tr("New Password:"));
-        m_ui.placePasswordRow();
+        // The form names the member it applies to, and the list stays
+        // still until the change is made or given up.
+        m_ui.passwordLabel->setText(tr("New password for %1:").arg(core::shortened(m_mode->member().name())));
+        m_ui.placePasswordRow(true);
         showFields2();
         ResetButtons1();
-        m_ui.list->setEnabled(true);
+        m_ui.list->setEnabled(false);
         break;
     }
 }
@@ -377,6 +389,12 @@ void Accounts::keyPressEvent(QKeyEvent* event)
     }
     if (!ui::pressDefaultButton(this, event))
         SingleWindow::keyPressEvent(event);
+}
+
+QString Accounts::nameRule()
+{
+    return tr("A name may hold up to 16 letters, digits, spaces and marks such as - and '.  Emoji cannot be "
+              "typed here.");
 }
 
 std::optional<MemberRecord> Accounts::memberToActOn()
@@ -434,8 +452,6 @@ void Accounts::ChangePassword_Action()
         return;
     m_ui.list->setEnabled(false);
     if (m->hasPassword()) {
-        m_ui.passwordLabel->setText(tr("New Password:"));
-        m_ui.placePasswordRow();
         if (!askPassword(this, *m, tr("Type current password"))) {
             m_mode->finish();
             return;
@@ -524,7 +540,8 @@ void Accounts::showProblem(const FormProblem& problem)
         emptied->clear();
     if (QLineEdit* focus = fieldOf(problem.focus))
         focus->setFocus();
-    m_ui.list->setEnabled(true);
+    // An edit or a password change stays with its member.
+    m_ui.list->setEnabled(m_mode->mode() == FormMode::NewMember);
 }
 
 void Accounts::NewMember_Action()
@@ -629,6 +646,13 @@ void Accounts::changePassword()
         return;
     }
     const MemberRecord member = m_mode->member();
+    const QString name = core::shortened(member.name());
+    // An empty password means none: a password is never dropped unasked.
+    if (code.isEmpty() && member.hasPassword() &&
+        !Dialogs::get().confirm(this, tr("Remove %1's password?").arg(name))) {
+        m_ui.code->setFocus();
+        return;
+    }
     MemberRecord account = member;
     account[MemberRecord::PW] = Passwords::passwordCell(code);
     const std::optional<core::FileResult> saved = household()->replace(member, account);
@@ -637,7 +661,13 @@ void Accounts::changePassword()
     if (saved->refused)
         return;
     m_mode->finish();
-    report(this, *saved);
+    if (!report(this, *saved))
+        return;
+    if (code.isEmpty() && member.hasPassword())
+        Dialogs::get().message(this, tr("%1 no longer has a password.").arg(name));
+    else if (!code.isEmpty())
+        Dialogs::get().message(this, member.hasPassword() ? tr("%1's password was changed.").arg(name)
+                                                          : tr("%1 now has a password.").arg(name));
 }
 
 void Accounts::memberMissing()

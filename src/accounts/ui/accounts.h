@@ -84,6 +84,8 @@ protected:
 private:
     MemberList* household() const { return m_members; }
     void showMode(FormMode::Mode mode);
+    // What a name may hold, as the form says when it refuses a character.
+    static QString nameRule();
     // The selected member; nothing, after telling the user to pick one, when
     // no row is selected.
     std::optional<MemberRecord> memberToActOn();
@@ -114,5 +116,6 @@ private:
     FormMode* m_mode = nullptr;
     Units::Choice m_units; // of the member in the form (a new member: the last chosen)
     MemberForm m_shown;    // the height and goal as the form was filled
+    bool m_toldNameRule = false; // since the new member was started
     MemberForm m_filled;   // what the fields took of m_shown (a mask may cut it)
 };

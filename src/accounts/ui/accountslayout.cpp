@@ -135,10 +135,11 @@ AccountsLayout AccountsLayout::build(QWidget* content)
     return l;
 }
 
-void AccountsLayout::placePasswordRow() const
+void AccountsLayout::placePasswordRow(bool alone) const
 {
-    constexpr int home = 459, windowRight = 580;
-    const int start = goal->geometry().right() + 4;
+    constexpr int home = 459, windowRight = 580, windowLeft = 20;
+    // Alone in its row (a password change), the label may take the row.
+    const int start = alone ? windowLeft : goal->geometry().right() + 4;
     const int needed = QFontMetrics(ui::fullFont(passwordLabel)).horizontalAdvance(passwordLabel->text()) + 5;
     const int x = std::clamp(start + needed, home, windowRight - code->width());
     const int dx = x - code->x();

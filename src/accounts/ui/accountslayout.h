@@ -53,5 +53,5 @@ public:
     // After the password caption's text changed: a caption longer than its
     // room moves the password field (and its "1-5 letters") right, as far as
     // the window allows, before any text is drawn smaller.
-    void placePasswordRow() const;
+    void placePasswordRow(bool alone = false) const;
 };

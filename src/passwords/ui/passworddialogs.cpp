@@ -1,12 +1,16 @@
 #include "passwords/ui/passworddialogs.h"
 
+#include "accounts/accountsfile.h"
 #include "accounts/memberrecord.h"
+#include "core/textfile.h"
 #include "gui/dialogs.h"
 #include "gui/ui.h"
 #include "core/clock.h"
 #include "passwords/digest.h"
 #include "passwords/wrongtries.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -148,9 +152,10 @@ VerifyPassword::VerifyPassword(QWidget* parent, const QString& storedPassword, c
 
 bool VerifyPassword::check(const QString& lowered)
 {
-    // An empty entry never opens an account, whatever the account holds.
+    // An empty entry never opens an account, whatever the account holds;
+    // nor is it a wrong try.
     if (lowered.isEmpty()) {
-        reportWrongEntry();
+        entry()->setFocus();
         return false;
     }
     if (QString::number(keepDigest(lowered)) != m_stored) {
@@ -187,7 +192,20 @@ bool askPassword(QWidget* parent, const MemberRecord& member, const QString& pro
 {
     if (!member.hasPassword())
         return true;
-    VerifyPassword dialog(parent, member[MemberRecord::PW], member.name());
+    if (member.passwordDamaged()) {
+        Dialogs::get().message(
+            parent, QCoreApplication::translate("VerifyPassword",
+                                                "The password entry of %1 in the accounts file is damaged (\"%2\"), "
+                                                "so no password can be checked against it.\n\nTo mend it, restore "
+                                                "the accounts file from a snapshot (File > Restore from Snapshot...), "
+                                                "or open %3 in a text editor and write 90807 (no password) in place "
+                                                "of \"%2\" on %1's line; then give %1 a new password with Change "
+                                                "Password.")
+                        .arg(core::shortened(member.name()), core::shortened(member[MemberRecord::PW]),
+                             QDir::toNativeSeparators(AccountsFile::path())));
+        return false;
+    }
+    VerifyPassword dialog(parent, member.passwordCell(), member.name());
     dialog.setPrompt(prompt);
     return dialog.exec() == QDialog::Accepted;
 }
