@@ -1,6 +1,7 @@
 #include "help/ui/sidewindows.h"
 #include "support/testsupport.h"
 #include "update/ui/updatewindow.h"
+#include "update/updatedoc.h"
 
 #include <QAbstractButton>
 #include <QDesktopServices>
@@ -30,6 +31,7 @@ public:
     int requests = 0;
     int disconnects = 0;
     QByteArray lastRequest;
+    QByteArray head; // the last request's line and headers
     // The raw answer to a request line ("GET /path HTTP/1.1"); none: `body`.
     std::function<QByteArray(const QByteArray& requestLine)> respond;
 
@@ -44,7 +46,8 @@ public:
                 if (!lastRequest.contains("\r\n\r\n"))
                     return;
                 ++requests;
-                const QByteArray line = lastRequest.left(lastRequest.indexOf("\r\n"));
+                head = lastRequest.left(lastRequest.indexOf("\r\n\r\n") + 2);
+                const QByteArray line = head.left(head.indexOf("\r\n"));
                 lastRequest.clear();
                 if (hold)
                     return;
@@ -140,6 +143,7 @@ private slots:
         QCOMPARE(label, QStringLiteral("This version is current."));
         QCOMPARE(server->requests, 1);
         QCOMPARE(lastLine, QByteArray("GET /Updates/tarnwell.xml HTTP/1.1"));
+        QVERIFY2(server->head.contains("\r\nAccept-Encoding: identity\r\n"), server->head.constData());
         QCOMPARE(dialogs->shown,
                  QStringList{QStringLiteral("You are using the current version. No update is available.")});
         QVERIFY(dialogs->alerts.isEmpty());
@@ -223,37 +227,71 @@ private slots:
         QCOMPARE(dialogs->shown, QStringList{errorMessage(1)});
     }
 
-    // What comes back instead of an update document: a page is read whatever
-    // its status; anything cut short, without a version, too large unpacked
-    // or sent elsewhere is a communication error.
+    // What comes back instead of an update document: anything sent with an
+    // error status, cut short, without a version, too large or sent
+    // elsewhere is a communication error.
     void answers_data()
     {
         QTest::addColumn<QByteArray>("answer");
-        QTest::addColumn<QString>("shown"); // empty: the upgrade prompt
+        QTest::addColumn<QString>("shown");   // empty: the upgrade prompt
+        QTest::addColumn<QString>("offered"); // the version the prompt offers
         const QByteArray newer = document("1.2.0", "");
-        QTest::newRow("error status with a document")
-            << PageServer::page(newer, "404 Not Found") << QString();
-        QTest::newRow("error status, an error page")
+        const QList<QByteArray> statuses = {"400 Bad Request",
+                                            "401 Unauthorized",
+                                            "403 Forbidden",
+                                            "404 Not Found",
+                                            "410 Gone",
+                                            "418 I'm a teapot",
+                                            "500 Internal Server Error",
+                                            "503 Service Unavailable"};
+        for (const QByteArray& status : statuses)
+            QTest::newRow(("status " + status + " with a document").constData())
+                << PageServer::page(newer, status) << errorMessage(status.left(3).toInt()) << QString();
+        QTest::newRow("status 404 with the current version")
+            << PageServer::page(document("1.1.0", ""), "404 Not Found") << errorMessage(404) << QString();
+        QTest::newRow("status 500, an error page")
             << PageServer::page("<html><body>Internal error</body></html>", "500 Internal Server Error")
-            << errorMessage(1001);
+            << errorMessage(500) << QString();
+        QTest::newRow("status 404, nothing")
+            << PageServer::page({}, "404 Not Found") << errorMessage(404) << QString();
         QTest::newRow("connection lost before the promised length")
-            << QByteArray(PageServer::page(newer)).replace("Content-Length: ", "Content-Length: 5") << errorMessage(2);
+            << QByteArray(PageServer::page(newer)).replace("Content-Length: ", "Content-Length: 5")
+            << errorMessage(2) << QString();
         QTest::newRow("connection lost, nothing of the page came")
-            << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 5000\r\n\r\n") << errorMessage(2);
-        QTest::newRow("no version tag") << PageServer::page("<Update><Free>Yes</Free></Update>") << errorMessage(1001);
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 5000\r\n\r\n") << errorMessage(2) << QString();
+        // A server may pack the page although it was asked not to: the page
+        // is not unpacked, and a packed page cut short is caught all the same.
+        const QByteArray packed = qCompress(newer).mid(4);
+        QTest::newRow("packed, cut short")
+            << PageServer::page(packed, "200 OK", "Content-Encoding: deflate\r\n").chopped(packed.size() / 2)
+            << errorMessage(2) << QString();
+        QTest::newRow("packed, whole") << PageServer::page(packed, "200 OK", "Content-Encoding: deflate\r\n")
+                                       << errorMessage(1001) << QString();
+        // 300 MB of one byte, packed to a few hundred kilobytes: left packed.
+        const QByteArray bomb = qCompress(QByteArray(300 * 1024 * 1024, 'a'), 9).mid(4);
+        QTest::newRow("compressed bomb") << PageServer::page(bomb, "200 OK", "Content-Encoding: deflate\r\n")
+                                         << errorMessage(1001) << QString();
+        QTest::newRow("no version tag")
+            << PageServer::page("<Update><Free>Yes</Free></Update>") << errorMessage(1001) << QString();
         QTest::newRow("version without its end tag")
-            << PageServer::page("<CurrentVersion>1.2.0") << errorMessage(1001);
-        QTest::newRow("empty version") << PageServer::page("<CurrentVersion></CurrentVersion>")
-                                       << errorMessage(1001);
-        // 300 MB of one byte, packed to a few hundred kilobytes.
-        QByteArray packed = qCompress(QByteArray(300 * 1024 * 1024, 'a'), 9).mid(4);
-        QTest::newRow("compressed bomb")
-            << PageServer::page(packed, "200 OK", "Content-Encoding: deflate\r\n") << errorMessage(299);
+            << PageServer::page("<CurrentVersion>1.2.0") << errorMessage(1001) << QString();
+        QTest::newRow("empty version")
+            << PageServer::page("<CurrentVersion></CurrentVersion>") << errorMessage(1001) << QString();
+        QTest::newRow("blank version") << PageServer::page("<CurrentVersion> \r\n\t </CurrentVersion>")
+                                       << errorMessage(1001) << QString();
+        QTest::newRow("version of many lines")
+            << PageServer::page("<CurrentVersion>\n 1.2.0 \r\n" + QByteArray("more\n").repeated(500) +
+                                "</CurrentVersion>")
+            << QString() << QStringLiteral("1.2.0");
+        QTest::newRow("larger than any update document")
+            << PageServer::page(QByteArray(UpdateDoc::maxPageBytes + 1, 'a')) << errorMessage(299)
+            << QString();
     }
     void answers()
     {
         QFETCH(QByteArray, answer);
         QFETCH(QString, shown);
+        QFETCH(QString, offered);
         server->respond = [&](const QByteArray&) { return answer; };
         QElapsedTimer timer;
         timer.start();
@@ -263,10 +301,36 @@ private slots:
         if (shown.isEmpty()) {
             QVERIFY(dialogs->shown.isEmpty());
             QCOMPARE(dialogs->alerts.size(), 1);
+            QVERIFY2(dialogs->alerts.first()[1].startsWith(QStringLiteral("Version ") + offered +
+                                                           QStringLiteral(" is now available. (")),
+                     qPrintable(dialogs->alerts.first()[1]));
         } else {
             QCOMPARE(dialogs->shown, QStringList{shown});
             QVERIFY(dialogs->alerts.isEmpty());
         }
+    }
+
+    // The page is read in the charset it names, in its Content-Type header
+    // or else in its XML declaration.
+    void charsets_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        const QByteArray words = QStringLiteral("Gr\u00f6\u00dfe caf\u00e9").toLatin1();
+        const QByteArray body =
+            "<CurrentVersion>1.2.0</CurrentVersion><Description>" + words + "</Description>";
+        QTest::newRow("Latin-1 by the header") << PageServer::page(body).replace(
+            "Content-Type: text/xml", "Content-Type: text/xml; charset=ISO-8859-1");
+        QTest::newRow("Latin-1 by the XML declaration")
+            << PageServer::page("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n" + body);
+    }
+    void charsets()
+    {
+        QFETCH(QByteArray, answer);
+        server->respond = [&](const QByteArray&) { return answer; };
+        updateWindow check;
+        check.exec();
+        QCOMPARE(dialogs->alerts.size(), 1);
+        QCOMPARE(dialogs->alerts.first()[2], QStringLiteral("Gr\u00f6\u00dfe caf\u00e9"));
     }
 
     void redirects_data()
@@ -306,16 +370,34 @@ private slots:
     // buttons, and the program does not stall over it.
     void hugeDescriptionFitsTheScreen_data()
     {
+        QTest::addColumn<QByteArray>("version");
         QTest::addColumn<QByteArray>("description");
-        QTest::newRow("40 KB of words") << QByteArray("New charts and faster imports. ").repeated(1300);
-        QTest::newRow("200,000 short lines") << QByteArray("fix\n").repeated(200000);
-        QTest::newRow("one long word") << QByteArray(50000, 'x');
+        const QByteArray version("1.2.0");
+        QTest::newRow("40 KB of words")
+            << version << QByteArray("New charts and faster imports. ").repeated(1300);
+        QTest::newRow("200,000 short lines") << version << QByteArray("fix\n").repeated(200000);
+        QTest::newRow("one long word") << version << QByteArray(50000, 'x');
+        // Line ends of every kind, in UTF-8.
+        const QList<std::pair<const char*, QByteArray>> lineEnds = {
+            {"CR", "\r"},
+            {"VT", "\v"},
+            {"FF", "\f"},
+            {"NEL", "\xC2\x85"},
+            {"U+2028", "\xE2\x80\xA8"},
+            {"U+2029", "\xE2\x80\xA9"},
+        };
+        for (const auto& [name, end] : lineEnds)
+            QTest::newRow((QByteArray("1,000 lines ended by ") + name).constData())
+                << version << ("fix" + end).repeated(1000);
+        QTest::newRow("a version of 500 lines") << QByteArray("1.2.0\n").repeated(500) << QByteArray("fix");
     }
     void hugeDescriptionFitsTheScreen()
     {
+        QFETCH(QByteArray, version);
         QFETCH(QByteArray, description);
         dialogs.reset(); // the real prompt
-        server->body = "<CurrentVersion>1.2.0</CurrentVersion><Description>" + description + "</Description>";
+        server->body =
+            "<CurrentVersion>" + version + "</CurrentVersion><Description>" + description + "</Description>";
         QRect prompt, screen;
         bool buttonsInside = false;
         // The prompt may come up before the Update window is seen: each modal

@@ -55,6 +55,69 @@ private slots:
         QCOMPARE(UpdateDoc::endTag(tag), QStringLiteral("</") + tag + u'>');
     }
 
+    void shownVersion_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain") << "1.2.0"
+                               << "1.2.0";
+        QTest::newRow("blanks around") << " \t1.2.0 \n"
+                                       << "1.2.0";
+        QTest::newRow("on a line of its own") << "\n  1.2.0\n"
+                                              << "1.2.0";
+        QTest::newRow("first of many lines") << QStringLiteral("1.2.0\n").repeated(500) << "1.2.0";
+        QTest::newRow("first line before a lone CR") << "1.2.0\rmore"
+                                                     << "1.2.0";
+        QTest::newRow("first line before a line separator") << QStringLiteral("1.2.0\u2028more") << "1.2.0";
+        QTest::newRow("blank") << "   "
+                               << "";
+        QTest::newRow("blank lines") << " \r\n\n "
+                                     << "";
+    }
+    void shownVersion()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, shown);
+        QCOMPARE(UpdateDoc::shownVersion(value), shown);
+    }
+
+    void decodePage_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<QString>("text");
+        const QString words = QStringLiteral("Gr\u00f6\u00dfe caf\u00e9");
+        const QByteArray utf8 = words.toUtf8(), latin1 = words.toLatin1();
+        const QByteArray declared = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>";
+        QTest::newRow("nothing named: UTF-8") << utf8 << QByteArray("text/xml") << words;
+        QTest::newRow("no Content-Type") << utf8 << QByteArray() << words;
+        QTest::newRow("header") << latin1 << QByteArray("text/xml; charset=ISO-8859-1") << words;
+        QTest::newRow("header, quoted, other letter case")
+            << latin1 << QByteArray("text/xml;Charset=\"iso-8859-1\" ; q=1") << words;
+        QTest::newRow("declaration") << declared + latin1 << QByteArray("text/xml")
+                                     << QString::fromLatin1(declared) + words;
+        QTest::newRow("declaration, single quotes, blanks")
+            << "\n<?xml version='1.0' encoding = 'latin1' ?>" + latin1 << QByteArray()
+            << "\n<?xml version='1.0' encoding = 'latin1' ?>" + words;
+        QTest::newRow("the header before the declaration")
+            << declared + utf8 << QByteArray("text/xml; charset=utf-8")
+            << QString::fromLatin1(declared) + words;
+        QTest::newRow("encoding only after the declaration")
+            << "<?xml version=\"1.0\"?><a>encoding=\"ISO-8859-1\"</a>" + utf8 << QByteArray()
+            << "<?xml version=\"1.0\"?><a>encoding=\"ISO-8859-1\"</a>" + words;
+        QTest::newRow("unknown charset: UTF-8")
+            << utf8 << QByteArray("text/xml; charset=x-tarnwell") << words;
+        QTest::newRow("blank charset: the declaration")
+            << declared + latin1 << QByteArray("text/xml; charset=") << QString::fromLatin1(declared) + words;
+    }
+    void decodePage()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QByteArray, contentType);
+        QFETCH(QString, text);
+        QCOMPARE(UpdateDoc::decodePage(content, contentType), text);
+    }
+
     void versions_data()
     {
         QTest::addColumn<QString>("published");
@@ -122,6 +185,19 @@ private slots:
         QTest::newRow("2,001 cut") << QStringLiteral("ab ").repeated(667) << QStringLiteral("ab ").repeated(666) + QStringLiteral("ab") + ellipsis;
         QTest::newRow("20 lines kept, the 21st cut")
             << QStringLiteral("x\n").repeated(30) << QStringLiteral("x\n").repeated(19) + u'x' + ellipsis;
+        // Every kind of line end counts as one line and is shown as a LF.
+        const QString cut20 = QStringLiteral("x\n").repeated(19) + u'x' + ellipsis;
+        const QList<std::pair<const char*, QString>> lineEnds = {
+            {"CR LF", QStringLiteral("\r\n")},    {"lone CR", QStringLiteral("\r")},
+            {"VT", QStringLiteral("\v")},         {"FF", QStringLiteral("\f")},
+            {"NEL", QStringLiteral("\u0085")},    {"U+2028", QStringLiteral("\u2028")},
+            {"U+2029", QStringLiteral("\u2029")},
+        };
+        for (const auto& [name, end] : lineEnds)
+            QTest::newRow(qPrintable(QStringLiteral("1,000 lines ended by ") + QLatin1String(name)))
+                << (QStringLiteral("x") + end).repeated(1000) << cut20;
+        QTest::newRow("mixed line ends kept as LF")
+            << QStringLiteral("a\rb\r\nc\n\rd\u2029e") << QStringLiteral("a\nb\nc\n\nd\ne");
         QTest::newRow("an overlong word may break")
             << QString(100, u'w') << QString(80, u'w') + QChar(0x200B) + QString(20, u'w');
     }

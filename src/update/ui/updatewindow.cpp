@@ -60,10 +60,13 @@ updateWindow::updateWindow(QWidget* parent)
     // (same scheme, host and port).
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     request.setMaximumRedirectsAllowed(UpdateDoc::maxRedirects);
+    // The document is tiny: it is asked for unpacked, so that its length can
+    // always be held against Content-Length and a page cut short is caught.
+    // (Qt unpacks nothing once the request names its own encodings.)
+    request.setRawHeader("Accept-Encoding", "identity");
     m_reply = m_hp->get(request);
     // What arrives is collected as it comes, up to the size no update
-    // document comes near. (No read buffer limit: with a packed page Qt then
-    // stops delivering altogether.)
+    // document comes near.
     connect(m_reply, &QNetworkReply::readyRead, this, &updateWindow::collect);
     connect(m_reply, &QNetworkReply::finished, this, &updateWindow::replyFinished);
 }
@@ -91,8 +94,8 @@ void updateWindow::done(int result)
 
 bool updateWindow::collect()
 {
-    // Read in pieces, so that a page far larger than any update document
-    // (or one that unpacks to it) is stopped as soon as it passes the limit.
+    // Read in pieces, so that a page far larger than any update document is
+    // stopped as soon as it passes the limit.
     while (m_reply && m_reply->bytesAvailable() > 0) {
         m_content += m_reply->read(64 * 1024);
         if (m_content.size() > UpdateDoc::maxPageBytes) {
@@ -111,36 +114,40 @@ void updateWindow::replyFinished()
     QNetworkReply* reply = m_reply;
     m_reply = nullptr;
     reply->deleteLater();
-    const int error = int(reply->error());
-    // A page the server sent is read whatever its HTTP status (Qt reports a
-    // 404 or a 500 as a content or server error); any other failure, a
-    // connection lost on the way or a page that unpacks to too much among
-    // them, is the error message.
+    // A page sent with an error status is no update document, whatever it
+    // holds: the check failed, and the status is the code shown. Any other
+    // failure (a connection lost on the way, a redirect too many, ...) shows
+    // the client's error code.
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (error != QNetworkReply::NoError && !(status >= 400 && UpdateDoc::isHttpStatusError(error))) {
+    if (status >= 400) {
+        hp_Error(status);
+        return;
+    }
+    const int error = int(reply->error());
+    if (error != QNetworkReply::NoError) {
         hp_Error(error);
         return;
     }
     const QVariant promised = reply->header(QNetworkRequest::ContentLengthHeader);
-    const bool packed = reply->hasRawHeader("Content-Encoding");
-    if (promised.isValid() && !packed && m_content.size() < promised.toLongLong()) {
+    if (promised.isValid() && m_content.size() < promised.toLongLong()) {
         hp_Error(int(QNetworkReply::RemoteHostClosedError));
         return;
     }
-    hp_PageReceived(m_content);
+    hp_PageReceived(m_content, reply->rawHeader("Content-Type"));
 }
 
-void updateWindow::hp_PageReceived(const QByteArray& content)
+void updateWindow::hp_PageReceived(const QByteArray& content, const QByteArray& contentType)
 {
     if (content.isEmpty()) {
         close();
         return;
     }
-    const QString page = QString::fromUtf8(content);
-    const QString version = UpdateDoc::returnValue(page, QStringLiteral("CurrentVersion"));
+    const QString page = UpdateDoc::decodePage(content, contentType);
+    const QString version =
+        UpdateDoc::shownVersion(UpdateDoc::returnValue(page, QStringLiteral("CurrentVersion")));
     const QString description = UpdateDoc::returnValue(page, QStringLiteral("Description"));
     const bool free = UpdateDoc::isFree(UpdateDoc::returnValue(page, QStringLiteral("Free")));
-    // No version at all (an error page, a cut document) is no offer.
+    // No version at all (an error page, a cut document, blanks) is no offer.
     if (version.isEmpty()) {
         hp_Error(UpdateDoc::NoVersion);
         return;

@@ -22,8 +22,9 @@ public:
     static QUrl server();
     static void setServer(const QUrl& url);
 
-    // The update description document arrived: compare and answer.
-    void hp_PageReceived(const QByteArray& content);
+    // The update description document arrived (with the Content-Type the
+    // server named): compare and answer.
+    void hp_PageReceived(const QByteArray& content, const QByteArray& contentType = {});
     // The request failed with the client's error code.
     void hp_Error(int code);
     // The upgrade prompt, and what its answer opens.
