@@ -15,7 +15,9 @@ for want in ./usr/bin/tarnwell \
             ./usr/share/icons/hicolor/scalable/apps/org.tarnwell.Tarnwell.svg \
             ./usr/share/icons/hicolor/48x48/apps/org.tarnwell.Tarnwell.png \
             ./usr/share/icons/hicolor/256x256/apps/org.tarnwell.Tarnwell.png \
-            ./usr/share/doc/tarnwell/copyright; do
+            ./usr/share/doc/tarnwell/copyright \
+            ./usr/share/doc/tarnwell/changelog.gz \
+            ./usr/share/man/man1/tarnwell.1.gz; do
   grep -qx "$want" <<<"$files" || { echo "missing from the package: $want"; status=1; }
 done
 if grep -E '/(tst_|savecrash|tarnwell_bench|fuzz_)' <<<"$files"; then
@@ -25,7 +27,10 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for want in libqt6widgets6 libqt6network6 libqt6printsupport6 libhunspell qt6-qpa-plugins fonts-liberation; do
   grep -q "$want" <<<"$depends" || { echo "not among the dependencies: $want ($depends)"; status=1; }
 done
-grep -q xdg-utils <<<"$(dpkg-deb -f "$deb" Recommends)" || { echo "xdg-utils is not recommended"; status=1; }
+recommends=$(dpkg-deb -f "$deb" Recommends)
+for want in xdg-utils qt6-translations-l10n hunspell-en-us hunspell-de-de hunspell-fr hunspell-es; do
+  grep -q "$want" <<<"$recommends" || { echo "not recommended: $want ($recommends)"; status=1; }
+done
 dpkg-deb -x "$deb" "$out/root"
 if file "$out/root/usr/bin/tarnwell" | grep -q "not stripped"; then
   echo "the program in the package is not stripped"; status=1

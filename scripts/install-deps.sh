@@ -16,7 +16,7 @@ packages=(
   libhunspell-dev hunspell-en-us hunspell-de-de hunspell-fr hunspell-es
   qt6-charts-dev libqt6opengl6-dev
   poppler-utils
-  librsvg2-bin desktop-file-utils appstream dpkg-dev file
+  librsvg2-bin desktop-file-utils appstream dpkg-dev file lintian
   fonts-liberation fonts-urw-base35 fontconfig
   locales
   "$@"
