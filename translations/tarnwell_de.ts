@@ -103,10 +103,6 @@ Unsere Familien</translation>
         <translation>Passwort:</translation>
     </message>
     <message>
-        <source>New Password:</source>
-        <translation>Neues Passwort:</translation>
-    </message>
-    <message>
         <source>First, click on a member row!</source>
         <translation>Klicken Sie zuerst auf eine Mitgliederzeile!</translation>
     </message>
@@ -254,6 +250,30 @@ Unsere Familien</translation>
         <source>1 to 5 lowercase letters</source>
         <translation>1 bis 5 Kleinbuchstaben</translation>
     </message>
+    <message>
+        <source>New password for %1:</source>
+        <translation>Neues Passwort für %1:</translation>
+    </message>
+    <message>
+        <source>A name may hold up to 16 letters, digits, spaces and marks such as - and &apos;.  Emoji cannot be typed here.</source>
+        <translation>Ein Name darf bis zu 16 Buchstaben, Ziffern, Leerzeichen und Zeichen wie - und ' enthalten.  Emoji können hier nicht eingegeben werden.</translation>
+    </message>
+    <message>
+        <source>Remove %1&apos;s password?</source>
+        <translation>Das Passwort von %1 entfernen?</translation>
+    </message>
+    <message>
+        <source>%1 no longer has a password.</source>
+        <translation>%1 hat kein Passwort mehr.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s password was changed.</source>
+        <translation>Das Passwort von %1 wurde geändert.</translation>
+    </message>
+    <message>
+        <source>%1 now has a password.</source>
+        <translation>%1 hat jetzt ein Passwort.</translation>
+    </message>
 </context>
 <context>
     <name>App</name>
@@ -392,6 +412,10 @@ Some files may be as the snapshot holds them and others as they were before.  Th
 %2
 
 Manche Dateien sind vielleicht so, wie der Schnappschuss sie enthält, andere so, wie sie vorher waren.  Die Daten, wie sie vor der Wiederherstellung waren, liegen im Schnappschuss, der unmittelbar davor gemacht wurde.</translation>
+    </message>
+    <message>
+        <source>Units for %1...</source>
+        <translation>Einheiten für %1...</translation>
     </message>
 </context>
 <context>
@@ -1867,6 +1891,17 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
     <message>
         <source>)</source>
         <translation>)</translation>
+    </message>
+</context>
+<context>
+    <name>VerifyPassword</name>
+    <message>
+        <source>The password entry of %1 in the accounts file is damaged (&quot;%2&quot;), so no password can be checked against it.
+
+To mend it, restore the accounts file from a snapshot (File &gt; Restore from Snapshot...), or open %3 in a text editor and write 90807 (no password) in place of &quot;%2&quot; on %1&apos;s line; then give %1 a new password with Change Password.</source>
+        <translation>Der Passworteintrag von %1 in der Mitgliederdatei ist beschädigt („%2“), daher kann kein Passwort damit geprüft werden.
+
+Zum Beheben stellen Sie die Mitgliederdatei aus einem Schnappschuss wieder her (Datei &gt; Aus Schnappschuss wiederherstellen...) oder öffnen Sie %3 in einem Texteditor und schreiben Sie in der Zeile von %1 90807 (kein Passwort) anstelle von „%2“; geben Sie %1 danach mit „Passwort ändern“ ein neues Passwort.</translation>
     </message>
 </context>
 <context>

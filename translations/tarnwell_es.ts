@@ -103,10 +103,6 @@ Nuestras familias</translation>
         <translation>Contraseña:</translation>
     </message>
     <message>
-        <source>New Password:</source>
-        <translation>Contraseña nueva:</translation>
-    </message>
-    <message>
         <source>First, click on a member row!</source>
         <translation>¡Primero haga clic en la fila de un miembro!</translation>
     </message>
@@ -254,6 +250,30 @@ Nuestras familias</translation>
         <source>1 to 5 lowercase letters</source>
         <translation>1 a 5 letras minúsculas</translation>
     </message>
+    <message>
+        <source>New password for %1:</source>
+        <translation>Nueva contraseña para %1:</translation>
+    </message>
+    <message>
+        <source>A name may hold up to 16 letters, digits, spaces and marks such as - and &apos;.  Emoji cannot be typed here.</source>
+        <translation>Un nombre puede tener hasta 16 letras, cifras, espacios y signos como - y '.  Aquí no se pueden escribir emoji.</translation>
+    </message>
+    <message>
+        <source>Remove %1&apos;s password?</source>
+        <translation>¿Quitar la contraseña de %1?</translation>
+    </message>
+    <message>
+        <source>%1 no longer has a password.</source>
+        <translation>%1 ya no tiene contraseña.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s password was changed.</source>
+        <translation>Se cambió la contraseña de %1.</translation>
+    </message>
+    <message>
+        <source>%1 now has a password.</source>
+        <translation>%1 ya tiene contraseña.</translation>
+    </message>
 </context>
 <context>
     <name>App</name>
@@ -392,6 +412,10 @@ Some files may be as the snapshot holds them and others as they were before.  Th
 %2
 
 Algunos archivos pueden estar como los guarda la instantánea y otros como estaban antes.  Los datos tal como estaban antes de la restauración están en la instantánea hecha justo antes.</translation>
+    </message>
+    <message>
+        <source>Units for %1...</source>
+        <translation>Unidades de %1...</translation>
     </message>
 </context>
 <context>
@@ -1867,6 +1891,17 @@ Try to save it again, discard it (it is kept in a snapshot first when one can be
     <message>
         <source>)</source>
         <translation>)</translation>
+    </message>
+</context>
+<context>
+    <name>VerifyPassword</name>
+    <message>
+        <source>The password entry of %1 in the accounts file is damaged (&quot;%2&quot;), so no password can be checked against it.
+
+To mend it, restore the accounts file from a snapshot (File &gt; Restore from Snapshot...), or open %3 in a text editor and write 90807 (no password) in place of &quot;%2&quot; on %1&apos;s line; then give %1 a new password with Change Password.</source>
+        <translation>La entrada de la contraseña de %1 en el archivo de miembros está dañada («%2»), así que no se puede comprobar ninguna contraseña.
+
+Para repararla, restaure el archivo de miembros desde una instantánea (Archivo &gt; Restaurar desde una instantánea...), o abra %3 en un editor de texto y escriba 90807 (sin contraseña) en lugar de «%2» en la línea de %1; luego dé a %1 una contraseña nueva con «Contraseña».</translation>
     </message>
 </context>
 <context>

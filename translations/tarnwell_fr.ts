@@ -103,10 +103,6 @@ Nos familles</translation>
         <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
-        <source>New Password:</source>
-        <translation>Nouveau mot de passe&#xa0;:</translation>
-    </message>
-    <message>
         <source>First, click on a member row!</source>
         <translation>Cliquez d’abord sur la ligne d’un membre&#xa0;!</translation>
     </message>
@@ -254,6 +250,30 @@ Nos familles</translation>
         <source>1 to 5 lowercase letters</source>
         <translation>1 à 5 lettres minuscules</translation>
     </message>
+    <message>
+        <source>New password for %1:</source>
+        <translation>Nouveau mot de passe pour %1 :</translation>
+    </message>
+    <message>
+        <source>A name may hold up to 16 letters, digits, spaces and marks such as - and &apos;.  Emoji cannot be typed here.</source>
+        <translation>Un nom peut contenir jusqu’à 16 lettres, chiffres, espaces et signes comme - et '.  Les emoji ne peuvent pas être saisis ici.</translation>
+    </message>
+    <message>
+        <source>Remove %1&apos;s password?</source>
+        <translation>Supprimer le mot de passe de %1 ?</translation>
+    </message>
+    <message>
+        <source>%1 no longer has a password.</source>
+        <translation>%1 n’a plus de mot de passe.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s password was changed.</source>
+        <translation>Le mot de passe de %1 a été modifié.</translation>
+    </message>
+    <message>
+        <source>%1 now has a password.</source>
+        <translation>%1 a maintenant un mot de passe.</translation>
+    </message>
 </context>
 <context>
     <name>App</name>
@@ -392,6 +412,10 @@ Some files may be as the snapshot holds them and others as they were before.  Th
 %2
 
 Certains fichiers sont peut-être tels que l’instantané les contient et d’autres tels qu’ils étaient avant.  Les données telles qu’elles étaient avant la restauration se trouvent dans l’instantané fait juste avant.</translation>
+    </message>
+    <message>
+        <source>Units for %1...</source>
+        <translation>Unités de %1...</translation>
     </message>
 </context>
 <context>
@@ -1867,6 +1891,17 @@ Réessayer d’enregistrer, abandonner (gardé d’abord dans un instantané qua
     <message>
         <source>)</source>
         <translation>)</translation>
+    </message>
+</context>
+<context>
+    <name>VerifyPassword</name>
+    <message>
+        <source>The password entry of %1 in the accounts file is damaged (&quot;%2&quot;), so no password can be checked against it.
+
+To mend it, restore the accounts file from a snapshot (File &gt; Restore from Snapshot...), or open %3 in a text editor and write 90807 (no password) in place of &quot;%2&quot; on %1&apos;s line; then give %1 a new password with Change Password.</source>
+        <translation>L’entrée du mot de passe de %1 dans le fichier des membres est endommagée (« %2 ») : aucun mot de passe ne peut être vérifié.
+
+Pour la réparer, restaurez le fichier des membres depuis un instantané (Fichier &gt; Restaurer un instantané...), ou ouvrez %3 dans un éditeur de texte et écrivez 90807 (pas de mot de passe) à la place de « %2 » sur la ligne de %1 ; donnez ensuite à %1 un nouveau mot de passe avec « Changer le mot de passe ».</translation>
     </message>
 </context>
 <context>
