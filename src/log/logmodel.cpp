@@ -136,7 +136,8 @@ void LogModel::setDoubtful(const QList<int>& rows)
 {
     QList<int> sorted = rows;
     std::sort(sorted.begin(), sorted.end());
-    if (sorted == m_doubtful)
+    // (Compared element by element: two empty lists may hold no data at all.)
+    if (std::equal(sorted.cbegin(), sorted.cend(), m_doubtful.cbegin(), m_doubtful.cend()))
         return;
     // The rows that were or are doubtful look different now.
     QList<int> changed;
