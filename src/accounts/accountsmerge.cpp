@@ -130,6 +130,9 @@ Merged merge(const std::optional<QList<MemberRecord>>& base, const QList<MemberR
             item.addedBy = std::nullopt;
             slot = k + 1;
         } else {
+            // After the members I alone added there.
+            while (slot < items.size() && items[slot].addedBy == Side::Mine)
+                ++slot;
             after[slot].append({theirs[j], Side::Theirs});
         }
     }

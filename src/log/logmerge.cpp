@@ -164,6 +164,7 @@ struct Item {
     Side from;
     qsizetype conflict = -1;
     bool added = false;
+    qsizetype at = -1; // in my version, for a row I added
 };
 
 } // namespace
@@ -174,8 +175,10 @@ Merged merge(const std::optional<QList<LogRow>>& base, const QList<LogRow>& mine
     const QList<LogRow> none;
     const QList<LogRow>& older = base ? *base : none;
     const QList<qint64> olderDays = daysOf(older, dateOf);
-    const Match my = match(older, olderDays, mine, daysOf(mine, dateOf));
-    const Match their = match(older, olderDays, theirs, daysOf(theirs, dateOf));
+    const QList<qint64> myDays = daysOf(mine, dateOf);
+    const QList<qint64> theirDays = daysOf(theirs, dateOf);
+    const Match my = match(older, olderDays, mine, myDays);
+    const Match their = match(older, olderDays, theirs, theirDays);
 
     Report report;
     // My version with their changes: every row in my order.
@@ -187,7 +190,7 @@ Merged merge(const std::optional<QList<LogRow>>& base, const QList<LogRow>& mine
         const qsizetype b = my.ofSide[i];
         if (b < 0) {
             myAdded.add(mine[i].line(), items.size());
-            items.append({mine[i], Side::Mine, -1, true});
+            items.append({mine[i], Side::Mine, -1, true, i});
             continue;
         }
         const qsizetype t = their.ofBase[b];
@@ -251,6 +254,12 @@ Merged merge(const std::optional<QList<LogRow>>& base, const QList<LogRow>& mine
             items[k].from = Side::Both;
             slot = k + 1;
         } else {
+            // After the rows of that day I alone added, as inDateOrder puts
+            // rows after those of their day already there.
+            if (const qint64 day = theirDays[j]; day != undatedDay)
+                while (slot < items.size() && items[slot].added && items[slot].from == Side::Mine &&
+                       myDays[items[slot].at] <= day)
+                    ++slot;
             after[slot].append({theirs[j], Side::Theirs, -1, true});
         }
     }

@@ -82,10 +82,11 @@ struct Merged {
 // that one version has k times and the other j times is there max(k, j)
 // times.
 //
-// The rows come in date order: rows of one date keep their order (mine
-// before theirs where the versions do not say otherwise) and a row whose
-// date does not read stays right after the row before it. Every row keeps
-// its line exactly as it was.
+// The rows come in date order, as inDateOrder keeps it: rows of one date
+// keep the order each version gives them, a row only their version has
+// comes after the row before it there and after the rows of its day only
+// mine has, and a row whose date does not read stays right after the row
+// before it. Every row keeps its line exactly as it was.
 Merged merge(const std::optional<QList<LogRow>>& base, const QList<LogRow>& mine, const QList<LogRow>& theirs,
              const DateOf& dateOf);
 
