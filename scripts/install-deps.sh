@@ -19,6 +19,7 @@ packages=(
   librsvg2-bin desktop-file-utils appstream dpkg-dev file lintian
   fonts-liberation fonts-urw-base35 fontconfig
   locales
+  syncthing
   "$@"
 )
 
