@@ -19,7 +19,7 @@ QString fileName()
 
 QString path()
 {
-    return core::preferencesFile(fileName());
+    return core::dataFile(fileName());
 }
 
 QList<MemberRecord> parse(QByteArrayView content)

@@ -29,6 +29,14 @@ core::FileRead MemberList::load()
     return read;
 }
 
+bool MemberList::readOutsideChange()
+{
+    if (m_file.hasUnsaved() || !m_file.changedOnDisk(AccountsFile::path()))
+        return false;
+    load();
+    return true;
+}
+
 core::FileResult MemberList::save()
 {
     const QByteArray text = AccountsFile::format(members());

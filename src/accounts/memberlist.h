@@ -28,6 +28,10 @@ public:
     bool hasName(const QString& name) const;
 
     core::FileRead load();
+    // Reads the accounts again when another program changed them (a sync
+    // tool bringing another computer's), unless a change of ours is waiting
+    // to be saved: its save asks which version to keep. True when read.
+    bool readOutsideChange();
     core::FileResult save();
     // A change could not be saved yet.
     bool hasUnsaved() const { return m_file.hasUnsaved(); }

@@ -29,11 +29,20 @@ QString MemberUnits::fileName()
     return QStringLiteral("tarnwell-units.ini");
 }
 
+bool MemberUnits::readOutsideChange()
+{
+    if (core::readFile(core::dataFile(fileName())).data == m_seen)
+        return false;
+    load();
+    return true;
+}
+
 void MemberUnits::load()
 {
+    m_seen = core::readFile(core::dataFile(fileName())).data;
     m_choices.clear();
     m_last = {};
-    QSettings file(core::preferencesFile(fileName()), QSettings::IniFormat);
+    QSettings file(core::dataFile(fileName()), QSettings::IniFormat);
     const auto read = [&file](const QString& group) {
         file.beginGroup(group);
         Units::Choice c;
@@ -89,7 +98,7 @@ void MemberUnits::forget(const QString& member)
 
 bool MemberUnits::save(QString* error)
 {
-    QSettings file(core::preferencesFile(fileName()), QSettings::IniFormat);
+    QSettings file(core::dataFile(fileName()), QSettings::IniFormat);
     file.clear();
     const auto write = [&file](const QString& group, const Units::Choice& c) {
         file.beginGroup(group);
@@ -101,9 +110,10 @@ bool MemberUnits::save(QString* error)
     for (auto it = m_choices.cbegin(); it != m_choices.cend(); ++it)
         write(QStringLiteral("members/") + keyOf(it.key()), it.value());
     file.sync();
+    m_seen = core::readFile(core::dataFile(fileName())).data;
     if (file.status() == QSettings::NoError)
         return true;
     if (error)
-        *error = tr("The units could not be saved in %1.").arg(core::preferencesFile(fileName()));
+        *error = tr("The units could not be saved in %1.").arg(core::dataFile(fileName()));
     return false;
 }

@@ -17,6 +17,8 @@ public:
     static QString fileName();
     // Reads the file again (at start, and after a restore).
     void load();
+    // Reads the file again when another program changed it; true when read.
+    bool readOutsideChange();
 
     Units::Choice of(const QString& member) const;
     // The units a member being created starts with.
@@ -36,6 +38,7 @@ signals:
 private:
     bool save(QString* error);
 
+    QByteArray m_seen; // the file as last read or written
     QHash<QString, Units::Choice> m_choices;
     Units::Choice m_last;
 };

@@ -7,6 +7,7 @@
 #include "core/clock.h"
 #include "core/numbers.h"
 #include "core/textfile.h"
+#include "household/datafolder.h"
 #include "gui/dialogs.h"
 #include "gui/editactions.h"
 #include "gui/menubar.h"
@@ -69,6 +70,7 @@ App::App()
     });
 #endif
     connect(&WindowEvents::get(), &WindowEvents::steppedBack, this, &App::steppedBack);
+    connect(&household(), &Household::conflictCopiesArrived, this, &App::mergeConflictCopies);
     household().guard()->askWhichVersion = [](const QString& path) {
         const int answer = Dialogs::get().choose(
             QApplication::activeWindow(),
@@ -140,6 +142,7 @@ void App::buildMenus()
                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M).toString(QKeySequence::NativeText));
     makeItem(file, "FileRestoreSnapshot", tr("Restore from Snapshot..."));
     QAction* unitsItem = makeItem(file, "FileUnits", tr("Units..."));
+    makeItem(file, "FileDataFolder", tr("Data Folder..."));
     // "Units for Ann Lee...": whose units the item sets, as the menu opens.
     connect(file, &QMenu::aboutToShow, unitsItem, [this, unitsItem] {
         const std::optional<MemberRecord> member = unitsMember();
@@ -173,6 +176,7 @@ void App::buildMenus()
     bind(QStringLiteral("FileRestoreSnapshot"), &App::FileRestoreSnapshot);
     bind(QStringLiteral("FileMoveReadings"), &App::FileMoveReadings);
     bind(QStringLiteral("FileUnits"), &App::FileUnits);
+    bind(QStringLiteral("FileDataFolder"), &App::FileDataFolder);
 }
 
 void App::bind(const QString& itemName, void (App::*handler)())
@@ -303,6 +307,10 @@ void App::start()
     // A restore the last run stopped in the middle of is finished before
     // anything is read, and the user told how it ended.
     const Snapshots::Finishing finished = household().finishRestore();
+    // Another computer's changes that a sync tool could not put together
+    // with this one's are merged before anything is shown: nobody can be
+    // asked yet, so the user is told once the Members window is there.
+    const Household::SyncMerging merged = household().mergeConflictCopies();
     memberData()->hide(); // exists from here on, out of sight until a member is opened
     Accounts* shown = members();
     shown->move(20, 70);
@@ -315,6 +323,103 @@ void App::start()
                                         .arg(QDir::toNativeSeparators(folder), why));
     if (finished.outcome != Snapshots::Finishing::NoneUnfinished)
         tellUnfinishedRestore(shown, finished);
+    if (!merged.told.isEmpty() || !merged.errors.isEmpty())
+        tellMerged(shown, merged.told, merged.errors);
+}
+
+void App::tellMerged(QWidget* parent, const QStringList& told, const QStringList& errors)
+{
+    if (!told.isEmpty())
+        Dialogs::get().message(parent, tr("Another computer changed the household while apart from this one.  "
+                                          "Tarnwell merged its changes:\n\n%1\n\nThe other computer's versions "
+                                          "are kept in snapshots.")
+                                           .arg(told.join(u'\n')));
+    if (!errors.isEmpty())
+        Dialogs::get().error(parent, tr("Tarnwell could not merge every change another computer made:\n\n%1\n\n"
+                                        "The copies stay where they are.")
+                                         .arg(errors.join(u'\n')));
+}
+
+void App::mergeConflictCopies()
+{
+    QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : members();
+    if (Dialogs::unattended()) {
+        household().mergeConflictCopies();
+        return;
+    }
+    const auto approve = [parent](const QStringList& told) {
+        return Dialogs::get().confirm(parent, tr("Another computer changed the household while apart from this "
+                                                 "one.  Merge its changes?\n\n%1\n\nThe other computer's "
+                                                 "versions are kept in snapshots.")
+                                                  .arg(told.join(u'\n')));
+    };
+    const auto choose = [parent](const AccountsMerge::Question& q) {
+        const int answer = Dialogs::get().choose(
+            parent,
+            tr("%1's account was changed on this computer and on another one.  Which version should be kept?  "
+               "The other is kept in a snapshot.")
+                .arg(core::shortened(q.name, 40)),
+            {tr("This Computer's"), tr("The Other Computer's")});
+        return answer == 1 ? AccountsMerge::Answer::Theirs : AccountsMerge::Answer::Mine;
+    };
+    const Household::SyncMerging merged = household().mergeConflictCopies(approve, choose);
+    if (!merged.errors.isEmpty())
+        tellMerged(parent, {}, merged.errors);
+}
+
+void App::FileDataFolder()
+{
+    QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : members();
+    const QString now = QDir::toNativeSeparators(core::dataFolder());
+    QStringList answers{tr("Choose Another Folder...")};
+    if (core::hasOwnDataFolder())
+        answers << tr("Use the Preferences Folder");
+    answers << tr("Close");
+    const int answer = Dialogs::get().choose(
+        parent,
+        tr("The household's files are kept in %1.\n\nTo share the household with other computers, choose a "
+           "folder that a sync tool (Syncthing, Nextcloud, Dropbox) keeps.  Window places and snapshots stay "
+           "on this computer.")
+            .arg(now),
+        answers);
+    QString to;
+    if (answer == 0)
+        to = Dialogs::get().folderName(parent, tr("Data Folder"), core::dataFolder());
+    else if (answer == 1 && answers.size() == 3)
+        to = core::preferencesFolder();
+    if (to.isEmpty() || QDir::cleanPath(to) == QDir::cleanPath(core::dataFolder()))
+        return;
+    // A change not saved yet is settled before the log is closed.
+    if (Window1* memberData = Window1::existing(); memberData && !memberData->settleUnsavedLog())
+        return;
+    const QString shownTo = QDir::toNativeSeparators(to);
+    Household::FolderMove how = Household::FolderMove::Move;
+    if (DataFolder::holdsHousehold(to)) {
+        const int choice = Dialogs::get().choose(
+            parent,
+            tr("%1 already holds a household, perhaps another computer's.\n\nUse it: this computer shows that "
+               "household from now on, and its own stays in %2.\n\nMerge: this computer's members and readings "
+               "are added to it (members by name, readings by date), and its own files are removed from %2.")
+                .arg(shownTo, now),
+            {tr("Use It"), tr("Merge This Household into It"), tr("Cancel")});
+        if (choice == 2)
+            return;
+        how = choice == 0 ? Household::FolderMove::Use : Household::FolderMove::Merge;
+    } else if (!Dialogs::get().confirm(parent, tr("Move the household's files to %1?  Each file is copied and "
+                                                  "checked before it is removed from %2.")
+                                                   .arg(shownTo, now))) {
+        return;
+    }
+    closeDataWindows();
+    const Household::Moving moved = household().moveTo(to, how);
+    if (moved.refused)
+        return;
+    if (!moved.error.isEmpty())
+        Dialogs::get().error(parent, tr("The household could not be moved to %1.\n\n%2").arg(shownTo, moved.error));
+    else if (!moved.told.isEmpty())
+        Dialogs::get().message(parent, tr("This computer's household was merged into %1:\n\n%2")
+                                           .arg(shownTo, moved.told.join(u'\n')));
+    members()->comeBack();
 }
 
 void App::tellUnfinishedRestore(QWidget* shown, const Snapshots::Finishing& finished)

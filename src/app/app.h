@@ -87,6 +87,8 @@ public:
     // Moves readings of the open member to another member.
     void FileMoveReadings();
     void FileUnits();
+    // Shows where the household's files are and moves them to another folder.
+    void FileDataFolder();
     // Whose units File > Units... sets: nobody for the units new members start with.
     std::optional<MemberRecord> unitsMember() const;
 
@@ -101,6 +103,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QStringList m_mergedAtStart; // told once the Members window shows
+    QStringList m_mergeErrorsAtStart;
     void buildMenus();
     void bind(const QString& itemName, void (App::*handler)());
     void closeDataWindows();
@@ -109,6 +113,10 @@ private:
     Household& household() const;
 
     void endUnattended();
+    // Merges the conflict copies a sync tool left, asking first when the
+    // user can answer.
+    void mergeConflictCopies();
+    void tellMerged(QWidget* parent, const QStringList& told, const QStringList& errors);
     void tellUnfinishedRestore(QWidget* shown, const Snapshots::Finishing& finished);
 
     EditActions* m_edit = nullptr;

@@ -1,5 +1,6 @@
 #include "backup/snapshots.h"
 
+#include "core/conflictcopies.h"
 #include "core/textfile.h"
 
 #include <QDir>
@@ -197,20 +198,6 @@ About aboutOf(const QString& snapshotFolder)
     return about;
 }
 
-// A sync tool's copy of a file it could not merge: Syncthing's
-// "name.sync-conflict-20261201-101010-ABCDEF.txt", Dropbox's and Nextcloud's
-// "name (conflicted copy 2026-12-01 101010).txt" (or "(Ann's conflicted
-// copy ...)"), ownCloud's "name_conflict-20261201-101010.txt" and Seafile's
-// "name (SFConflict ann@example.com 2026-12-01-10-10-10).txt".
-bool isConflictCopy(const QString& name)
-{
-    static const QRegularExpression copy(
-        QStringLiteral(R"(\.sync-conflict-\d{8}-\d{6}(-\w+)?\.|\([^()]*conflicted copy [^()]*\)|)"
-                       R"(_conflict-\d{8}-\d{6}\.|\(SFConflict [^()]*\))"),
-        QRegularExpression::CaseInsensitiveOption);
-    return copy.match(name).hasMatch();
-}
-
 // The household's files, as the household described them.
 FileSet& fileSet()
 {
@@ -311,7 +298,7 @@ QString readCopies(int from, const QStringList& files, QList<QByteArray>* copies
 // Only regular files are removed; a link in the place of one stays.
 QString putBack(const QStringList& replace, const QList<QByteArray>& copies, const QStringList& remove)
 {
-    const QDir prefs(core::preferencesFolder());
+    const QDir prefs(core::dataFolder());
     for (qsizetype i = 0; i < replace.size(); ++i)
         if (const QString error = core::replaceFile(prefs.filePath(replace[i]), copies[i]); !error.isEmpty())
             return QStringLiteral("%1: %2").arg(replace[i], error);
@@ -346,12 +333,13 @@ void setFileSet(const FileSet& files)
 
 bool isDataFileName(const QString& name)
 {
-    return fileSet().isDataFile && fileSet().isDataFile(name) && !isConflictCopy(name);
+    return fileSet().isDataFile && fileSet().isDataFile(name) && !ConflictCopies::hasMark(name) &&
+           !ConflictCopies::isSyncToolFile(name);
 }
 
 QStringList dataFiles()
 {
-    const QDir prefs(core::preferencesFolder());
+    const QDir prefs(core::dataFolder());
     QStringList out;
     for (const QString& name : prefs.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
         const QFileInfo info(prefs.filePath(name));
@@ -412,7 +400,7 @@ Taken take(const QString& reason, const QDateTime& now, const QHash<QString, QBy
     };
 
     const QList<Snapshot> earlier = list();
-    const QDir prefs(core::preferencesFolder());
+    const QDir prefs(core::dataFolder());
     QHash<QString, QByteArray> held; // what the snapshot holds, by file name
     QStringList files = dataFiles();
     for (auto it = replacing.cbegin(); it != replacing.cend(); ++it)
@@ -514,7 +502,7 @@ void prune(const QDateTime& now)
 
 Change compare(const Snapshot& snapshot)
 {
-    const QList<Member> then = snapshot.members(), now = membersIn(core::preferencesFolder(), false);
+    const QList<Member> then = snapshot.members(), now = membersIn(core::dataFolder(), false);
     Change change;
     const auto find = [](const QList<Member>& in, const QString& name) -> const Member* {
         for (const Member& m : in)
@@ -533,7 +521,7 @@ Change compare(const Snapshot& snapshot)
             change.readings.append({m.name, m.readings, old->readings});
     }
     const QList<Account> accountsThen = accountsIn(snapshot.path, true),
-                         accountsNow = accountsIn(core::preferencesFolder(), false);
+                         accountsNow = accountsIn(core::dataFolder(), false);
     QStringList seen;
     for (const Account& a : accountsNow) {
         const auto old = std::find_if(accountsThen.begin(), accountsThen.end(),
@@ -626,7 +614,7 @@ Finishing finishRestore()
 QStringList removeLeftovers(const QDateTime& started)
 {
     QStringList removed =
-        core::removeAbandonedTemporaries(core::preferencesFolder(), isDataFileName, started);
+        core::removeAbandonedTemporaries(core::dataFolder(), isDataFileName, started);
     const QString base = folder();
     removed << core::removeAbandonedTemporaries(base, isJournalName, started);
     const Descriptor snapshots(openFolder(AT_FDCWD, base));

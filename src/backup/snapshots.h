@@ -18,14 +18,14 @@ namespace Snapshots {
 
 QString folder();
 
-// The household's files in the preferences folder: the accounts file, the two
+// The household's files in the data folder: the accounts file, the two
 // weight tables, the members' units and every member log. A data file may be
 // a link to a file elsewhere (into a sync folder): the snapshot keeps what it
 // leads to, and a restore writes there, keeping the link. A sync tool's
 // conflict copy of a log is not one of them: snapshots and restores leave it
 // alone.
 QStringList dataFiles();
-// Whether a file of that name in the preferences folder is one of those.
+// Whether a file of that name in the data folder is one of those.
 bool isDataFileName(const QString& name);
 
 struct Member {
@@ -46,7 +46,7 @@ struct Account {
 // What the household keeps on disk. The snapshots know no subsystem's files:
 // the household hands them this before the first snapshot is taken.
 struct FileSet {
-    // Whether a file of that name in the preferences folder is a data file.
+    // Whether a file of that name in the data folder is a data file.
     std::function<bool(const QString& name)> isDataFile;
     // The members a folder's accounts file lists, with the readings of each;
     // every file read through `read`.

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include <cerrno>
@@ -25,6 +26,69 @@ QString preferencesFolder()
 QString preferencesFile(const QString& fileName)
 {
     return QDir(preferencesFolder()).filePath(fileName);
+}
+
+namespace {
+const QString computerFile = QStringLiteral("tarnwell-computer.ini");
+const QString dataFolderKey = QStringLiteral("DataFolder");
+
+// The data folder, read once for each preferences folder.
+struct ChosenFolder {
+    QString preferences; // the preferences folder it was read for
+    QString folder;      // empty: none chosen
+};
+ChosenFolder& chosen()
+{
+    static ChosenFolder c{QStringLiteral("\n"), {}};
+    return c;
+}
+
+QString chosenFolder()
+{
+    ChosenFolder& c = chosen();
+    const QString prefs = preferencesFolder();
+    if (c.preferences != prefs) {
+        const QSettings settings(QDir(prefs).filePath(computerFile), QSettings::IniFormat);
+        const QString folder = settings.value(dataFolderKey).toString();
+        c = {prefs, folder.isEmpty() ? QString() : QDir::cleanPath(QDir(prefs).absoluteFilePath(folder))};
+    }
+    return c.folder;
+}
+} // namespace
+
+QString dataFolder()
+{
+    const QString folder = chosenFolder();
+    return folder.isEmpty() ? preferencesFolder() : folder;
+}
+
+QString dataFile(const QString& fileName)
+{
+    return QDir(dataFolder()).filePath(fileName);
+}
+
+bool hasOwnDataFolder()
+{
+    return !chosenFolder().isEmpty();
+}
+
+bool setDataFolder(const QString& folder)
+{
+    const QString prefs = preferencesFolder();
+    const QString clean = folder.isEmpty() ? QString() : QDir::cleanPath(QDir(prefs).absoluteFilePath(folder));
+    const bool isPrefs = clean.isEmpty() || clean == QDir::cleanPath(QDir(prefs).absolutePath());
+    {
+        QSettings settings(QDir(prefs).filePath(computerFile), QSettings::IniFormat);
+        if (isPrefs)
+            settings.remove(dataFolderKey);
+        else
+            settings.setValue(dataFolderKey, clean);
+        settings.sync();
+        if (settings.status() != QSettings::NoError)
+            return false;
+    }
+    chosen() = {prefs, isPrefs ? QString() : clean};
+    return true;
 }
 
 QString runtimeFile(const QString& suffix)

@@ -8,9 +8,21 @@
 
 namespace core {
 
-// The preferences folder, where every data file lives.
+// The preferences folder: what belongs to this computer (window places, the
+// choice of data folder) and, unless another folder was chosen, the data.
 QString preferencesFolder();
 QString preferencesFile(const QString& fileName);
+
+// The folder the household's files are kept in: the preferences folder
+// unless this computer was given another (one a sync tool keeps in step
+// with other computers). The choice is kept in the preferences folder.
+QString dataFolder();
+QString dataFile(const QString& fileName);
+// Whether another folder than the preferences folder was chosen.
+bool hasOwnDataFolder();
+// Keeps `folder` as this computer's data folder; empty for the preferences
+// folder. False when the choice could not be written.
+bool setDataFolder(const QString& folder);
 
 // A file of this run's machine and user, in the runtime folder (the session's
 // XDG_RUNTIME_DIR, else the temporary folder), named for the preferences

@@ -87,6 +87,11 @@ public:
         return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
     }
 
+    QString folderName(QWidget* parent, const QString& caption, const QString& start) override
+    {
+        return QFileDialog::getExistingDirectory(parent, caption, start);
+    }
+
     Answer alert(QWidget* parent, const QString& heading, const QString& message, const QString& explanation,
                  const QString& alternate) override
     {
@@ -123,6 +128,7 @@ public:
     }
     QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
     QString openFileName(QWidget*, const QString&, const QString&) override { return {}; }
+    QString folderName(QWidget*, const QString&, const QString&) override { return {}; }
     Answer alert(QWidget*, const QString& heading, const QString& message, const QString&, const QString&) override
     {
         say(heading + u'\n' + message);

@@ -36,6 +36,8 @@ public:
     virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& suggestion,
                                  const QString& filter) = 0;
     virtual QString openFileName(QWidget* parent, const QString& caption, const QString& filter) = 0;
+    // A folder, starting at `start`; empty when cancelled.
+    virtual QString folderName(QWidget* parent, const QString& caption, const QString& start) = 0;
 
     static Dialogs& get();
     // Replaces the dialogs (tests); nullptr puts the real ones back.

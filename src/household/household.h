@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounts/accountsmerge.h"
 #include "accounts/memberlist.h"
 #include "accounts/memberunits.h"
 #include "backup/changeguard.h"
@@ -10,6 +11,11 @@
 #include "tables/tablestore.h"
 
 #include <QObject>
+#include <QSet>
+#include <functional>
+
+class QFileSystemWatcher;
+class QTimer;
 
 // Everything the program keeps for the household during a run: the members,
 // the member whose log is open and the two weight tables. Windows show and
@@ -48,8 +54,49 @@ public:
     // snapshot would change or remove: each is asked for first.
     QList<MemberRecord> protectedMembersChangedBy(const Snapshots::Snapshot& snapshot) const;
 
+    // Another computer's changes, brought by a sync tool: the conflict
+    // copies it left beside the household's files, each merged into its
+    // file. `approve` is shown what will come from where and may say no;
+    // `choose` answers, for each member changed differently on both
+    // computers, which version to keep. Without them nobody is there: the
+    // merge is applied and such a member keeps this computer's version.
+    // Each copy then goes into a snapshot, never lost.
+    struct SyncMerging {
+        QStringList told;   // what was merged, a sentence each
+        QStringList errors; // copies that could not be merged, and why
+        bool declined = false;
+    };
+    SyncMerging mergeConflictCopies(const std::function<bool(const QStringList& told)>& approve = {},
+                                    const std::function<AccountsMerge::Answer(const AccountsMerge::Question&)>& choose = {});
+    // Whether the data folder holds conflict copies not yet merged (and not
+    // declined in this run).
+    bool hasConflictCopies() const;
+
+    // Where the household's files are kept; see core::dataFolder.
+    enum class FolderMove {
+        Move,  // into a folder without a household: copied, checked, then removed here
+        Use,   // take the household the folder holds; this one stays where it is
+        Merge, // merge this household into the one the folder holds, then remove it here
+    };
+    struct Moving {
+        QString error;
+        bool refused = false;
+        QStringList told; // what the merge did
+    };
+    Moving moveTo(const QString& folder, FolderMove how);
+
+signals:
+    // Conflict copies turned up in the data folder while the program runs.
+    void conflictCopiesArrived();
+    // The household was read from another folder.
+    void folderChanged();
+
 private:
     Household();
+    // Reads again what another program changed in the data folder.
+    void lookAtFolder();
+    void watchFolder();
+    void readAll();
 
     MemberList* m_members = nullptr;
     OpenMember* m_open = nullptr;
@@ -58,4 +105,8 @@ private:
     TableStore* m_tables = nullptr;
     MemberUnits* m_units = nullptr;
     ChangeGuard m_guard;
+    QFileSystemWatcher* m_watcher = nullptr;
+    QTimer* m_settle = nullptr;
+    QSet<QString> m_declined; // conflict copies the user chose not to merge yet
+    bool m_merging = false;
 };

@@ -12,11 +12,9 @@ namespace HouseholdFiles {
 
 bool isDataFile(const QString& name)
 {
-    static const QRegularExpression log =
-        QRegularExpression::fromWildcard(LogFile::fileName(QStringLiteral("*")), Qt::CaseSensitive);
     return name == AccountsFile::fileName() || name == WeightTables::fileName(TableKind::Adult) ||
            name == WeightTables::fileName(TableKind::Youth) || name == MemberUnits::fileName() ||
-           log.match(name).hasMatch();
+           LogFile::isLogFileName(name);
 }
 
 QList<Snapshots::Member> members(const QString& folder,

@@ -2,7 +2,7 @@
 
 #include "backup/snapshots.h"
 
-// The files the household keeps in the preferences folder: the accounts
+// The files the household keeps in the data folder: the accounts
 // file, the two weight tables, the members' units and every member's log.
 namespace HouseholdFiles {
 

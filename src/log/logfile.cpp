@@ -1,5 +1,7 @@
 #include "log/logfile.h"
 
+#include <QRegularExpression>
+
 #include "core/textfile.h"
 
 #include <QStringEncoder>
@@ -9,6 +11,13 @@ namespace LogFile {
 QString fileName(const QString& memberName)
 {
     return QStringLiteral(".tarnwell-") + memberName + QStringLiteral(".txt");
+}
+
+bool isLogFileName(const QString& name)
+{
+    static const QRegularExpression log =
+        QRegularExpression::fromWildcard(fileName(QStringLiteral("*")), Qt::CaseSensitive);
+    return log.match(name).hasMatch();
 }
 
 namespace {
@@ -50,7 +59,7 @@ bool isUsableName(const QString& memberName)
 
 QString path(const QString& memberName)
 {
-    return isUsableName(memberName) ? core::preferencesFile(fileName(memberName)) : QString();
+    return isUsableName(memberName) ? core::dataFile(fileName(memberName)) : QString();
 }
 
 QList<LogRow> parse(QByteArrayView content)

@@ -11,6 +11,8 @@ QString fileName(const QString& memberName);
 // characters, and neither "." nor "..". A name read from an accounts file
 // may be anything.
 bool isUsableName(const QString& memberName);
+// Whether a file name is that of a member's log.
+bool isLogFileName(const QString& fileName);
 // The date cell of a new reading: the short date with its first two "/"
 // turned into "-".
 QString dateText(const QString& shortDate);

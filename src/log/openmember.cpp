@@ -20,7 +20,7 @@ OpenMember::OpenMember(QObject* parent)
 
 void OpenMember::readOutsideChange()
 {
-    if (!m_open || !LogFile::isUsableName(name()))
+    if (!m_open || !LogFile::isUsableName(name()) || m_file.hasUnsaved() || !m_file.changedOnDisk(LogFile::path(name())))
         return;
     const core::FileRead read = m_file.read(LogFile::path(name()));
     if (read.status != core::FileRead::Read)

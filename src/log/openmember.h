@@ -89,10 +89,13 @@ signals:
     // from another computer) and the log holds what it has now.
     void readAgain();
 
+public:
+    // The log takes what another program wrote in its file, unless a change
+    // of ours waits to be saved or the file is as the log last had it.
+    void readOutsideChange();
+
 private:
     void forget();
-    // The log takes what another program wrote in its file.
-    void readOutsideChange();
     void findDateForm();
 
     bool m_open = false;

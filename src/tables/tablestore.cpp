@@ -74,6 +74,18 @@ bool TableStore::resetToDefaults(TableKind kind)
     return true;
 }
 
+void TableStore::readOutsideChanges()
+{
+    for (TableKind kind : {TableKind::Adult, TableKind::Youth}) {
+        core::DataFile& file = m_files[index(kind)];
+        if (!m_loaded[index(kind)] || file.hasUnsaved() || !file.changedOnDisk(WeightTables::path(kind)))
+            continue;
+        m_loaded[index(kind)] = false;
+        table(kind);
+        emit changed(kind);
+    }
+}
+
 void TableStore::reload()
 {
     for (TableKind kind : {TableKind::Adult, TableKind::Youth}) {

@@ -34,6 +34,9 @@ public:
     bool resetToDefaults(TableKind kind);
     // Reads both tables again from their files (after a restore).
     void reload();
+    // Reads a loaded table again when another program changed its file,
+    // unless a change of ours is waiting to be saved.
+    void readOutsideChanges();
 
 signals:
     // A weight was edited or the defaults put back: ideal weights change.

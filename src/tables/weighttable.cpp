@@ -65,7 +65,7 @@ QString fileName(TableKind kind)
 
 QString path(TableKind kind)
 {
-    return core::preferencesFile(fileName(kind));
+    return core::dataFile(fileName(kind));
 }
 
 int weightColumn(const QString& sex)

@@ -3,7 +3,9 @@
 // two versions put back together.
 #include "accounts/accountsfile.h"
 #include "accounts/accountsmerge.h"
-#include "household/conflictcopies.h"
+#include "core/conflictcopies.h"
+#include "core/keyedmerge.h"
+#include "household/householdfiles.h"
 #include "log/logfile.h"
 #include "log/logmerge.h"
 #include "support/testsupport.h"
@@ -179,7 +181,7 @@ private slots:
             QCOMPARE(read->date, date);
             QCOMPARE(read->time, time);
         }
-        const std::optional<ConflictCopies::Copy> household = ConflictCopies::householdCopy(name);
+        const std::optional<ConflictCopies::Copy> household = ConflictCopies::householdCopy(name, HouseholdFiles::isDataFile);
         QCOMPARE(household ? household->original : QString(), of);
         QVERIFY(!ConflictCopies::isSyncToolFile(name));
     }
@@ -367,6 +369,56 @@ private slots:
         QCOMPARE(AccountsFile::format(AccountsMerge::resolve(m, theirsEach)),
                  AccountsFile::format(AccountsFile::parse(accountsOf(answered.isEmpty() ? merged : answered))));
         QCOMPARE(AccountsMerge::resolve(m, {}), m.members);
+    }
+
+    // The units and the weight tables: value by value. "-" is no base.
+    void keyedMerge_data()
+    {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("mine");
+        QTest::addColumn<QString>("theirs");
+        QTest::addColumn<QString>("merged");
+        QTest::addColumn<QStringList>("fromTheirs");
+        QTest::addColumn<QStringList>("conflicts");
+        const QString b = QStringLiteral("[a]\nx=1\ny=2\n");
+        QTest::addRow("changed on their side") << b << b << "[a]\nx=1\ny=3\n" << "[a]\nx=1\ny=3\n"
+                                               << QStringList{"[a]y"} << QStringList{};
+        QTest::addRow("changed on mine") << b << "[a]\nx=5\ny=2\n" << b << "[a]\nx=5\ny=2\n" << QStringList{}
+                                         << QStringList{};
+        QTest::addRow("each changed one") << b << "[a]\nx=5\ny=2\n" << "[a]\nx=1\ny=3\n"
+                                          << "[a]\nx=5\ny=3\n" << QStringList{"[a]y"} << QStringList{};
+        QTest::addRow("both changed one: mine kept") << b << "[a]\nx=5\ny=2\n" << "[a]\nx=6\ny=2\n"
+                                                     << "[a]\nx=5\ny=2\n" << QStringList{} << QStringList{"[a]x"};
+        QTest::addRow("added on theirs, into its section")
+            << b << b + "[b]\nz=1\n" << "[a]\nx=1\ny=2\nw=4\n" << "[a]\nx=1\ny=2\nw=4\n\n[b]\nz=1\n"
+            << QStringList{"[a]w"} << QStringList{};
+        QTest::addRow("removed on theirs") << b << b << "[a]\nx=1\n" << "[a]\nx=1\n" << QStringList{"[a]y"}
+                                           << QStringList{};
+        QTest::addRow("removed on mine, changed on theirs: kept")
+            << b << "[a]\nx=1\n" << "[a]\nx=1\ny=9\n" << "[a]\nx=1\ny=9\n" << QStringList{"[a]y"}
+            << QStringList{"[a]y"};
+        QTest::addRow("no base: mine, then what only theirs has")
+            << "-" << "[a]\nx=5\n" << "[a]\nx=6\nv=1\n" << "[a]\nx=5\nv=1\n" << QStringList{"[a]v"}
+            << QStringList{"[a]x"};
+        QTest::addRow("table cell") << "h\t1\t2\nk\t3\t4\n" << "h\t1\t2\nk\t3\t4\n"
+                                    << "h\t1\t2\nk\t3\t5\n" << "h\t1\t2\nk\t3\t5\n" << QStringList{"1:2"}
+                                    << QStringList{};
+    }
+    void keyedMerge()
+    {
+        QFETCH(QString, base);
+        QFETCH(QString, mine);
+        QFETCH(QString, theirs);
+        QFETCH(QString, merged);
+        QFETCH(QStringList, fromTheirs);
+        QFETCH(QStringList, conflicts);
+        const auto older = base == u"-" ? std::nullopt : std::optional(base.toUtf8());
+        const KeyedMerge::MergedText m = mine.startsWith(u'[')
+                                             ? KeyedMerge::mergeIni(older, mine.toUtf8(), theirs.toUtf8())
+                                             : KeyedMerge::mergeTable(older, mine.toUtf8(), theirs.toUtf8());
+        QCOMPARE(QString::fromUtf8(m.text), merged);
+        QCOMPARE(m.merged.fromTheirs, fromTheirs);
+        QCOMPARE(m.merged.conflicts, conflicts);
     }
 };
 

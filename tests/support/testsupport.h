@@ -67,6 +67,10 @@ public:
     {
         return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
     }
+    QString folderName(QWidget*, const QString&, const QString&) override
+    {
+        return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
+    }
 };
 
 // Takes the addresses the program hands to the browser or mail program.

@@ -1,6 +1,4 @@
-#include "household/conflictcopies.h"
-
-#include "household/householdfiles.h"
+#include "core/conflictcopies.h"
 
 #include <QRegularExpression>
 
@@ -78,15 +76,22 @@ std::optional<Copy> read(const QString& fileName)
     return std::nullopt;
 }
 
+bool hasMark(const QString& fileName)
+{
+    static const QRegularExpression mark(
+        QStringLiteral(R"(\.sync-conflict-\d{8}-\d{6}(-\w+)?(\.|$)|\([^()]*conflicted copy [^()]*\)|)"
+                       R"(_conflict-\d{8}-\d{6}(\.|$)|\(SFConflict [^()]*\))"),
+        QRegularExpression::CaseInsensitiveOption);
+    return read(fileName) || mark.match(fileName).hasMatch();
+}
+
 std::optional<Copy> householdCopy(const QString& fileName, const std::function<bool(const QString&)>& isHouseholdFile)
 {
     std::optional<Copy> copy = read(fileName);
     if (!copy)
         return std::nullopt;
     // A copy of a copy belongs to no file the household reads.
-    const bool household = isHouseholdFile ? isHouseholdFile(copy->original)
-                                           : HouseholdFiles::isDataFile(copy->original);
-    if (!household || read(copy->original) || isSyncToolFile(copy->original))
+    if (!isHouseholdFile(copy->original) || read(copy->original) || isSyncToolFile(copy->original))
         return std::nullopt;
     return copy;
 }

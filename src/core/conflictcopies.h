@@ -41,11 +41,14 @@ struct Copy {
 // and time, whatever the original; nothing otherwise.
 std::optional<Copy> read(const QString& fileName);
 
+// Whether the name has any sync tool's conflict mark, even one whose date
+// cannot be read, and including Seafile's "(SFConflict ...)": such a file is
+// never taken for one of the household's own files.
+bool hasMark(const QString& fileName);
+
 // A conflict copy of one of the household's files: read() whose original
-// `isHouseholdFile` (HouseholdFiles::isDataFile when none is given). A
-// caller that knows the members can pass a stricter test.
-std::optional<Copy> householdCopy(const QString& fileName,
-                                  const std::function<bool(const QString&)>& isHouseholdFile = {});
+// `isHouseholdFile` accepts.
+std::optional<Copy> householdCopy(const QString& fileName, const std::function<bool(const QString&)>& isHouseholdFile);
 
 // A sync tool's own file or folder in a synced folder (a download under
 // way, a temporary file, a marker or versions folder, an editor's swap
