@@ -150,4 +150,56 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>SyncConflicts</name>
+    <message numerus="yes">
+        <source>%1&apos;s log: %n readings from %2.</source>
+        <translation>
+            <numerusform>%1&apos;s log: %n reading from %2.</numerusform>
+            <numerusform>%1&apos;s log: %n readings from %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1&apos;s log: %n readings from this computer.</source>
+        <translation>
+            <numerusform>%1&apos;s log: %n reading from this computer.</numerusform>
+            <numerusform>%1&apos;s log: %n readings from this computer.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1&apos;s log: %n readings changed as on %2.</source>
+        <translation>
+            <numerusform>%1&apos;s log: %n reading changed as on %2.</numerusform>
+            <numerusform>%1&apos;s log: %n readings changed as on %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1&apos;s log: %n readings deleted on one computer are deleted.</source>
+        <translation>
+            <numerusform>%1&apos;s log: %n reading deleted on one computer is deleted.</numerusform>
+            <numerusform>%1&apos;s log: %n readings deleted on one computer are deleted.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1&apos;s log: %n readings changed differently on both computers are kept in both versions.</source>
+        <translation>
+            <numerusform>%1&apos;s log: %n reading changed differently on both computers is kept in both versions.</numerusform>
+            <numerusform>%1&apos;s log: %n readings changed differently on both computers are kept in both versions.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n values from %2.</source>
+        <translation>
+            <numerusform>%1: %n value from %2.</numerusform>
+            <numerusform>%1: %n values from %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n values changed differently on both computers keep this computer&apos;s.</source>
+        <translation>
+            <numerusform>%1: %n value changed differently on both computers keeps this computer&apos;s.</numerusform>
+            <numerusform>%1: %n values changed differently on both computers keep this computer&apos;s.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -256,7 +256,7 @@ Unsere Familien</translation>
     </message>
     <message>
         <source>A name may hold up to 16 letters, digits, spaces and marks such as - and &apos;.  Emoji cannot be typed here.</source>
-        <translation>Ein Name darf bis zu 16 Buchstaben, Ziffern, Leerzeichen und Zeichen wie - und ' enthalten.  Emoji können hier nicht eingegeben werden.</translation>
+        <translation>Ein Name darf bis zu 16 Buchstaben, Ziffern, Leerzeichen und Zeichen wie - und &apos; enthalten.  Emoji können hier nicht eingegeben werden.</translation>
     </message>
     <message>
         <source>Remove %1&apos;s password?</source>
@@ -416,6 +416,126 @@ Manche Dateien sind vielleicht so, wie der Schnappschuss sie enthält, andere so
     <message>
         <source>Units for %1...</source>
         <translation>Einheiten für %1...</translation>
+    </message>
+    <message>
+        <source>Data Folder...</source>
+        <translation>Datenordner...</translation>
+    </message>
+    <message>
+        <source>Another computer changed the household while apart from this one.  Tarnwell merged its changes:
+
+%1
+
+The other computer&apos;s versions are kept in snapshots.</source>
+        <translation>Ein anderer Computer hat den Haushalt geändert, während er von diesem getrennt war.  Tarnwell hat seine Änderungen zusammengeführt:
+
+%1
+
+Die Fassungen des anderen Computers werden in Schnappschüssen aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Tarnwell could not merge every change another computer made:
+
+%1
+
+The copies stay where they are.</source>
+        <translation>Tarnwell konnte nicht jede Änderung eines anderen Computers zusammenführen:
+
+%1
+
+Die Kopien bleiben, wo sie sind.</translation>
+    </message>
+    <message>
+        <source>Another computer changed the household while apart from this one.  Merge its changes?
+
+%1
+
+The other computer&apos;s versions are kept in snapshots.</source>
+        <translation>Ein anderer Computer hat den Haushalt geändert, während er von diesem getrennt war.  Seine Änderungen zusammenführen?
+
+%1
+
+Die Fassungen des anderen Computers werden in Schnappschüssen aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s account was changed on this computer and on another one.  Which version should be kept?  The other is kept in a snapshot.</source>
+        <translation>Das Konto von %1 wurde auf diesem und auf einem anderen Computer geändert.  Welche Fassung soll bleiben?  Die andere wird in einem Schnappschuss aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>This Computer&apos;s</source>
+        <translation>Die dieses Computers</translation>
+    </message>
+    <message>
+        <source>The Other Computer&apos;s</source>
+        <translation>Die des anderen Computers</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder...</source>
+        <translation>Anderen Ordner wählen...</translation>
+    </message>
+    <message>
+        <source>Use the Preferences Folder</source>
+        <translation>Einstellungsordner verwenden</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The household&apos;s files are kept in %1.
+
+To share the household with other computers, choose a folder that a sync tool (Syncthing, Nextcloud, Dropbox) keeps.  Window places and snapshots stay on this computer.</source>
+        <translation>Die Dateien des Haushalts liegen in %1.
+
+Um den Haushalt mit anderen Computern zu teilen, wählen Sie einen Ordner, den ein Synchronisationsprogramm (Syncthing, Nextcloud, Dropbox) abgleicht.  Fensterpositionen und Schnappschüsse bleiben auf diesem Computer.</translation>
+    </message>
+    <message>
+        <source>Data Folder</source>
+        <translation>Datenordner</translation>
+    </message>
+    <message>
+        <source>%1 already holds a household, perhaps another computer&apos;s.
+
+Use it: this computer shows that household from now on, and its own stays in %2.
+
+Merge: this computer&apos;s members and readings are added to it (members by name, readings by date), and its own files are removed from %2.</source>
+        <translation>%1 enthält schon einen Haushalt, vielleicht den eines anderen Computers.
+
+Verwenden: Dieser Computer zeigt von nun an diesen Haushalt, sein eigener bleibt in %2.
+
+Zusammenführen: Die Mitglieder und Messwerte dieses Computers kommen hinzu (Mitglieder nach Namen, Messwerte nach Datum), und seine eigenen Dateien werden aus %2 entfernt.</translation>
+    </message>
+    <message>
+        <source>Use It</source>
+        <translation>Verwenden</translation>
+    </message>
+    <message>
+        <source>Merge This Household into It</source>
+        <translation>Diesen Haushalt hineinführen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Move the household&apos;s files to %1?  Each file is copied and checked before it is removed from %2.</source>
+        <translation>Die Dateien des Haushalts nach %1 verschieben?  Jede Datei wird kopiert und geprüft, bevor sie aus %2 entfernt wird.</translation>
+    </message>
+    <message>
+        <source>The household could not be moved to %1.
+
+%2</source>
+        <translation>Der Haushalt konnte nicht nach %1 verschoben werden.
+
+%2</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s household was merged into %1:
+
+%2</source>
+        <translation>Der Haushalt dieses Computers wurde in %1 hineingeführt:
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -958,6 +1078,34 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
         <source>before restoring the snapshot of %1</source>
         <translation>vor dem Wiederherstellen des Schnappschusses vom %1</translation>
     </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>%1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>before merging another computer&apos;s changes</source>
+        <translation>vor dem Zusammenführen der Änderungen eines anderen Computers</translation>
+    </message>
+    <message>
+        <source>the version of %1 from %2, merged</source>
+        <translation>die Fassung von %1 von %2, zusammengeführt</translation>
+    </message>
+    <message>
+        <source>before using the household in %1</source>
+        <translation>vor dem Verwenden des Haushalts in %1</translation>
+    </message>
+    <message>
+        <source>before moving the household to %1</source>
+        <translation>vor dem Verschieben des Haushalts nach %1</translation>
+    </message>
+    <message>
+        <source>this computer</source>
+        <translation>diesem Computer</translation>
+    </message>
+    <message>
+        <source>The choice of folder could not be kept in %1.</source>
+        <translation>Die Wahl des Ordners konnte nicht in %1 gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>ImportPlan</name>
@@ -1372,6 +1520,10 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
         <source>The snapshot is no longer there.</source>
         <translation>Der Schnappschuss ist nicht mehr da.</translation>
     </message>
+    <message>
+        <source>The copy differs from the original.</source>
+        <translation>Die Kopie weicht vom Original ab.</translation>
+    </message>
 </context>
 <context>
     <name>Reference</name>
@@ -1712,6 +1864,98 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
         <source>en_US</source>
         <extracomment>The name of this language&apos;s hunspell dictionary, as its files are named without .aff or .dic (de_DE, fr_FR...).</extracomment>
         <translation>de_DE</translation>
+    </message>
+</context>
+<context>
+    <name>SyncConflicts</name>
+    <message>
+        <source>Members from %1: %2.</source>
+        <translation>Mitglieder von %1: %2.</translation>
+    </message>
+    <message>
+        <source>Members changed as on %1: %2.</source>
+        <translation>Mitglieder geändert wie auf %1: %2.</translation>
+    </message>
+    <message>
+        <source>Members deleted on one computer are deleted: %1.</source>
+        <translation>Auf einem Computer gelöschte Mitglieder werden gelöscht: %1.</translation>
+    </message>
+    <message>
+        <source>%1 was deleted on one computer and changed on the other, and is kept.</source>
+        <translation>%1 wurde auf einem Computer gelöscht und auf dem anderen geändert und bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>%1 was changed on both computers.</source>
+        <translation>%1 wurde auf beiden Computern geändert.</translation>
+    </message>
+    <message>
+        <source>another computer on %1</source>
+        <translation>einem anderen Computer am %1</translation>
+    </message>
+    <message>
+        <source>the computer %1 on %2</source>
+        <translation>dem Computer %1 am %2</translation>
+    </message>
+    <message>
+        <source>Members&apos; units</source>
+        <translation>Einheiten der Mitglieder</translation>
+    </message>
+    <message>
+        <source>Adult weight table</source>
+        <translation>Gewichtstabelle für Erwachsene</translation>
+    </message>
+    <message>
+        <source>Youth weight table</source>
+        <translation>Gewichtstabelle für Jugendliche</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1&apos;s log: %n readings from %2.</source>
+        <translation>
+            <numerusform>Protokoll von %1: %n Messwert von %2.</numerusform>
+            <numerusform>Protokoll von %1: %n Messwerte von %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1&apos;s log: %n readings from this computer.</source>
+        <translation>
+            <numerusform>Protokoll von %1: %n Messwert von diesem Computer.</numerusform>
+            <numerusform>Protokoll von %1: %n Messwerte von diesem Computer.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1&apos;s log: %n readings changed as on %2.</source>
+        <translation>
+            <numerusform>Protokoll von %1: %n Messwert geändert wie auf %2.</numerusform>
+            <numerusform>Protokoll von %1: %n Messwerte geändert wie auf %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1&apos;s log: %n readings deleted on one computer are deleted.</source>
+        <translation>
+            <numerusform>Protokoll von %1: %n auf einem Computer gelöschter Messwert wird gelöscht.</numerusform>
+            <numerusform>Protokoll von %1: %n auf einem Computer gelöschte Messwerte werden gelöscht.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1&apos;s log: %n readings changed differently on both computers are kept in both versions.</source>
+        <translation>
+            <numerusform>Protokoll von %1: %n auf beiden Computern verschieden geänderter Messwert bleibt in beiden Fassungen.</numerusform>
+            <numerusform>Protokoll von %1: %n auf beiden Computern verschieden geänderte Messwerte bleiben in beiden Fassungen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n values from %2.</source>
+        <translation>
+            <numerusform>%1: %n Wert von %2.</numerusform>
+            <numerusform>%1: %n Werte von %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n values changed differently on both computers keep this computer&apos;s.</source>
+        <translation>
+            <numerusform>%1: %n auf beiden Computern verschieden geänderter Wert behält den dieses Computers.</numerusform>
+            <numerusform>%1: %n auf beiden Computern verschieden geänderte Werte behalten die dieses Computers.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -256,7 +256,7 @@ Nuestras familias</translation>
     </message>
     <message>
         <source>A name may hold up to 16 letters, digits, spaces and marks such as - and &apos;.  Emoji cannot be typed here.</source>
-        <translation>Un nombre puede tener hasta 16 letras, cifras, espacios y signos como - y '.  Aquí no se pueden escribir emoji.</translation>
+        <translation>Un nombre puede tener hasta 16 letras, cifras, espacios y signos como - y &apos;.  Aquí no se pueden escribir emoji.</translation>
     </message>
     <message>
         <source>Remove %1&apos;s password?</source>
@@ -416,6 +416,126 @@ Algunos archivos pueden estar como los guarda la instantánea y otros como estab
     <message>
         <source>Units for %1...</source>
         <translation>Unidades de %1...</translation>
+    </message>
+    <message>
+        <source>Data Folder...</source>
+        <translation>Carpeta de datos...</translation>
+    </message>
+    <message>
+        <source>Another computer changed the household while apart from this one.  Tarnwell merged its changes:
+
+%1
+
+The other computer&apos;s versions are kept in snapshots.</source>
+        <translation>Otro ordenador cambió el hogar mientras estaba separado de este.  Tarnwell combinó sus cambios:
+
+%1
+
+Las versiones del otro ordenador se guardan en instantáneas.</translation>
+    </message>
+    <message>
+        <source>Tarnwell could not merge every change another computer made:
+
+%1
+
+The copies stay where they are.</source>
+        <translation>Tarnwell no pudo combinar todos los cambios de otro ordenador:
+
+%1
+
+Las copias se quedan donde están.</translation>
+    </message>
+    <message>
+        <source>Another computer changed the household while apart from this one.  Merge its changes?
+
+%1
+
+The other computer&apos;s versions are kept in snapshots.</source>
+        <translation>Otro ordenador cambió el hogar mientras estaba separado de este.  ¿Combinar sus cambios?
+
+%1
+
+Las versiones del otro ordenador se guardan en instantáneas.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s account was changed on this computer and on another one.  Which version should be kept?  The other is kept in a snapshot.</source>
+        <translation>La cuenta de %1 se cambió en este ordenador y en otro.  ¿Qué versión se conserva?  La otra se guarda en una instantánea.</translation>
+    </message>
+    <message>
+        <source>This Computer&apos;s</source>
+        <translation>La de este ordenador</translation>
+    </message>
+    <message>
+        <source>The Other Computer&apos;s</source>
+        <translation>La del otro ordenador</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder...</source>
+        <translation>Elegir otra carpeta...</translation>
+    </message>
+    <message>
+        <source>Use the Preferences Folder</source>
+        <translation>Usar la carpeta de preferencias</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>The household&apos;s files are kept in %1.
+
+To share the household with other computers, choose a folder that a sync tool (Syncthing, Nextcloud, Dropbox) keeps.  Window places and snapshots stay on this computer.</source>
+        <translation>Los archivos del hogar están en %1.
+
+Para compartir el hogar con otros ordenadores, elija una carpeta que mantenga una herramienta de sincronización (Syncthing, Nextcloud, Dropbox).  Las posiciones de las ventanas y las instantáneas se quedan en este ordenador.</translation>
+    </message>
+    <message>
+        <source>Data Folder</source>
+        <translation>Carpeta de datos</translation>
+    </message>
+    <message>
+        <source>%1 already holds a household, perhaps another computer&apos;s.
+
+Use it: this computer shows that household from now on, and its own stays in %2.
+
+Merge: this computer&apos;s members and readings are added to it (members by name, readings by date), and its own files are removed from %2.</source>
+        <translation>%1 ya contiene un hogar, quizá el de otro ordenador.
+
+Usarlo: este ordenador muestra ese hogar a partir de ahora, y el suyo se queda en %2.
+
+Combinar: los miembros y las mediciones de este ordenador se añaden (miembros por nombre, mediciones por fecha), y sus propios archivos se quitan de %2.</translation>
+    </message>
+    <message>
+        <source>Use It</source>
+        <translation>Usarlo</translation>
+    </message>
+    <message>
+        <source>Merge This Household into It</source>
+        <translation>Combinar este hogar en él</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Move the household&apos;s files to %1?  Each file is copied and checked before it is removed from %2.</source>
+        <translation>¿Mover los archivos del hogar a %1?  Cada archivo se copia y se comprueba antes de quitarlo de %2.</translation>
+    </message>
+    <message>
+        <source>The household could not be moved to %1.
+
+%2</source>
+        <translation>El hogar no se pudo mover a %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s household was merged into %1:
+
+%2</source>
+        <translation>El hogar de este ordenador se combinó en %1:
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -958,6 +1078,34 @@ Try to save it again, discard it (it is kept in a snapshot first when one can be
         <source>before restoring the snapshot of %1</source>
         <translation>antes de restaurar la instantánea del %1</translation>
     </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>%1 no se pudo leer.</translation>
+    </message>
+    <message>
+        <source>before merging another computer&apos;s changes</source>
+        <translation>antes de combinar los cambios de otro ordenador</translation>
+    </message>
+    <message>
+        <source>the version of %1 from %2, merged</source>
+        <translation>la versión de %1 de %2, combinada</translation>
+    </message>
+    <message>
+        <source>before using the household in %1</source>
+        <translation>antes de usar el hogar de %1</translation>
+    </message>
+    <message>
+        <source>before moving the household to %1</source>
+        <translation>antes de mover el hogar a %1</translation>
+    </message>
+    <message>
+        <source>this computer</source>
+        <translation>este ordenador</translation>
+    </message>
+    <message>
+        <source>The choice of folder could not be kept in %1.</source>
+        <translation>La elección de carpeta no se pudo guardar en %1.</translation>
+    </message>
 </context>
 <context>
     <name>ImportPlan</name>
@@ -1372,6 +1520,10 @@ Try to save it again, discard it (it is kept in a snapshot first when one can be
         <source>The snapshot is no longer there.</source>
         <translation>La instantánea ya no existe.</translation>
     </message>
+    <message>
+        <source>The copy differs from the original.</source>
+        <translation>La copia difiere del original.</translation>
+    </message>
 </context>
 <context>
     <name>Reference</name>
@@ -1712,6 +1864,98 @@ Try to save it again, discard it (it is kept in a snapshot first when one can be
         <source>en_US</source>
         <extracomment>The name of this language&apos;s hunspell dictionary, as its files are named without .aff or .dic (de_DE, fr_FR...).</extracomment>
         <translation>es_ES</translation>
+    </message>
+</context>
+<context>
+    <name>SyncConflicts</name>
+    <message>
+        <source>Members from %1: %2.</source>
+        <translation>Miembros de %1: %2.</translation>
+    </message>
+    <message>
+        <source>Members changed as on %1: %2.</source>
+        <translation>Miembros cambiados como en %1: %2.</translation>
+    </message>
+    <message>
+        <source>Members deleted on one computer are deleted: %1.</source>
+        <translation>Los miembros eliminados en un ordenador se eliminan: %1.</translation>
+    </message>
+    <message>
+        <source>%1 was deleted on one computer and changed on the other, and is kept.</source>
+        <translation>%1 se eliminó en un ordenador y se cambió en el otro, y se conserva.</translation>
+    </message>
+    <message>
+        <source>%1 was changed on both computers.</source>
+        <translation>%1 se cambió en ambos ordenadores.</translation>
+    </message>
+    <message>
+        <source>another computer on %1</source>
+        <translation>otro ordenador el %1</translation>
+    </message>
+    <message>
+        <source>the computer %1 on %2</source>
+        <translation>el ordenador %1 el %2</translation>
+    </message>
+    <message>
+        <source>Members&apos; units</source>
+        <translation>Unidades de los miembros</translation>
+    </message>
+    <message>
+        <source>Adult weight table</source>
+        <translation>Tabla de pesos para adultos</translation>
+    </message>
+    <message>
+        <source>Youth weight table</source>
+        <translation>Tabla de pesos para jóvenes</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1&apos;s log: %n readings from %2.</source>
+        <translation>
+            <numerusform>Registro de %1: %n medición de %2.</numerusform>
+            <numerusform>Registro de %1: %n mediciones de %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1&apos;s log: %n readings from this computer.</source>
+        <translation>
+            <numerusform>Registro de %1: %n medición de este ordenador.</numerusform>
+            <numerusform>Registro de %1: %n mediciones de este ordenador.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1&apos;s log: %n readings changed as on %2.</source>
+        <translation>
+            <numerusform>Registro de %1: %n medición cambiada como en %2.</numerusform>
+            <numerusform>Registro de %1: %n mediciones cambiadas como en %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1&apos;s log: %n readings deleted on one computer are deleted.</source>
+        <translation>
+            <numerusform>Registro de %1: %n medición eliminada en un ordenador se elimina.</numerusform>
+            <numerusform>Registro de %1: %n mediciones eliminadas en un ordenador se eliminan.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1&apos;s log: %n readings changed differently on both computers are kept in both versions.</source>
+        <translation>
+            <numerusform>Registro de %1: %n medición cambiada de forma distinta en ambos ordenadores se conserva en sus dos versiones.</numerusform>
+            <numerusform>Registro de %1: %n mediciones cambiadas de forma distinta en ambos ordenadores se conservan en sus dos versiones.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n values from %2.</source>
+        <translation>
+            <numerusform>%1: %n valor de %2.</numerusform>
+            <numerusform>%1: %n valores de %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n values changed differently on both computers keep this computer&apos;s.</source>
+        <translation>
+            <numerusform>%1: %n valor cambiado de forma distinta en ambos ordenadores conserva el de este ordenador.</numerusform>
+            <numerusform>%1: %n valores cambiados de forma distinta en ambos ordenadores conservan los de este ordenador.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -256,7 +256,7 @@ Nos familles</translation>
     </message>
     <message>
         <source>A name may hold up to 16 letters, digits, spaces and marks such as - and &apos;.  Emoji cannot be typed here.</source>
-        <translation>Un nom peut contenir jusqu’à 16 lettres, chiffres, espaces et signes comme - et '.  Les emoji ne peuvent pas être saisis ici.</translation>
+        <translation>Un nom peut contenir jusqu’à 16 lettres, chiffres, espaces et signes comme - et &apos;.  Les emoji ne peuvent pas être saisis ici.</translation>
     </message>
     <message>
         <source>Remove %1&apos;s password?</source>
@@ -416,6 +416,126 @@ Certains fichiers sont peut-être tels que l’instantané les contient et d’a
     <message>
         <source>Units for %1...</source>
         <translation>Unités de %1...</translation>
+    </message>
+    <message>
+        <source>Data Folder...</source>
+        <translation>Dossier des données...</translation>
+    </message>
+    <message>
+        <source>Another computer changed the household while apart from this one.  Tarnwell merged its changes:
+
+%1
+
+The other computer&apos;s versions are kept in snapshots.</source>
+        <translation>Un autre ordinateur a modifié le foyer pendant qu&apos;il était séparé de celui-ci.  Tarnwell a fusionné ses modifications :
+
+%1
+
+Les versions de l&apos;autre ordinateur sont conservées dans des instantanés.</translation>
+    </message>
+    <message>
+        <source>Tarnwell could not merge every change another computer made:
+
+%1
+
+The copies stay where they are.</source>
+        <translation>Tarnwell n&apos;a pas pu fusionner toutes les modifications d&apos;un autre ordinateur :
+
+%1
+
+Les copies restent où elles sont.</translation>
+    </message>
+    <message>
+        <source>Another computer changed the household while apart from this one.  Merge its changes?
+
+%1
+
+The other computer&apos;s versions are kept in snapshots.</source>
+        <translation>Un autre ordinateur a modifié le foyer pendant qu&apos;il était séparé de celui-ci.  Fusionner ses modifications ?
+
+%1
+
+Les versions de l&apos;autre ordinateur sont conservées dans des instantanés.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s account was changed on this computer and on another one.  Which version should be kept?  The other is kept in a snapshot.</source>
+        <translation>Le compte de %1 a été modifié sur cet ordinateur et sur un autre.  Quelle version garder ?  L&apos;autre est conservée dans un instantané.</translation>
+    </message>
+    <message>
+        <source>This Computer&apos;s</source>
+        <translation>Celle de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>The Other Computer&apos;s</source>
+        <translation>Celle de l&apos;autre ordinateur</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder...</source>
+        <translation>Choisir un autre dossier...</translation>
+    </message>
+    <message>
+        <source>Use the Preferences Folder</source>
+        <translation>Utiliser le dossier des préférences</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The household&apos;s files are kept in %1.
+
+To share the household with other computers, choose a folder that a sync tool (Syncthing, Nextcloud, Dropbox) keeps.  Window places and snapshots stay on this computer.</source>
+        <translation>Les fichiers du foyer sont dans %1.
+
+Pour partager le foyer avec d&apos;autres ordinateurs, choisissez un dossier qu&apos;un outil de synchronisation (Syncthing, Nextcloud, Dropbox) tient à jour.  Les positions des fenêtres et les instantanés restent sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Data Folder</source>
+        <translation>Dossier des données</translation>
+    </message>
+    <message>
+        <source>%1 already holds a household, perhaps another computer&apos;s.
+
+Use it: this computer shows that household from now on, and its own stays in %2.
+
+Merge: this computer&apos;s members and readings are added to it (members by name, readings by date), and its own files are removed from %2.</source>
+        <translation>%1 contient déjà un foyer, peut-être celui d&apos;un autre ordinateur.
+
+L&apos;utiliser : cet ordinateur affiche désormais ce foyer, et le sien reste dans %2.
+
+Fusionner : les membres et les mesures de cet ordinateur y sont ajoutés (membres par nom, mesures par date), et ses propres fichiers sont retirés de %2.</translation>
+    </message>
+    <message>
+        <source>Use It</source>
+        <translation>L&apos;utiliser</translation>
+    </message>
+    <message>
+        <source>Merge This Household into It</source>
+        <translation>Y fusionner ce foyer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Move the household&apos;s files to %1?  Each file is copied and checked before it is removed from %2.</source>
+        <translation>Déplacer les fichiers du foyer vers %1 ?  Chaque fichier est copié et vérifié avant d&apos;être retiré de %2.</translation>
+    </message>
+    <message>
+        <source>The household could not be moved to %1.
+
+%2</source>
+        <translation>Le foyer n&apos;a pas pu être déplacé vers %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s household was merged into %1:
+
+%2</source>
+        <translation>Le foyer de cet ordinateur a été fusionné dans %1 :
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -958,6 +1078,34 @@ Réessayer d’enregistrer, abandonner (gardé d’abord dans un instantané qua
         <source>before restoring the snapshot of %1</source>
         <translation>avant de restaurer l’instantané du %1</translation>
     </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>%1 n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>before merging another computer&apos;s changes</source>
+        <translation>avant de fusionner les modifications d&apos;un autre ordinateur</translation>
+    </message>
+    <message>
+        <source>the version of %1 from %2, merged</source>
+        <translation>la version de %1 venant de %2, fusionnée</translation>
+    </message>
+    <message>
+        <source>before using the household in %1</source>
+        <translation>avant d&apos;utiliser le foyer de %1</translation>
+    </message>
+    <message>
+        <source>before moving the household to %1</source>
+        <translation>avant de déplacer le foyer vers %1</translation>
+    </message>
+    <message>
+        <source>this computer</source>
+        <translation>cet ordinateur</translation>
+    </message>
+    <message>
+        <source>The choice of folder could not be kept in %1.</source>
+        <translation>Le choix du dossier n&apos;a pas pu être enregistré dans %1.</translation>
+    </message>
 </context>
 <context>
     <name>ImportPlan</name>
@@ -1372,6 +1520,10 @@ Réessayer d’enregistrer, abandonner (gardé d’abord dans un instantané qua
         <source>The snapshot is no longer there.</source>
         <translation>L’instantané n’existe plus.</translation>
     </message>
+    <message>
+        <source>The copy differs from the original.</source>
+        <translation>La copie diffère de l&apos;original.</translation>
+    </message>
 </context>
 <context>
     <name>Reference</name>
@@ -1712,6 +1864,98 @@ Réessayer d’enregistrer, abandonner (gardé d’abord dans un instantané qua
         <source>en_US</source>
         <extracomment>The name of this language&apos;s hunspell dictionary, as its files are named without .aff or .dic (de_DE, fr_FR...).</extracomment>
         <translation>fr_FR</translation>
+    </message>
+</context>
+<context>
+    <name>SyncConflicts</name>
+    <message>
+        <source>Members from %1: %2.</source>
+        <translation>Membres venant de %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Members changed as on %1: %2.</source>
+        <translation>Membres modifiés comme sur %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Members deleted on one computer are deleted: %1.</source>
+        <translation>Les membres supprimés sur un ordinateur sont supprimés : %1.</translation>
+    </message>
+    <message>
+        <source>%1 was deleted on one computer and changed on the other, and is kept.</source>
+        <translation>%1 a été supprimé sur un ordinateur et modifié sur l&apos;autre, et est conservé.</translation>
+    </message>
+    <message>
+        <source>%1 was changed on both computers.</source>
+        <translation>%1 a été modifié sur les deux ordinateurs.</translation>
+    </message>
+    <message>
+        <source>another computer on %1</source>
+        <translation>un autre ordinateur le %1</translation>
+    </message>
+    <message>
+        <source>the computer %1 on %2</source>
+        <translation>l&apos;ordinateur %1 le %2</translation>
+    </message>
+    <message>
+        <source>Members&apos; units</source>
+        <translation>Unités des membres</translation>
+    </message>
+    <message>
+        <source>Adult weight table</source>
+        <translation>Table des poids pour adultes</translation>
+    </message>
+    <message>
+        <source>Youth weight table</source>
+        <translation>Table des poids pour jeunes</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1&apos;s log: %n readings from %2.</source>
+        <translation>
+            <numerusform>Journal de %1 : %n mesure venant de %2.</numerusform>
+            <numerusform>Journal de %1 : %n mesures venant de %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1&apos;s log: %n readings from this computer.</source>
+        <translation>
+            <numerusform>Journal de %1 : %n mesure de cet ordinateur.</numerusform>
+            <numerusform>Journal de %1 : %n mesures de cet ordinateur.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1&apos;s log: %n readings changed as on %2.</source>
+        <translation>
+            <numerusform>Journal de %1 : %n mesure modifiée comme sur %2.</numerusform>
+            <numerusform>Journal de %1 : %n mesures modifiées comme sur %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1&apos;s log: %n readings deleted on one computer are deleted.</source>
+        <translation>
+            <numerusform>Journal de %1 : %n mesure supprimée sur un ordinateur est supprimée.</numerusform>
+            <numerusform>Journal de %1 : %n mesures supprimées sur un ordinateur sont supprimées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1&apos;s log: %n readings changed differently on both computers are kept in both versions.</source>
+        <translation>
+            <numerusform>Journal de %1 : %n mesure modifiée différemment sur les deux ordinateurs est gardée dans ses deux versions.</numerusform>
+            <numerusform>Journal de %1 : %n mesures modifiées différemment sur les deux ordinateurs sont gardées dans leurs deux versions.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n values from %2.</source>
+        <translation>
+            <numerusform>%1 : %n valeur venant de %2.</numerusform>
+            <numerusform>%1 : %n valeurs venant de %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n values changed differently on both computers keep this computer&apos;s.</source>
+        <translation>
+            <numerusform>%1 : %n valeur modifiée différemment sur les deux ordinateurs garde celle de cet ordinateur.</numerusform>
+            <numerusform>%1 : %n valeurs modifiées différemment sur les deux ordinateurs gardent celles de cet ordinateur.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

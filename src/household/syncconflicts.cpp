@@ -20,9 +20,9 @@
 namespace SyncConflicts {
 
 namespace {
-QString tr(const char* text, int n = -1)
+QString tr(const char* text, const char* disambiguation = nullptr, int n = -1)
 {
-    return QCoreApplication::translate("SyncConflicts", text, nullptr, n);
+    return QCoreApplication::translate("SyncConflicts", text, disambiguation, n);
 }
 
 QString commonFolder()
@@ -43,19 +43,18 @@ void tellLog(Merge& m, const LogMerge::Report& r)
 {
     const QString& who = m.who;
     if (!r.addedFromTheirs.isEmpty())
-        m.told << tr("%1's log: %n reading(s) from %2.", int(r.addedFromTheirs.size())).arg(m.member, who);
+        m.told << tr("%1's log: %n readings from %2.", nullptr, int(r.addedFromTheirs.size())).arg(m.member, who);
     if (!r.addedFromMine.isEmpty())
-        m.told << tr("%1's log: %n reading(s) from this computer.", int(r.addedFromMine.size())).arg(m.member);
+        m.told << tr("%1's log: %n readings from this computer.", nullptr, int(r.addedFromMine.size())).arg(m.member);
     qsizetype fromTheirs = 0, gone = r.removed.size();
     for (const LogMerge::Change& c : r.changed)
         fromTheirs += c.side == LogMerge::Side::Theirs;
     if (fromTheirs > 0)
-        m.told << tr("%1's log: %n reading(s) changed as on %2.", int(fromTheirs)).arg(m.member, who);
+        m.told << tr("%1's log: %n readings changed as on %2.", nullptr, int(fromTheirs)).arg(m.member, who);
     if (gone > 0)
-        m.told << tr("%1's log: %n reading(s) deleted on one computer are deleted.", int(gone)).arg(m.member);
+        m.told << tr("%1's log: %n readings deleted on one computer are deleted.", nullptr, int(gone)).arg(m.member);
     if (!r.conflicts.isEmpty())
-        m.told << tr("%1's log: %n reading(s) changed differently on both computers are kept in both versions.",
-                     int(r.conflicts.size()))
+        m.told << tr("%1's log: %n readings changed differently on both computers are kept in both versions.", nullptr, int(r.conflicts.size()))
                       .arg(m.member);
 }
 
@@ -85,10 +84,9 @@ void tellAccounts(Merge& m)
 void tellKeys(Merge& m, const KeyedMerge::Merged& k, const QString& what)
 {
     if (!k.fromTheirs.isEmpty())
-        m.told << tr("%1: %n value(s) from %2.", int(k.fromTheirs.size())).arg(what, m.who);
+        m.told << tr("%1: %n values from %2.", nullptr, int(k.fromTheirs.size())).arg(what, m.who);
     if (!k.conflicts.isEmpty())
-        m.told << tr("%1: %n value(s) changed differently on both computers keep this computer's.",
-                     int(k.conflicts.size()))
+        m.told << tr("%1: %n values changed differently on both computers keep this computer's.", nullptr, int(k.conflicts.size()))
                       .arg(what);
 }
 } // namespace

@@ -490,7 +490,9 @@ private slots:
         QFETCH(QString, named);
         QFETCH(QByteArray, more);
         QFETCH(bool, finished);
-        const QString syncthing = QStringLiteral(".tarnwell-Ann Lee.sync-conflict-20261201-101010-ABCDEF.txt");
+        // A conflict copy of a tool whose copies are not merged: the restore
+        // leaves it alone.
+        const QString syncthing = QStringLiteral(".tarnwell-Ann Lee (SFConflict ann@example.com 2026-12-01-10-10-10).txt");
         prefs->write(accounts, annLine + bobLine);
         prefs->write(annLog, "12-01-26\t131\t\n");
         prefs->write(bobLog, "12-02-26\t180\t\n");
