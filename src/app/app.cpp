@@ -25,6 +25,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QApplication>
 #include <QIcon>
 #include <QLocale>
@@ -317,8 +318,14 @@ void App::start()
     ui::bringToFront(shown);
     // The household can be shown from a folder that cannot be written; its
     // changes cannot be kept, and the user hears it before making any.
-    const QString folder = core::preferencesFolder();
-    if (const QString why = core::whyNotWritable(folder); !why.isEmpty())
+    const QString folder = core::dataFolder();
+    if (core::hasOwnDataFolder() && !QFileInfo(folder).isDir())
+        Dialogs::get().error(shown, tr("The household's files are kept in %1, which cannot be found now: a drive "
+                                       "that is not connected, or a folder that was moved or removed.  Changes "
+                                       "cannot be saved until it is back, or until another folder is chosen with "
+                                       "File > Data Folder...")
+                                        .arg(QDir::toNativeSeparators(folder)));
+    else if (const QString why = core::whyNotWritable(folder); !why.isEmpty())
         Dialogs::get().error(shown, tr("Tarnwell cannot write in the folder %1, so changes cannot be saved.\n\n%2")
                                         .arg(QDir::toNativeSeparators(folder), why));
     if (finished.outcome != Snapshots::Finishing::NoneUnfinished)

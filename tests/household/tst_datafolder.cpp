@@ -9,6 +9,8 @@
 #include "core/textfile.h"
 #include "household/household.h"
 #include "log/logfile.h"
+#include "log/logmodel.h"
+#include "log/openmember.h"
 #include "support/testsupport.h"
 
 #include <QAction>
@@ -136,6 +138,58 @@ private slots:
         write(folder, QStringLiteral("unrelated.txt"), "x");
         QTest::qWait(600);
         QCOMPARE(dialogs->shown.size(), 1);
+    }
+
+    // With a base known since the folder was chosen: the open log shows the
+    // merge, a reading deleted on the other computer goes, and a member
+    // changed on both asks which version stays.
+    void arrivingWithBase()
+    {
+        const QString folder = synced->path();
+        const QByteArray base = "2026-12-01\t180\t\n2026-12-02\t181\ttypo\n";
+        prefs->write(accounts, annLine + bobLine);
+        prefs->write(bobLog, base);
+        app = std::make_unique<App>();
+        app->start();
+        dialogs->choices = {0};
+        dialogs->fileNames = {folder};
+        dialogs->answers = {true};
+        dataFolderItem();
+        QCOMPARE(core::dataFolder(), folder);
+
+        app->openMember(Household::get().members()->members()[1]);
+        // Here: a reading added and Bob's goal changed; there: the typo
+        // deleted, a reading added and Bob's password set.
+        Household::get().openMember()->addReading(LogRow(QStringLiteral("2026-12-05"), QStringLiteral("178"), {}));
+        const QByteArray bobGoal = "Bob\tLee\tM\t5\t11\t1985-01-01\tFalse\t175\t90807\n";
+        QVERIFY(Household::get().members()->replace(Household::get().members()->members()[1],
+                                                    AccountsFile::parse(bobGoal)[0]));
+        const QByteArray bobPassword = "Bob\tLee\tM\t5\t11\t1985-01-01\tFalse\t180\t6396\n";
+        dialogs->answers = {true};
+        dialogs->choices = {1};
+        write(folder, QStringLiteral("tarnwell-accounts_conflict-20261212-181500.txt"), annLine + bobPassword);
+        write(folder, bobLog.chopped(4) + "_conflict-20261212-181500.txt", "2026-12-01\t180\t\n2026-12-03\t179\t\n");
+        QTRY_VERIFY(!QFile::exists(QDir(folder).filePath(bobLog.chopped(4) + "_conflict-20261212-181500.txt")));
+        QVERIFY(!QFile::exists(QDir(folder).filePath(QStringLiteral("tarnwell-accounts_conflict-20261212-181500.txt"))));
+        QVERIFY2(dialogs->shown.join(u'\n').contains(u"Bob Lee's account was changed on this computer and on another one"),
+                 qPrintable(dialogs->shown.join(u'\n')));
+        const QByteArray merged = "2026-12-01\t180\t\n2026-12-03\t179\t\n2026-12-05\t178\t\n";
+        QCOMPARE(read(folder, bobLog), merged);
+        QCOMPARE(read(folder, accounts), annLine + bobPassword);
+        QTRY_COMPARE(Household::get().openMember()->log()->rowCount(), 3);
+        // The version not kept is in a snapshot.
+        bool kept = false;
+        for (const Snapshots::Snapshot& s : Snapshots::list())
+            kept |= read(s.path, accounts) == annLine + bobGoal;
+        QVERIFY(kept);
+    }
+
+    // The chosen folder is gone (a drive not connected): the user is told.
+    void folderMissing()
+    {
+        startIn(QDir(synced->path()).filePath(QStringLiteral("unplugged")));
+        QCOMPARE(dialogs->errors.size(), 1);
+        QVERIFY(dialogs->errors[0].contains(u"cannot be found now"));
     }
 
     // Another computer's change without a conflict shows as it arrives.
