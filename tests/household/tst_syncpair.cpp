@@ -1,7 +1,11 @@
 // Two real Syncthing instances keeping two folders as one: what they carry
 // across, and the conflict copies they leave when both sides changed a file
 // while apart.
-#include "household/conflictcopies.h"
+#include "accounts/accountsfile.h"
+#include "core/conflictcopies.h"
+#include "household/householdfiles.h"
+#include "log/logfile.h"
+#include "log/logmodel.h"
 #include "support/syncthingpair.h"
 #include "support/testsupport.h"
 
@@ -9,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -45,6 +50,39 @@ class TestSyncPair : public QObject {
 
     QTemporaryDir m_dir;
     std::unique_ptr<SyncthingPair> m_pair;
+
+    // The program on one side's computer, with its own preferences, data
+    // and runtime folders, on `day`: see syncpeer.
+    void runPeer(SyncthingPair::Side side, QDate day, const QStringList& steps)
+    {
+        const QString computer = m_dir.filePath(side == SyncthingPair::A ? QStringLiteral("computer-a")
+                                                                         : QStringLiteral("computer-b"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* folder : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"}) {
+            const QString path = computer + u'/' + QLatin1StringView(folder);
+            QVERIFY(QDir().mkpath(path));
+            env.insert(QLatin1StringView(folder), path);
+        }
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess peer;
+        peer.setProcessEnvironment(env);
+        peer.setProcessChannelMode(QProcess::MergedChannels);
+        peer.start(QStringLiteral(SYNCPEER),
+                   QStringList{m_pair->folder(side), day.toString(Qt::ISODate)} + steps);
+        QVERIFY(peer.waitForFinished(60000));
+        const QByteArray said = peer.readAll();
+        QVERIFY2(peer.exitStatus() == QProcess::NormalExit && peer.exitCode() == 0,
+                 qPrintable(QStringLiteral("exit %1: %2").arg(peer.exitCode()).arg(QString::fromUtf8(said))));
+    }
+
+    static QStringList copiesIn(const QString& folder)
+    {
+        QStringList out;
+        for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+            if (ConflictCopies::householdCopy(name, HouseholdFiles::isDataFile))
+                out << name;
+        return out;
+    }
 
 private slots:
     void initTestCase()
@@ -139,6 +177,52 @@ private slots:
             QCOMPARE(read->original, name);
             QCOMPARE(read->who, m.captured(3));
         }
+    }
+
+    // Two computers of one household, each running the program on its side
+    // of the pair, add readings and a member while apart. Once they meet
+    // again the sync tool leaves conflict copies; the next start on each
+    // computer merges them, and both end with the same household: every
+    // reading and member once, in date order, and no copy left.
+    void household()
+    {
+        const QString accounts = QStringLiteral("tarnwell-accounts.txt");
+        const QString bobLog = LogFile::fileName(QStringLiteral("Bob Lee"));
+        const QString annLog = LogFile::fileName(QStringLiteral("Ann Lee"));
+        write(m_pair->folderA() + u'/' + accounts,
+              "Ann\tLee\tF\t5\t4\t1970-03-09\tFalse\t130\t90807\n"
+              "Bob\tLee\tM\t5\t11\t1985-01-01\tFalse\t180\t90807\n");
+        runPeer(SyncthingPair::A, QDate(2026, 12, 1), {"add", "Bob Lee", "180"});
+        QVERIFY2(m_pair->waitInSync(), qPrintable(m_pair->lastError()));
+
+        QVERIFY2(m_pair->pause(), qPrintable(m_pair->lastError()));
+        runPeer(SyncthingPair::A, QDate(2026, 12, 10), {"add", "Bob Lee", "179", "member", "Cy", "Day"});
+        runPeer(SyncthingPair::B, QDate(2026, 12, 11),
+                {"add", "Bob Lee", "178", "add", "Ann Lee", "131", "member", "Di", "Fox"});
+        QVERIFY2(m_pair->scan(), qPrintable(m_pair->lastError()));
+        QVERIFY2(m_pair->resume(), qPrintable(m_pair->lastError()));
+        QVERIFY2(m_pair->waitInSync(), qPrintable(m_pair->lastError()));
+        QVERIFY2(!copiesIn(m_pair->folderA()).isEmpty(), "the sync tool left no conflict copy to merge");
+
+        runPeer(SyncthingPair::A, QDate(2026, 12, 12), {});
+        QVERIFY2(m_pair->waitInSync(), qPrintable(m_pair->lastError()));
+        runPeer(SyncthingPair::B, QDate(2026, 12, 12), {});
+        QVERIFY2(m_pair->waitInSync(), qPrintable(m_pair->lastError()));
+
+        for (const QString& folder : {m_pair->folderA(), m_pair->folderB()}) {
+            QCOMPARE(copiesIn(folder), QStringList());
+            QStringList members;
+            for (const MemberRecord& m : AccountsFile::parse(PrefsFolder::readFile(folder + u'/' + accounts)))
+                members << m.name();
+            members.sort();
+            QCOMPARE(members, (QStringList{"Ann Lee", "Bob Lee", "Cy Day", "Di Fox"}));
+            QStringList weights;
+            for (const LogRow& row : LogFile::parse(PrefsFolder::readFile(folder + u'/' + bobLog)))
+                weights << row.cell(LogRow::Weight).toString();
+            QCOMPARE(weights, (QStringList{"180", "179", "178"})); // in date order
+            QCOMPARE(LogFile::parse(PrefsFolder::readFile(folder + u'/' + annLog)).size(), 1);
+        }
+        QCOMPARE(contents(m_pair->folderA()), contents(m_pair->folderB()));
     }
 
     void stops()
