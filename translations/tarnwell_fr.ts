@@ -537,6 +537,10 @@ Fusionner : les membres et les mesures de cet ordinateur y sont ajoutés (membre
 
 %2</translation>
     </message>
+    <message>
+        <source>The household&apos;s files are kept in %1, which cannot be found now: a drive that is not connected, or a folder that was moved or removed.  Changes cannot be saved until it is back, or until another folder is chosen with File &gt; Data Folder...</source>
+        <translation>Les fichiers du foyer sont dans %1, introuvable pour l&apos;instant : un disque non connecté, ou un dossier déplacé ou supprimé.  Les modifications ne peuvent pas être enregistrées tant qu&apos;il n&apos;est pas revenu ou qu&apos;un autre dossier n&apos;est pas choisi avec Fichier &gt; Dossier des données...</translation>
+    </message>
 </context>
 <context>
     <name>ChartMath</name>
