@@ -1,30 +1,14 @@
 #include "accounts/accountsmerge.h"
 
+#include "core/positionqueues.h"
+
 #include <QHash>
 
 namespace AccountsMerge {
 
 namespace {
 
-// Positions waiting to be taken in order, by name.
-class Queues {
-public:
-    void add(const QString& name, qsizetype at) { m_queues[name].at.append(at); }
-    qsizetype take(const QString& name)
-    {
-        const auto it = m_queues.find(name);
-        if (it == m_queues.end() || it->next == it->at.size())
-            return -1;
-        return it->at[it->next++];
-    }
-
-private:
-    struct Queue {
-        QList<qsizetype> at;
-        qsizetype next = 0;
-    };
-    QHash<QString, Queue> m_queues;
-};
+using Queues = core::PositionQueues<QString>;
 
 struct Match {
     QList<qsizetype> ofBase; // for each older member: the same member in the version, -1 when removed

@@ -1,5 +1,7 @@
 #include "log/logmerge.h"
 
+#include "core/positionqueues.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -85,27 +87,8 @@ QList<qint64> daysOf(const QList<LogRow>& rows, const DateOf& dateOf)
     return days;
 }
 
-// Positions waiting to be taken in order, by what they are taken for.
 template<typename Key>
-class Queues {
-public:
-    void add(const Key& key, qsizetype at) { m_queues[key].at.append(at); }
-    // The next position for `key`, taken; -1 when there is none left.
-    qsizetype take(const Key& key)
-    {
-        const auto it = m_queues.find(key);
-        if (it == m_queues.end() || it->next == it->at.size())
-            return -1;
-        return it->at[it->next++];
-    }
-
-private:
-    struct Queue {
-        QList<qsizetype> at;
-        qsizetype next = 0;
-    };
-    QHash<Key, Queue> m_queues;
-};
+using Queues = core::PositionQueues<Key>;
 
 // How the rows of one version match the rows of the version it came from
 // (see the rule in the header).
