@@ -139,6 +139,25 @@ void BM_AddReading(benchmark::State& state)
     writeLog(rows);
 }
 
+// The same, then the event loop until it is idle: the trend and the
+// doubtful readings worked out again, as the user waits for them.
+void BM_AddReadingAndSettle(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    writeLog(rows);
+    openMember(rows);
+    Window1* w = App::instance()->memberData();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        w->weightField()->setText(QStringLiteral("151"));
+        w->AddData_Action();
+        QCoreApplication::processEvents();
+    }
+    delete w;
+    closeMember();
+    writeLog(rows);
+}
+
 // "Member Data" on a long log: load, indicators, show, scroll to the end.
 void BM_OpenMember(benchmark::State& state)
 {
@@ -350,6 +369,7 @@ BENCHMARK(BM_Floor_ReadAndSplitLines) SIZES;
 BENCHMARK(BM_LoadLogIntoModel) SIZES;
 BENCHMARK(BM_SaveLog) SIZES;
 BENCHMARK(BM_AddReading) SIZES;
+BENCHMARK(BM_AddReadingAndSettle) SIZES->Iterations(5);
 BENCHMARK(BM_OpenMember) SIZES->Iterations(3);
 BENCHMARK(BM_OpenChart)->ArgNames({"rows", "justRead"})->ArgsProduct({{10000, 100000, 1000000}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SwitchChartRange)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(8);

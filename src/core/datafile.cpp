@@ -1,5 +1,7 @@
 #include "core/datafile.h"
 
+#include "core/appendfile.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
@@ -32,6 +34,26 @@ template <class Line, class End> void forEachPiece(QByteArrayView data, Line&& f
 }
 } // namespace
 
+void ContentHash::add(QByteArrayView bytes)
+{
+    m_size += bytes.size();
+    // The unfinished chunk first, then whole chunks straight from the bytes.
+    if (!m_tail.isEmpty()) {
+        const qsizetype take = std::min(chunk - m_tail.size(), bytes.size());
+        m_tail += bytes.first(take);
+        bytes = bytes.sliced(take);
+        if (m_tail.size() < chunk)
+            return;
+        m_chunks.append(qHash(m_tail));
+        m_tail.clear();
+    }
+    while (bytes.size() >= chunk) {
+        m_chunks.append(qHash(bytes.first(chunk)));
+        bytes = bytes.sliced(chunk);
+    }
+    m_tail = bytes.toByteArray();
+}
+
 DataFile::Disk DataFile::look(const QString& path)
 {
     Disk d;
@@ -49,6 +71,7 @@ DataFile::Disk DataFile::look(const QString& path)
 
 FileRead DataFile::read(const QString& path)
 {
+    finishAppend(path); // a line a crash cut short is completed first
     FileRead result = readFile(path);
     m_path = path;
     m_unsaved = false;
@@ -65,7 +88,8 @@ FileRead DataFile::read(const QString& path)
     if (path == m_unreadable)
         m_unreadable.clear();
     m_disk = look(path);
-    m_disk.hash = qHash(result.data);
+    m_disk.hash = ContentHash(result.data);
+    m_disk.endsWithLineEnd = result.data.isEmpty() || result.data.endsWith('\n') || result.data.endsWith('\r');
     if (result.data.startsWith(byteOrderMark)) {
         m_bom = true;
         result.data.remove(0, byteOrderMark.size());
@@ -160,11 +184,12 @@ bool DataFile::changedOnDisk(const QString& path)
         return false;
     // Touched: changed only if the bytes differ.
     const FileRead bytes = readFile(path);
-    if (bytes.status != FileRead::Read || qHash(bytes.data) != m_disk.hash)
+    if (bytes.status != FileRead::Read || !(ContentHash(bytes.data) == m_disk.hash))
         return true;
-    const size_t hash = m_disk.hash;
+    const Disk was = m_disk;
     m_disk = now;
-    m_disk.hash = hash;
+    m_disk.hash = was.hash;
+    m_disk.endsWithLineEnd = was.endsWithLineEnd;
     return false;
 }
 
@@ -177,7 +202,7 @@ FileResult DataFile::write(const QString& path, QByteArrayView text, bool overwr
                           .arg(m_readError)};
     }
     const QByteArray bytes = encoded(text);
-    const size_t hash = qHash(bytes);
+    const ContentHash hash(bytes);
     // Nothing of ours to write: what another program did stays as it is.
     if (path == m_path && m_disk.known && m_disk.hash == hash && (m_disk.exists || bytes.isEmpty())) {
         m_unsaved = false;
@@ -194,11 +219,37 @@ FileResult DataFile::write(const QString& path, QByteArrayView text, bool overwr
     m_path = path;
     m_disk = look(path);
     m_disk.hash = hash;
+    m_disk.endsWithLineEnd = bytes.isEmpty() || bytes.endsWith('\n') || bytes.endsWith('\r');
     m_unsaved = false;
     // What is on disk now is what later writes keep.
     if (!m_originals.isEmpty())
         learnLines(m_bom ? bytes.sliced(byteOrderMark.size()) : bytes);
     return {path, {}};
+}
+
+std::optional<FileResult> DataFile::append(const QString& path, QByteArrayView line)
+{
+    if (path != m_path || !m_disk.known || !m_disk.exists || m_unsaved || path == m_unreadable)
+        return std::nullopt;
+    // The file as this object left it: the same file, not touched since.
+    const Disk now = look(path);
+    if (!now.exists || now.inode != m_disk.inode || now.size != m_disk.size || now.mtime != m_disk.mtime ||
+        now.ctime != m_disk.ctime)
+        return std::nullopt;
+    // A last line without its line end gets one first.
+    const QByteArray bytes = m_disk.endsWithLineEnd ? line.toByteArray() : '\n' + line.toByteArray();
+    if (const QString error = appendToFile(path, m_disk.size, bytes); !error.isEmpty()) {
+        m_unsaved = true;
+        return FileResult{path, error};
+    }
+    ContentHash hash = std::move(m_disk.hash);
+    hash.add(bytes);
+    m_disk = look(path);
+    m_disk.hash = hash;
+    m_disk.endsWithLineEnd = true;
+    // The line is new: written as UTF-8 whatever the others were read from,
+    // as a whole save would write it.
+    return FileResult{path, {}};
 }
 
 } // namespace core

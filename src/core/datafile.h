@@ -3,7 +3,9 @@
 #include "core/textfile.h"
 
 #include <QHash>
+#include <QList>
 #include <QVarLengthArray>
+#include <optional>
 
 namespace core {
 
@@ -28,6 +30,25 @@ struct FileResult {
 // Windows-1252, so that a stray byte on one line changes nothing on the
 // others. Lines are written back with the bytes they were read from, in
 // whichever encoding that was; new and edited lines are written as UTF-8.
+// A hash of a file's bytes that grows with them: adding bytes at the end
+// hashes only the last, unfinished chunk again.
+class ContentHash {
+public:
+    ContentHash() = default;
+    explicit ContentHash(QByteArrayView bytes) { add(bytes); }
+    void add(QByteArrayView bytes);
+    bool operator==(const ContentHash& other) const
+    {
+        return m_size == other.m_size && m_chunks == other.m_chunks && m_tail == other.m_tail;
+    }
+
+private:
+    static constexpr qsizetype chunk = 256 * 1024;
+    qint64 m_size = 0;
+    QList<size_t> m_chunks; // of each whole chunk
+    QByteArray m_tail;      // the bytes after the last whole chunk
+};
+
 class DataFile {
 public:
     FileRead read(const QString& path);
@@ -35,6 +56,13 @@ public:
     // since this object read or wrote it is left alone (the result says
     // conflict) unless `overwrite`.
     FileResult write(const QString& path, QByteArrayView text, bool overwrite = false);
+    // Adds `line` (a whole line, its line end included) at the end of the
+    // file, which must hold just what this object last read or wrote: only
+    // the line is written, and a crash leaves the file as it was or with the
+    // whole line (see appendToFile). Nothing when the file is not as this
+    // object left it, or a change waits to be saved: the caller then writes
+    // the whole text.
+    std::optional<FileResult> append(const QString& path, QByteArrayView line);
     // What is in memory could not be put on disk yet.
     bool hasUnsaved() const { return m_unsaved; }
     // `text` as the file would hold it.
@@ -51,7 +79,8 @@ private:
         // time back still moves it.
         qint64 size = 0, mtime = 0, ctime = 0;
         quint64 inode = 0;
-        size_t hash = 0; // of the bytes last read or written
+        ContentHash hash; // of the bytes last read or written
+        bool endsWithLineEnd = true;
     };
     static Disk look(const QString& path);
     // Takes what is in the file (without a byte-order mark) as the lines'

@@ -152,6 +152,9 @@ core::FileResult OpenMember::addReading(const LogRow& row)
         return {LogFile::path(name()), {}, true};
     m_log->append(row);
     setReviewing(false);
+    // Only the new line is written when the file is as it was left.
+    if (std::optional<core::FileResult> added = m_file.append(LogFile::path(name()), LogFile::format({row})))
+        return *added;
     return save();
 }
 

@@ -1,7 +1,9 @@
 // What another program did to a data file since it was read is seen, a
 // file its owner made read-only is never written, every line keeps the bytes
 // of its own encoding, and a file that is a link stays one.
+#include "core/appendfile.h"
 #include "core/datafile.h"
+#include "support/faults.h"
 #include "support/testsupport.h"
 
 #include <QDir>
@@ -188,6 +190,72 @@ private slots:
             put(target, "12-01-26\t151\t\n");
             QVERIFY(file.write(path, text + "12-03-26\t148\t\n").conflict);
         }
+    }
+
+    // Adding a line writes only the line; a crash at any moment leaves the
+    // file as it was or with the whole line once it is read again, and an
+    // addition that fails takes its part back.
+    void addingALine_data()
+    {
+        QTest::addColumn<QByteArray>("old");
+        QTest::addColumn<qsizetype>("stop"); // where a crash stops it; -1: none
+        QTest::addColumn<bool>("full");      // the disk too full for the line
+        QTest::addColumn<QByteArray>("after");
+        const QByteArray old = "12-01-26\t150\t\n", line = "12-02-26\t149.5\tran\n";
+        QTest::newRow("added") << old << qsizetype(-1) << false << old + line;
+        QTest::newRow("last line without its end") << QByteArray("12-01-26\t150") << qsizetype(-1) << false
+                                                   << QByteArray("12-01-26\t150\n") + line;
+        QTest::newRow("crash before the line") << old << qsizetype(0) << false << old + line;
+        QTest::newRow("crash within the line") << old << qsizetype(7) << false << old + line;
+        QTest::newRow("crash once written") << old << qsizetype(line.size()) << false << old + line;
+        QTest::newRow("disk full") << old << qsizetype(-1) << true << old;
+    }
+    void addingALine()
+    {
+        QFETCH(QByteArray, old);
+        QFETCH(qsizetype, stop);
+        QFETCH(bool, full);
+        QFETCH(QByteArray, after);
+        const QByteArray line = "12-02-26\t149.5\tran\n";
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("log.txt"));
+        put(path, old);
+        core::DataFile file;
+        QCOMPARE(file.read(path).status, core::FileRead::Read);
+        if (stop >= 0)
+            core::stopNextAppendAfter(stop);
+        std::optional<core::FileResult> added;
+        {
+            std::optional<testing::FileSizeLimit> limit;
+            if (full)
+                limit.emplace(long(old.size() + 5));
+            added = file.append(path, line);
+        }
+        QVERIFY(added);
+        QCOMPARE(added->error.isEmpty(), !full);
+        if (stop < 0) {
+            QCOMPARE(contentOf(path), after);
+        } else {
+            // The next run reads the file.
+            core::DataFile next;
+            QCOMPARE(next.read(path).data, after);
+            QCOMPARE(contentOf(path), after);
+            return;
+        }
+        if (full)
+            return;
+        // What was added is what the file holds: nothing changed outside,
+        // and the whole text is not written again.
+        QVERIFY(!file.changedOnDisk(path));
+        const QByteArray whole = after.endsWith(line) && !old.endsWith('\n') ? old + '\n' + line : after;
+        QVERIFY(file.write(path, whole).ok());
+        QCOMPARE(contentOf(path), whole);
+        // Another program's change since stops the next addition.
+        put(path, after + "12-09-26\t140\t\n");
+        QVERIFY(!file.append(path, line));
+        // A note left from an addition long done changes nothing.
+        core::finishAppend(path);
+        QCOMPARE(contentOf(path), after + "12-09-26\t140\t\n");
     }
 };
 
