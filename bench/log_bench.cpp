@@ -27,13 +27,17 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -251,6 +255,30 @@ void BM_ReportToPdf(benchmark::State& state)
     closeMember();
 }
 
+// A snapshot taken as the timed step; each goes again untimed, so that every
+// one is made against the same newest snapshot.
+void timeSnapshots(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const Snapshots::Taken taken = Snapshots::take(QStringLiteral("bench"), QDateTime::currentDateTime());
+        state.PauseTiming();
+        if (taken.error.isEmpty())
+            QDir(taken.path).removeRecursively();
+        else
+            state.SkipWithError(qPrintable(taken.error));
+        state.ResumeTiming();
+    }
+}
+
+// Files written a moment ago are read again by the next snapshot, whatever
+// their stat says (a change in the same tick of the clock would not show in
+// it). The household files of a day's first snapshot were written long
+// before; this lets the benchmark's files get as old.
+void settle()
+{
+    QThread::msleep(100);
+}
+
 // A snapshot of a household of 6 members with 10,000 readings each: with
 // the newest snapshot holding the same files (hard links), or with none
 // (every file copied).
@@ -271,13 +299,44 @@ void BM_Snapshot(benchmark::State& state)
     }
     const QString backups = Snapshots::folder();
     QDir(backups).removeRecursively();
-    if (linked)
+    if (linked) {
+        settle();
         Snapshots::take(QStringLiteral("the one before"), QDateTime::currentDateTime().addSecs(-60));
-    for (auto _ : state) {
-        const Snapshots::Taken taken = Snapshots::take(QStringLiteral("bench"), QDateTime::currentDateTime());
-        state.PauseTiming();
-        QDir(taken.path).removeRecursively();
-        state.ResumeTiming();
+    }
+    timeSnapshots(state);
+    QDir(backups).removeRecursively();
+    qputenv("XDG_CONFIG_HOME", prefs->path().toUtf8());
+}
+
+// The day's first snapshot of a household whose member has a log of
+// 1,000,000 readings that has not changed since the last snapshot (arg 0),
+// next to the floor of looking at the household's files (arg 1: the data
+// files listed and each one's stat).
+void BM_SnapshotLongLogUnchanged(benchmark::State& state)
+{
+    const bool floor = state.range(0) == 1;
+    QTemporaryDir household;
+    qputenv("XDG_CONFIG_HOME", household.path().toUtf8());
+    const int rows = 1000000;
+    writeLog(rows);
+    core::replaceFile(
+        QDir(household.path()).filePath(QStringLiteral("tarnwell-accounts.txt")),
+        QStringLiteral("Bench\t%1\tF\t5\t4\t1970-03-09\tFalse\t130\t90807\n").arg(rows).toUtf8());
+    const QString backups = Snapshots::folder();
+    QDir(backups).removeRecursively();
+    settle();
+    const Snapshots::Taken before =
+        Snapshots::take(QStringLiteral("yesterday's"), QDateTime::currentDateTime().addDays(-1));
+    if (!before.error.isEmpty())
+        state.SkipWithError(qPrintable(before.error));
+    if (floor) {
+        for (auto _ : state)
+            for (const QString& file : Snapshots::dataFiles()) {
+                struct stat info = {};
+                benchmark::DoNotOptimize(::stat(QFile::encodeName(core::dataFile(file)).constData(), &info));
+            }
+    } else {
+        timeSnapshots(state);
     }
     QDir(backups).removeRecursively();
     qputenv("XDG_CONFIG_HOME", prefs->path().toUtf8());
@@ -363,6 +422,7 @@ void BM_Import(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_Snapshot)->ArgName("copied")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SnapshotLongLogUnchanged)->ArgName("floor")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenRestoreWindow)->ArgName("old")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 #define SIZES ->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_Floor_ReadAndSplitLines) SIZES;
@@ -384,7 +444,19 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
     QTemporaryDir data;
     qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    // One locale whatever the shell's: US English, whose short date (M/d/yy)
+    // is the form the benchmark's logs are written in, so that their dates
+    // are read and what depends on them is measured. (C.UTF-8 has d MMM yyyy,
+    // which reads none of them.) Qt takes the locale from these variables
+    // whether or not the C library has it installed.
+    qputenv("LANG", "en_US.UTF-8");
+    qputenv("LC_ALL", "en_US.UTF-8");
     QApplication app(argc, argv);
+    if (!LogDate::parse(QStringLiteral("12-13-26"), QLocale(), QDate(2026, 12, 14))) {
+        std::fprintf(stderr, "The locale's short date (%s) does not read the logs' dates.\n",
+                     qPrintable(QLocale().dateFormat(QLocale::ShortFormat)));
+        return 1;
+    }
     App application;
     for (int rows : {10000, 100000, 1000000})
         writeLog(rows);

@@ -17,6 +17,9 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
+#include <sys/sysmacros.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace Snapshots {
@@ -33,6 +36,12 @@ const QString incompleteSuffix = QStringLiteral(".incomplete");
 const QByteArray madeKey = "made ";
 const QByteArray membersKey = "members ";
 const QByteArray readingsKey = "readings ";
+// Then, for each file it holds whose stat can vouch for its bytes, a line of
+// what the data file was when it was read and which file its copy is:
+//   file <device> <inode> <size> <mtime> <ctime> <copy's device> <inode> <mtime> <birth>\t<name>
+// times in nanoseconds since 1970 (a birth time of 0: unknown). The next snapshot links a data file whose
+// stat is still exactly that to the copy without reading it.
+const QByteArray fileKey = "file ";
 // The journal of a restore under way, beside the snapshots.
 const QString journalName = QStringLiteral("restoring.txt");
 const QByteArray restoreKey = "restore ", replaceKey = "replace ", removeKey = "remove ";
@@ -104,6 +113,102 @@ core::FileRead readOwn(const QString& path)
     return readOwn(AT_FDCWD, path);
 }
 
+// What stat tells of a file: the same for two moments only if nothing was
+// written to it, renamed over it or changed in its inode in between (every
+// such change sets ctime, and a program cannot set it back).
+struct Identity {
+    quint64 device = 0, inode = 0;
+    qint64 size = -1;
+    qint64 modified = 0, changed = 0; // mtime, ctime: nanoseconds since 1970
+    bool operator==(const Identity&) const = default;
+};
+
+Identity identityOf(const struct stat& info)
+{
+    return {quint64(info.st_dev), quint64(info.st_ino), qint64(info.st_size),
+            qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
+            qint64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec};
+}
+
+// A data file's identity: that of the regular file it is or leads to.
+std::optional<Identity> liveIdentity(const QString& path)
+{
+    struct stat info = {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    return identityOf(info);
+}
+
+// A snapshot's copy of a file, as itself (a link is not followed). Its ctime
+// changes whenever another snapshot links to it or one that did goes; its
+// mtime and birth time tell it from a file made later with its inode.
+struct Copy {
+    quint64 device = 0, inode = 0;
+    qint64 size = -1;
+    qint64 modified = 0, born = 0; // nanoseconds since 1970; born 0: not known
+    bool operator==(const Copy&) const = default;
+};
+
+std::optional<Copy> copyOf(const QString& path)
+{
+    struct statx info = {};
+    if (::statx(AT_FDCWD, QFile::encodeName(path).constData(), AT_SYMLINK_NOFOLLOW,
+                STATX_BASIC_STATS | STATX_BTIME, &info) != 0 ||
+        !S_ISREG(info.stx_mode))
+        return std::nullopt;
+    const auto ns = [](const statx_timestamp& t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; };
+    return Copy{::makedev(info.stx_dev_major, info.stx_dev_minor), info.stx_ino, qint64(info.stx_size),
+                ns(info.stx_mtime), info.stx_mask & STATX_BTIME ? ns(info.stx_btime) : 0};
+}
+
+// Whether the file system keeps a true ctime, set to the time of each change
+// and by nothing else: the local ones of Linux. Not FAT, whose change time is
+// the modification time a program may set back, nor network file systems,
+// whose stat may answer from a cache while the file has changed on the
+// server.
+bool keepsChangeTime(const QString& path)
+{
+    struct statfs info = {};
+    if (::statfs(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    switch (quint32(info.f_type)) {
+    case 0xEF53:     // ext2, ext3, ext4
+    case 0x58465342: // XFS
+    case 0x9123683E: // Btrfs
+    case 0x01021994: // tmpfs
+    case 0xF2F52010: // F2FS
+    case 0x2FC12FC1: // ZFS
+    case 0xCA451A4E: // bcachefs
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The clock file systems stamp changes with.
+qint64 coarseNow()
+{
+    timespec now = {};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// Whether a change after `now` could not leave the file's ctime as it is:
+// it was stamped at least one tick of the file system's clock before. Times
+// in whole seconds come from a file system that keeps no finer ones (up to
+// two seconds a tick); the others tick at most every 10 ms.
+bool settled(const Identity& live, qint64 now)
+{
+    const qint64 tick = live.changed % 1000000000 == 0 ? 2000000000 : 20000000;
+    return live.changed + tick <= now;
+}
+
+// A file a snapshot holds, as its reason.txt records it.
+struct Held {
+    Identity live; // the data file when it was read
+    Copy copy;     // the snapshot's copy of it
+};
+
 bool sameBytes(const QString& path, const QByteArray& content)
 {
     if (QFileInfo(path).size() != content.size())
@@ -165,7 +270,38 @@ struct About {
     QString reason;
     qint64 made = 0;
     std::optional<QList<Member>> members;
+    QHash<QString, Held> files; // by name; none for a snapshot made before they were recorded
 };
+
+std::optional<std::pair<QString, Held>> parseHeld(QByteArrayView line)
+{
+    const qsizetype tab = line.indexOf('\t');
+    if (tab < 0)
+        return std::nullopt;
+    const QList<QByteArray> fields = line.first(tab).toByteArray().split(' ');
+    if (fields.size() != 9)
+        return std::nullopt;
+    qint64 n[9] = {};
+    for (int i = 0; i < 9; ++i) {
+        bool ok = false;
+        n[i] = fields[i].toLongLong(&ok);
+        if (!ok)
+            return std::nullopt;
+    }
+    const Held held{{quint64(n[0]), quint64(n[1]), n[2], n[3], n[4]},
+                    {quint64(n[5]), quint64(n[6]), n[2], n[7], n[8]}};
+    return std::pair{QString::fromUtf8(line.sliced(tab + 1)), held};
+}
+
+QByteArray formatHeld(const QString& name, const Held& held)
+{
+    const Identity& live = held.live;
+    return fileKey + QByteArray::number(live.device) + ' ' + QByteArray::number(live.inode) + ' ' +
+           QByteArray::number(live.size) + ' ' + QByteArray::number(live.modified) + ' ' +
+           QByteArray::number(live.changed) + ' ' + QByteArray::number(held.copy.device) + ' ' +
+           QByteArray::number(held.copy.inode) + ' ' + QByteArray::number(held.copy.modified) + ' ' +
+           QByteArray::number(held.copy.born) + '\t' + name.toUtf8() + '\n';
+}
 
 About aboutOf(const QString& snapshotFolder)
 {
@@ -190,6 +326,9 @@ About aboutOf(const QString& snapshotFolder)
                 const int readings = tab < 0 ? -1 : line.first(tab).toInt(&ok);
                 if (ok && readings >= 0)
                     members.append({QString::fromUtf8(line.sliced(tab + 1)), readings});
+            } else if (line.startsWith(fileKey)) {
+                if (const auto held = parseHeld(line.sliced(fileKey.size())))
+                    about.files.insert(held->first, held->second);
             }
         });
     // Counts that do not add up are no record: the files are read instead.
@@ -401,45 +540,100 @@ Taken take(const QString& reason, const QDateTime& now, const QHash<QString, QBy
 
     const QList<Snapshot> earlier = list();
     const QDir prefs(core::dataFolder());
+    const QString previousFolder = earlier.isEmpty() ? QString() : earlier.first().path;
+    const QHash<QString, Held> previousFiles =
+        earlier.isEmpty() ? QHash<QString, Held>() : aboutOf(previousFolder).files;
     QHash<QString, QByteArray> held; // what the snapshot holds, by file name
+    QStringList unread;              // what it holds without having read it: links to the copies
+    QHash<QString, Held> recorded;   // what its reason.txt records of the files
     QStringList files = dataFiles();
     for (auto it = replacing.cbegin(); it != replacing.cend(); ++it)
         if (!files.contains(it.key()))
             files << it.key();
     for (const QString& file : std::as_const(files)) {
+        const QString copy = QDir(building).filePath(file);
+        const QString previous = previousFolder.isEmpty() ? QString() : QDir(previousFolder).filePath(file);
+        const QString path = prefs.filePath(file);
+        // Unchanged since the newest snapshot read it, stat for stat, and its
+        // copy there still the file made of those bytes: the new snapshot
+        // links to that copy without reading the data file.
+        if (const auto known = previousFiles.constFind(file);
+            known != previousFiles.cend() && !replacing.contains(file)) {
+            if (liveIdentity(path) == known->live && keepsChangeTime(path) && hardLink(previous, copy)) {
+                if (copyOf(copy) == known->copy) {
+                    unread << file;
+                    recorded.insert(file, *known);
+                    continue;
+                }
+                QFile::remove(copy);
+            }
+        }
         core::FileRead live;
-        if (replacing.contains(file))
+        std::optional<Identity> before, after;
+        const qint64 readAt = coarseNow();
+        if (replacing.contains(file)) {
             live = {core::FileRead::Read, replacing.value(file), {}};
-        else
-            live = core::readFile(prefs.filePath(file));
+        } else {
+            before = liveIdentity(path);
+            live = core::readFile(path);
+            after = liveIdentity(path);
+        }
         if (live.status == core::FileRead::Missing)
             continue;
         if (live.status == core::FileRead::Failed)
             return fail(QStringLiteral("%1: %2").arg(file, live.error));
         held.insert(file, live.data);
-        const QString copy = QDir(building).filePath(file);
-        if (!earlier.isEmpty()) {
-            const QString previous = QDir(earlier.first().path).filePath(file);
-            if (sameBytes(previous, live.data) && hardLink(previous, copy))
-                continue;
-        }
-        if (const QString error = core::replaceFile(copy, live.data); !error.isEmpty())
-            return fail(QStringLiteral("%1: %2").arg(file, error));
+        if (previous.isEmpty() || !sameBytes(previous, live.data) || !hardLink(previous, copy))
+            if (const QString error = core::replaceFile(copy, live.data); !error.isEmpty())
+                return fail(QStringLiteral("%1: %2").arg(file, error));
+        // What was read is what the stat tells of only when the stat was the
+        // same before and after; and only a change a tick after the last one
+        // is sure to show in it.
+        const std::optional<Copy> made = copyOf(copy);
+        if (before && before == after && before->size == live.data.size() && settled(*before, readAt) &&
+            made && made->size == live.data.size() && !file.contains(u'\n') && !file.contains(u'\r'))
+            recorded.insert(file, {*before, *made});
     }
     const qint64 order = earlier.isEmpty() ? 1 : earlier.first().made + 1;
     // The members and their readings, written down so that listing the
-    // snapshots reads no log; counted from the bytes just copied.
+    // snapshots reads no log; counted from the bytes just copied. When every
+    // file is the newest snapshot's, so are they.
     QList<Member> members;
-    if (fileSet().members)
-        members = fileSet().members(prefs.path(), [&held](const QString& path) {
-            const auto copied = held.constFind(QFileInfo(path).fileName());
-            return copied == held.constEnd() ? core::FileRead{}
-                                             : core::FileRead{core::FileRead::Read, *copied, {}};
+    QString unreadable;
+    const auto sameFilesAsPrevious = [&] {
+        if (!held.isEmpty() || earlier.isEmpty() || !earlier.first().recorded)
+            return false;
+        QStringList previousNames;
+        for (const QString& name : QDir(previousFolder).entryList(QDir::Files | QDir::Hidden | QDir::System))
+            if (isDataFileName(name))
+                previousNames << name;
+        QStringList names = unread;
+        previousNames.sort();
+        names.sort();
+        return previousNames == names;
+    };
+    if (sameFilesAsPrevious())
+        members = *earlier.first().recorded;
+    else if (fileSet().members)
+        members = fileSet().members(prefs.path(), [&](const QString& path) {
+            const QString name = QFileInfo(path).fileName();
+            if (const auto copied = held.constFind(name); copied != held.constEnd())
+                return core::FileRead{core::FileRead::Read, *copied, {}};
+            if (!unread.contains(name))
+                return core::FileRead{};
+            const core::FileRead copy = readOwn(QDir(building).filePath(name));
+            if (copy.status != core::FileRead::Read && unreadable.isEmpty())
+                unreadable = QStringLiteral("%1: %2").arg(name, copy.error);
+            return copy;
         });
+    if (!unreadable.isEmpty())
+        return fail(unreadable);
     QByteArray about = reason.toUtf8() + '\n' + madeKey + QByteArray::number(order) + '\n' + membersKey +
                        QByteArray::number(members.size()) + '\n';
     for (const Member& m : std::as_const(members))
         about += readingsKey + QByteArray::number(m.readings) + '\t' + m.name.toUtf8() + '\n';
+    for (auto it = recorded.cbegin(); it != recorded.cend(); ++it)
+        about += formatHeld(it.key(), it.value());
     if (const QString error = core::replaceFile(QDir(building).filePath(reasonFile), about); !error.isEmpty())
         return fail(error);
     const QString made = base.filePath(name);

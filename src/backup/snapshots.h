@@ -89,6 +89,10 @@ struct Taken {
 // their readings), then prunes old snapshots. The folder appears whole or not at
 // all. `replacing` gives the bytes some files take instead of what is on disk
 // (a version that cannot, or must not, be written there).
+// A data file whose stat (what it leads to: device, inode, size, mtime and
+// ctime) is exactly what the newest snapshot recorded when it read the file
+// is linked to that snapshot's copy without being read; any other is read,
+// and linked only when its bytes are the copy's.
 Taken take(const QString& reason, const QDateTime& now, const QHash<QString, QByteArray>& replacing = {});
 
 // Of the given snapshot times, those pruning removes at `now`: every

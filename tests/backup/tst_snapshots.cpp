@@ -31,6 +31,7 @@
 #include <QThread>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -91,6 +92,42 @@ ino_t inodeOf(const QString& path)
 bool isThere(const QString& path)
 {
     return QFileInfo::exists(path) || QFileInfo(path).isSymLink();
+}
+
+// The files of a folder opened while it is alive (a stat opens nothing).
+class OpenedFiles {
+public:
+    explicit OpenedFiles(const QString& folder)
+        : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        ::inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), IN_OPEN);
+    }
+    ~OpenedFiles() { ::close(m_fd); }
+    OpenedFiles(const OpenedFiles&) = delete;
+    OpenedFiles& operator=(const OpenedFiles&) = delete;
+    QStringList names() const
+    {
+        QStringList out;
+        alignas(inotify_event) char buffer[8192];
+        for (ssize_t n; (n = ::read(m_fd, buffer, sizeof buffer)) > 0;)
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len > 0 && !out.contains(QFile::decodeName(event->name)))
+                    out << QFile::decodeName(event->name);
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        return out;
+    }
+
+private:
+    int m_fd = -1;
+};
+
+// Files written a moment ago are read by the next snapshot whatever their
+// stat: a change within the same tick of the clock would not show in it.
+void letFilesAge()
+{
+    QThread::msleep(60);
 }
 } // namespace
 
@@ -465,6 +502,116 @@ private slots:
         const QString error = Snapshots::restore(listed);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(live(), filesIn(taken.path));
+    }
+
+    // A file the newest snapshot read, unchanged since as its stat tells, is
+    // linked to that snapshot's copy without being opened; the members are
+    // counted from the copies.
+    void unchangedFileIsLinkedUnread()
+    {
+        prefs->write(accounts, annLine + bobLine);
+        prefs->write(annLog, "12-01-26\t131\t\n12-05-26\t130\t\n12-09-26\t129\t\n");
+        prefs->write(bobLog, "12-02-26\t180\t\n12-08-26\t178\t\n");
+        letFilesAge();
+        const Snapshots::Taken first = Snapshots::take(QStringLiteral("one"), core::Clock::now());
+        QVERIFY2(first.error.isEmpty(), qPrintable(first.error));
+        const QByteArray annNow = "12-01-26\t131\t\n12-05-26\t130\t\n12-09-26\t129\t\n12-13-26\t128\t\n";
+        prefs->write(annLog, annNow);
+        letFilesAge();
+        const QList<Snapshots::Member> members = {{QStringLiteral("Ann Lee"), 4},
+                                                  {QStringLiteral("Bob Lee"), 2}};
+        QString previous = first.path;
+        for (const QStringList& changed : {QStringList{annLog}, QStringList{}}) {
+            const OpenedFiles opened(prefs->path());
+            const Snapshots::Taken taken = Snapshots::take(QStringLiteral("next"), core::Clock::now());
+            QVERIFY2(taken.error.isEmpty(), qPrintable(taken.error));
+            QCOMPARE(opened.names(), changed);
+            for (const QString& file : {accounts, bobLog})
+                QCOMPARE(inodeOf(QDir(taken.path).filePath(file)), inodeOf(QDir(previous).filePath(file)));
+            QCOMPARE(filesIn(taken.path), live());
+            QCOMPARE(newest().path, taken.path);
+            QCOMPARE(newest().recorded, members);
+            previous = taken.path;
+        }
+    }
+
+    // A change the size and mtime do not show, or a copy that is no longer
+    // what was read, and bytes that are not on disk: the new snapshot
+    // holds the file's present bytes.
+    void changeHiddenFromTheStat_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("rewritten in place, mtime set back") << "rewritten";
+        QTest::newRow("replaced by a file of the same size and mtime") << "replaced";
+        QTest::newRow("its link led to a file of the same size and mtime") << "relinked";
+        QTest::newRow("moved away, rewritten and moved back, mtime set back") << "moved back";
+        QTest::newRow("the newest snapshot's copy replaced") << "copy replaced";
+        QTest::newRow("other bytes handed in its place") << "handed";
+    }
+    void changeHiddenFromTheStat()
+    {
+        QFETCH(QString, change);
+        QTemporaryDir sync;
+        const QByteArray before = "12-02-26\t180\t\n12-08-26\t178\t\n",
+                         other = "12-02-26\t180\t\n12-08-26\t177\t\n";
+        prefs->write(accounts, annLine + bobLine);
+        const QString bob =
+            change == u"relinked" ? sync.filePath(QStringLiteral("bob.txt")) : prefs->file(bobLog);
+        writeFile(bob, before);
+        if (bob != prefs->file(bobLog))
+            QVERIFY(QFile::link(bob, prefs->file(bobLog)));
+        letFilesAge();
+        const Snapshots::Taken first = Snapshots::take(QStringLiteral("one"), core::Clock::now());
+        QVERIFY2(first.error.isEmpty(), qPrintable(first.error));
+        // The file's stat is recorded: unchanged, it would be linked unread.
+        QVERIFY(PrefsFolder::readFile(QDir(first.path).filePath(QStringLiteral("reason.txt")))
+                    .contains("\t" + bobLog.toUtf8() + '\n'));
+        struct stat was = {};
+        QCOMPARE(::stat(QFile::encodeName(bob).constData(), &was), 0);
+        const timespec times[2] = {was.st_atim, was.st_mtim};
+        const auto move = [](const QString& from, const QString& to) {
+            QCOMPARE(::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()), 0);
+        };
+        const auto setTimesBack = [&](const QString& path) {
+            QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+        };
+        QByteArray expected = other;
+        QHash<QString, QByteArray> replacing;
+        if (change == u"rewritten" || change == u"moved back") {
+            const QString aside = change == u"moved back" ? prefs->file(QStringLiteral("aside")) : bob;
+            if (aside != bob)
+                move(bob, aside);
+            QFile file(aside);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QCOMPARE(file.write(other), other.size());
+            file.close();
+            setTimesBack(aside);
+            if (aside != bob)
+                move(aside, bob);
+            QCOMPARE(inodeOf(bob), was.st_ino);
+        } else if (change == u"replaced" || change == u"relinked") {
+            const QString next = change == u"replaced" ? prefs->file(QStringLiteral("bob.new"))
+                                                       : sync.filePath(QStringLiteral("other.txt"));
+            writeFile(next, other);
+            setTimesBack(next);
+            if (change == u"replaced") {
+                move(next, bob);
+            } else {
+                QVERIFY(QFile::remove(prefs->file(bobLog)));
+                QVERIFY(QFile::link(next, prefs->file(bobLog)));
+            }
+        } else if (change == u"copy replaced") {
+            expected = before;
+            const QString copy = QDir(first.path).filePath(bobLog);
+            QVERIFY(QFile::remove(copy));
+            writeFile(copy, other);
+        } else {
+            replacing.insert(bobLog, other);
+        }
+        const Snapshots::Taken taken = Snapshots::take(QStringLiteral("two"), core::Clock::now(), replacing);
+        QVERIFY2(taken.error.isEmpty(), qPrintable(taken.error));
+        QCOMPARE(PrefsFolder::readFile(QDir(taken.path).filePath(bobLog)), expected);
+        QCOMPARE(newest().recorded->last(), (Snapshots::Member{QStringLiteral("Bob Lee"), 2}));
     }
 
     // A restore that a run stopped in the middle of is finished at the next
