@@ -54,6 +54,7 @@ package: build
 
 bench: build
 	./$(BUILD)/bench/tarnwell_bench
+	./$(BUILD)/bench/tarnwell_startup_bench
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD)

@@ -28,6 +28,8 @@
 #include <QFileInfo>
 #include <QApplication>
 #include <QIcon>
+#include <QIconEngine>
+#include <QPainter>
 #include <QLocale>
 #include <QMainWindow>
 #include <QMenu>
@@ -121,12 +123,56 @@ App* App::instance()
     return s_app;
 }
 
+namespace {
+constexpr int iconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+// Tarnwell's mark, whose images are read when something first draws it or
+// asks its size, not at start: a desktop that shows no window icon, or only
+// a few sizes, never has all eight decoded.
+class MarkIconEngine : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        loaded().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return loaded().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return loaded().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return loaded().pixmap(size, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        if (mode != QIcon::Normal || state != QIcon::Off)
+            return {};
+        QList<QSize> sizes;
+        for (int size : iconSizes)
+            sizes.append(QSize(size, size));
+        return sizes;
+    }
+    QIconEngine* clone() const override { return new MarkIconEngine(*this); }
+
+private:
+    const QIcon& loaded()
+    {
+        if (m_icon.isNull())
+            for (int size : iconSizes)
+                m_icon.addFile(QStringLiteral(":/icons/%1/org.tarnwell.Tarnwell.png").arg(size), QSize(size, size));
+        return m_icon;
+    }
+    QIcon m_icon;
+};
+} // namespace
+
 QIcon App::icon()
 {
-    QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/%1/org.tarnwell.Tarnwell.png").arg(size), QSize(size, size));
-    return icon;
+    return QIcon(new MarkIconEngine);
 }
 
 void App::buildMenus()
@@ -312,7 +358,7 @@ void App::start()
     // with this one's are merged before anything is shown: nobody can be
     // asked yet, so the user is told once the Members window is there.
     const Household::SyncMerging merged = household().mergeConflictCopies();
-    memberData()->hide(); // exists from here on, out of sight until a member is opened
+    // Only the Members window is made now; the others when first asked for.
     Accounts* shown = members();
     shown->move(20, 70);
     ui::bringToFront(shown);

@@ -38,8 +38,8 @@ public:
     // Tarnwell's mark, in every size drawn.
     static QIcon icon();
 
-    // Start-up: the Member Data window created out of sight, the Members
-    // window shown at left 20, top 70.
+    // Start-up: the Members window shown at left 20, top 70, the only window
+    // made.
     void start();
 
     QList<QMenu*> menus() const { return m_menus; }

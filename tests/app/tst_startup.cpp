@@ -9,6 +9,8 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -43,8 +45,7 @@ private slots:
     {
         QVERIFY(!Household::get().openMember()->isReviewing());
         QCOMPARE(Accounts::existing()->form()->mode(), FormMode::Idle);
-        QVERIFY(Window1::existing());
-        QVERIFY(!Window1::existing()->isVisible());
+        QVERIFY(!Window1::existing() || !Window1::existing()->isVisible());
         Accounts* members = Accounts::existing();
         QVERIFY(members && members->isVisible());
         QCOMPARE(members->pos(), QPoint(20, 70));
@@ -194,6 +195,24 @@ private slots:
         QCOMPARE(first->text(), QString());
         edit->undo()->trigger();
         QCOMPARE(last->text(), QString());
+    }
+
+    // The window icon gives the image drawn for each size, read when asked for.
+    void iconInEverySize()
+    {
+        const QIcon icon = App::icon();
+        QVERIFY(!icon.isNull());
+        const QList<QSize> sizes = icon.availableSizes();
+        QCOMPARE(sizes.size(), 8);
+        for (const QSize& size : sizes) {
+            const QImage drawn = QImage(QStringLiteral(":/icons/%1/org.tarnwell.Tarnwell.png").arg(size.width()))
+                                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QCOMPARE(drawn.size(), size);
+            QCOMPARE(icon.pixmap(size).toImage().convertToFormat(drawn.format()), drawn);
+        }
+        // Between the sizes drawn, the next larger one scaled down.
+        QCOMPARE(icon.actualSize(QSize(40, 40)), QSize(40, 40));
+        QVERIFY(!icon.pixmap(QSize(40, 40), QIcon::Disabled).isNull());
     }
 
     // A window exists once, is destroyed on close and comes back fresh.
