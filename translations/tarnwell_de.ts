@@ -1528,6 +1528,10 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
         <source>The copy differs from the original.</source>
         <translation>Die Kopie weicht vom Original ab.</translation>
     </message>
+    <message>
+        <source>The file changed while it was being written.</source>
+        <translation>Die Datei wurde geändert, während sie geschrieben wurde.</translation>
+    </message>
 </context>
 <context>
     <name>Reference</name>

@@ -1528,6 +1528,10 @@ Try to save it again, discard it (it is kept in a snapshot first when one can be
         <source>The copy differs from the original.</source>
         <translation>La copia difiere del original.</translation>
     </message>
+    <message>
+        <source>The file changed while it was being written.</source>
+        <translation>El archivo cambió mientras se escribía.</translation>
+    </message>
 </context>
 <context>
     <name>Reference</name>

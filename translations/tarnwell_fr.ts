@@ -1528,6 +1528,10 @@ Réessayer d’enregistrer, abandonner (gardé d’abord dans un instantané qua
         <source>The copy differs from the original.</source>
         <translation>La copie diffère de l&apos;original.</translation>
     </message>
+    <message>
+        <source>The file changed while it was being written.</source>
+        <translation>Le fichier a changé pendant son écriture.</translation>
+    </message>
 </context>
 <context>
     <name>Reference</name>

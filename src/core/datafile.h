@@ -63,6 +63,8 @@ public:
     // object left it, or a change waits to be saved: the caller then writes
     // the whole text.
     std::optional<FileResult> append(const QString& path, QByteArrayView line);
+    // Whether the file holds just `text`, as this object last read or wrote it.
+    bool holds(QByteArrayView text) const { return m_disk.known && m_disk.hash == ContentHash(encoded(text)); }
     // What is in memory could not be put on disk yet.
     bool hasUnsaved() const { return m_unsaved; }
     // `text` as the file would hold it.

@@ -23,6 +23,7 @@ void OpenMember::readOutsideChange()
     if (!m_open || !LogFile::isUsableName(name()) || m_file.hasUnsaved() || !m_file.changedOnDisk(LogFile::path(name())))
         return;
     const core::FileRead read = m_file.read(LogFile::path(name()));
+    m_saved = false;
     if (read.status != core::FileRead::Read)
         return;
     m_log->update(LogFile::parse(read.data));
@@ -54,6 +55,7 @@ core::FileRead OpenMember::reload()
     }
     // Always from an empty table: a member without a log has no rows.
     core::FileRead read = m_file.read(LogFile::path(name()));
+    m_saved = false;
     m_log->setRows(LogFile::parse(read.data));
     read.data = {}; // the rows hold it now
     findDateForm();
@@ -79,12 +81,15 @@ QString OpenMember::todayCell() const
 
 core::FileResult OpenMember::save(bool evenWhileReviewing)
 {
-    if (!m_open || (isReviewing() && !evenWhileReviewing))
+    if (!m_open || (isReviewing() && !evenWhileReviewing)) {
+        m_saved = false;
         return {};
+    }
     const QByteArray text = LogFile::format(m_log->rows());
-    if (!m_guard)
-        return m_file.write(LogFile::path(name()), text);
-    return m_guard->save(m_file, LogFile::path(name()), text, [this] { reload(); });
+    const core::FileResult result = m_guard ? m_guard->save(m_file, LogFile::path(name()), text, [this] { reload(); })
+                                            : m_file.write(LogFile::path(name()), text);
+    m_saved = result.ok() && !m_file.hasUnsaved() && m_file.holds(text);
+    return result;
 }
 
 bool OpenMember::hasUnsaved() const
@@ -150,11 +155,16 @@ core::FileResult OpenMember::addReading(const LogRow& row)
 {
     if (m_guard && !m_guard->beforeChange())
         return {LogFile::path(name()), {}, true};
+    // Only the new line is written when the file holds the log as a save
+    // writes it (a file in another form is written whole, in the program's).
+    const bool onlyTheLine = !isReviewing() && (m_saved || m_file.holds(LogFile::format(m_log->rows())));
     m_log->append(row);
     setReviewing(false);
-    // Only the new line is written when the file is as it was left.
-    if (std::optional<core::FileResult> added = m_file.append(LogFile::path(name()), LogFile::format({row})))
-        return *added;
+    if (onlyTheLine)
+        if (std::optional<core::FileResult> added = m_file.append(LogFile::path(name()), LogFile::format({row}))) {
+            m_saved = added->ok();
+            return *added;
+        }
     return save();
 }
 

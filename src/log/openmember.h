@@ -108,5 +108,8 @@ private:
     LogModel* m_log = nullptr;
     ChangeGuard* m_guard = nullptr;
     core::DataFile m_file;
+    // The file holds the rows in the form a save writes them: a reading
+    // added at the end then writes only its line.
+    bool m_saved = false;
     core::FileWatch* m_watch = nullptr;
 };

@@ -171,6 +171,14 @@ private slots:
             setMode(prefs.path(), 0755);
         }
 
+        // A reading added to a log writes only its line into the file, which
+        // needs no new file in the folder: it is saved.
+        if (file == u"log" && fault == u"read-only folder") {
+            QVERIFY(dialogs.errors.isEmpty());
+            QCOMPARE(prefs.read(s->fileName()), s->memory());
+            QCOMPARE(entries(prefs), before);
+            return;
+        }
         QCOMPARE(dialogs.errors.size(), 1);
         const QString message = dialogs.errors.first();
         QVERIFY2(message.contains(QDir::toNativeSeparators(prefs.file(s->fileName()))), qPrintable(message));

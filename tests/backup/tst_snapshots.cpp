@@ -371,13 +371,13 @@ private slots:
         QVERIFY(Snapshots::take(QStringLiteral("by hand"), core::Clock::now()).error.isEmpty());
         Window1* w = openBob();
         const QByteArray before = prefs->read(bobLog);
-        setMode(prefs->path(), 0555);
+        setMode(prefs->file(bobLog), 0444);
         {
             ObeyPermissions obey;
             w->weightField()->setText(QStringLiteral("177"));
             w->AddData_Action();
         }
-        setMode(prefs->path(), 0755);
+        setMode(prefs->file(bobLog), 0644);
         QVERIFY(Household::get().openMember()->hasUnsaved());
         dialogs->choices = {2}; // Cancel
         onNextModal([this](QDialog* d) {
