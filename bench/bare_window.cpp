@@ -2,48 +2,13 @@
 // of a few menus and a table of a small model, about what Tarnwell's first
 // window holds. With TARNWELL_QUIT_AFTER_PAINT=1 it reports its last paint
 // and quits, as tarnwell does.
+#include "app/quitafterpaint.h"
+
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QTimer>
-#include <chrono>
-#include <cstdio>
-
-namespace {
-// The same probe as tarnwell's main().
-class QuitAfterPaint : public QObject {
-public:
-    QuitAfterPaint()
-    {
-        m_painted.setSingleShot(true);
-        m_painted.setInterval(0);
-        m_quiet.setSingleShot(true);
-        m_quiet.setInterval(150);
-        connect(&m_painted, &QTimer::timeout, this, [this] {
-            m_last = std::chrono::steady_clock::now();
-            m_quiet.start();
-        });
-        connect(&m_quiet, &QTimer::timeout, this, [this] {
-            const auto since = std::chrono::duration_cast<std::chrono::nanoseconds>(m_last.time_since_epoch());
-            std::printf("painted %lld\n", static_cast<long long>(since.count()));
-            std::fflush(stdout);
-            QCoreApplication::quit();
-        });
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            m_painted.start();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QTimer m_painted, m_quiet;
-    std::chrono::steady_clock::time_point m_last;
-};
-} // namespace
 
 int main(int argc, char* argv[])
 {
