@@ -37,6 +37,7 @@
 #include <string>
 #include <vector>
 
+#include <malloc.h>
 #include <sys/stat.h>
 
 namespace {
@@ -162,10 +163,20 @@ void BM_AddReadingAndSettle(benchmark::State& state)
     writeLog(rows);
 }
 
+// The peak resident memory counted from now on, not from earlier benchmarks
+// (what they freed is given back to the system first).
+void resetPeakMemory()
+{
+    ::malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 // "Member Data" on a long log: load, indicators, show, scroll to the end.
+// Its peak memory is that of this benchmark alone.
 void BM_OpenMember(benchmark::State& state)
 {
     const int rows = int(state.range(0));
+    resetPeakMemory();
     for (auto _ : state) {
         openMember(rows); // the Member Data window shows the member
         Window1* w = App::instance()->memberData();
@@ -410,7 +421,7 @@ void BM_Import(benchmark::State& state)
         if (merge) {
             LogDate::Reader reader(us, today);
             const LogMerge::DateOf dateOf = [&](const LogRow& row) {
-                return reader(row.cell(LogRow::Date).toString());
+                return reader(row.cellBytes(LogRow::Date));
             };
             const ImportPlan plan(import, log, dateOf, Units::Weight::Pounds);
             benchmark::DoNotOptimize(LogMerge::inDateOrder(log, plan.newRows(), dateOf).size());

@@ -89,6 +89,23 @@ void ignoreFileSizeSignal();
 // Calls f(line) for every non-empty line of data. A line ends with LF, CRLF
 // or a lone CR (the line end of some older systems); files are written with
 // LF. A cell can therefore never hold a CR: it would not read back.
+// Calls `f` with the UTF-16 text of `utf8` and returns what it returns; a
+// short ASCII text is widened on the stack, so that reading many cells makes
+// no strings.
+template <class F> auto withUtf16(QByteArrayView utf8, F&& f)
+{
+    constexpr qsizetype most = 64;
+    if (utf8.size() <= most) {
+        char16_t wide[most];
+        qsizetype i = 0;
+        for (; i < utf8.size() && uchar(utf8[i]) < 0x80; ++i)
+            wide[i] = char16_t(uchar(utf8[i]));
+        if (i == utf8.size())
+            return f(QStringView(wide, i));
+    }
+    return f(QStringView(QString::fromUtf8(utf8)));
+}
+
 template <class F> void forEachLine(QByteArrayView data, F&& f)
 {
     const char* const begin = data.data();

@@ -157,12 +157,11 @@ Merge mergeVersions(const QString& name, const QByteArray& mine, const QByteArra
         m.member = memberOfLog(name);
         const QList<LogRow> mineRows = LogFile::parse(m.mine), theirsRows = LogFile::parse(m.theirs);
         // Both versions' dates are read in the one form they are written in.
-        QList<QStringView> cells;
-        for (const QList<LogRow>* rows : {&mineRows, &theirsRows})
-            for (const LogRow& row : *rows)
-                cells << row.cell(LogRow::Date);
+        const auto cell = [&](qsizetype i) {
+            return (i < mineRows.size() ? mineRows[i] : theirsRows[i - mineRows.size()]).cell(LogRow::Date);
+        };
         const QDate today = core::Clock::today();
-        const LogDate::Reader dates(LogDate::formOf(cells, QLocale(), today), today);
+        const LogDate::Reader dates(LogDate::formOf(mineRows.size() + theirsRows.size(), cell, QLocale(), today), today);
         const LogMerge::Merged merged =
             LogMerge::merge(base ? std::optional(LogFile::parse(*base)) : std::nullopt, mineRows, theirsRows,
                             [&dates](const LogRow& row) { return dates.parse(row.cell(LogRow::Date)); });

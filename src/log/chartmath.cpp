@@ -138,7 +138,7 @@ QList<Reading> readings(const QList<LogRow>& rows, const QLocale& locale, QDate 
         Reading r;
         r.row = int(i);
         r.weight = weight;
-        if (const std::optional<QDate> date = dates(rows[i].cell(LogRow::Date))) {
+        if (const std::optional<QDate> date = dates(rows[i].cellBytes(LogRow::Date))) {
             r.dated = true;
             r.day = dayOf(*date);
         }
@@ -167,12 +167,15 @@ QList<Reading> readings(const QList<LogRow>& rows, const QLocale& locale, QDate 
     }
     for (qsizetype k = 1; k < out.size() && inOrder; ++k)
         inOrder = out[k - 1].day <= out[k].day;
+    // (Rows come in order: by day, then row, is by day keeping their
+    // order, and needs no second list as a stable sort would.)
     if (!inOrder)
-        std::stable_sort(out.begin(), out.end(), [](const Reading& a, const Reading& b) { return a.day < b.day; });
+        std::sort(out.begin(), out.end(),
+                  [](const Reading& a, const Reading& b) { return a.day < b.day || (a.day == b.day && a.row < b.row); });
     markDoubtful(out);
     const DailyTrend trend = dailyTrend(out);
     for (Reading& r : out)
-        r.trend = trend.isEmpty() ? r.weight : trend.at(whole(r.day));
+        r.trend = float(trend.isEmpty() ? r.weight : trend.at(whole(r.day)));
     return out;
 }
 
@@ -182,24 +185,31 @@ DailyTrend dailyTrend(const QList<Reading>& readings)
     if (readings.isEmpty())
         return trend;
     // Each day with its mean weight, in day order.
-    QList<std::pair<qint64, double>> byDay;
-    byDay.reserve(readings.size());
-    for (const Reading& r : readings)
-        if (counts(r))
-            byDay.append({whole(r.day), r.weight});
-    if (byDay.isEmpty())
-        return trend;
-    // Readings come by day; others are put in order.
-    const auto earlier = [](const auto& a, const auto& b) { return a.first < b.first; };
-    if (!std::is_sorted(byDay.begin(), byDay.end(), earlier))
-        std::stable_sort(byDay.begin(), byDay.end(), earlier);
     QList<std::pair<qint64, std::pair<double, int>>> days;
-    for (const auto& [day, weight] : std::as_const(byDay)) {
+    const auto add = [&days](qint64 day, double weight) {
         if (days.isEmpty() || days.last().first != day)
             days.append({day, {0.0, 0}});
         days.last().second.first += weight;
         days.last().second.second += 1;
+    };
+    const auto byDay = [](const Reading& a, const Reading& b) { return whole(a.day) < whole(b.day); };
+    if (std::is_sorted(readings.begin(), readings.end(), byDay)) {
+        // Readings come by day: added up as they come.
+        for (const Reading& r : readings)
+            if (counts(r))
+                add(whole(r.day), r.weight);
+    } else {
+        QList<std::pair<qint64, double>> sorted;
+        sorted.reserve(readings.size());
+        for (const Reading& r : readings)
+            if (counts(r))
+                sorted.append({whole(r.day), r.weight});
+        std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [day, weight] : std::as_const(sorted))
+            add(day, weight);
     }
+    if (days.isEmpty())
+        return trend;
     trend.firstDay = days.first().first;
     const qint64 last = days.last().first;
     trend.values.reserve(last - trend.firstDay + 1);

@@ -22,13 +22,14 @@ inline bool isPlausible(double pounds)
     return pounds >= lowestWeight && pounds <= highestWeight;
 }
 
+// (24 bytes: a log of a million readings has a million of them.)
 struct Reading {
-    int row = 0;        // row of the log
-    double day = 0;     // days since 1970-01-01; estimated when dated = false
-    bool dated = false; // the date cell parsed
+    double day = 0;        // days since 1970-01-01; estimated when dated = false
     double weight = 0;
-    double trend = 0;      // the daily trend on the reading's day
-    bool doubtful = false; // far from the trend and not confirmed: plays no part in it
+    float trend = 0;       // the daily trend on the reading's day, to draw
+    int row : 30 = 0;      // row of the log
+    bool dated : 1 = false;    // the date cell parsed
+    bool doubtful : 1 = false; // far from the trend and not confirmed: plays no part in it
 };
 
 // Every row with a plausible weight, by day (readings of one day keep their

@@ -581,9 +581,9 @@ QByteArray exportLog(const QList<LogRow>& rows, const QLocale& locale, QDate tod
     LogDate::Reader dates(locale, today);
     static const QRegularExpression startsWithNumber(QStringLiteral("^[+-]?(\\d|\\.\\d)"));
     for (const LogRow& row : rows) {
-        const QString cell = row.cell(LogRow::Date).toString();
-        const auto date = dates(row.cell(LogRow::Date));
-        QString weight = row.cell(LogRow::Weight).toString();
+        const QString cell = row.cell(LogRow::Date);
+        const auto date = dates(row.cellBytes(LogRow::Date));
+        QString weight = row.cell(LogRow::Weight);
         if (kilograms && startsWithNumber.match(weight).hasMatch())
             weight = QString::number(Units::roundToTenth(row.weight() * Units::kilogramsPerPound), 'f', 1);
         out += quoted(date ? date->toString(Qt::ISODate) : cell) + u',' + quoted(weight) +

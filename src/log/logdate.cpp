@@ -1,5 +1,6 @@
 #include "log/logdate.h"
 
+#include "core/textfile.h"
 #include "log/logfile.h"
 
 #include <QRegularExpression>
@@ -98,7 +99,7 @@ Reader::Reader(const QLocale& locale, QDate today)
     m_twoDigitYears = !m_format.contains(QStringLiteral("yyyy")) && m_format.contains(QStringLiteral("yy"));
 }
 
-std::optional<QDate> Reader::operator()(QStringView cell)
+std::optional<QDate> Reader::operator()(QByteArrayView cell)
 {
     // A log's rows mostly come in date order: the same text again is the
     // same date. Formats the quick reader does not know are slow to parse,
@@ -107,11 +108,14 @@ std::optional<QDate> Reader::operator()(QStringView cell)
         return m_last;
     m_hasLast = true;
     m_lastText = cell;
+    const auto read = [this](QByteArrayView utf8) {
+        return core::withUtf16(utf8, [this](QStringView text) { return parse(text); });
+    };
     if (m_quick)
-        return m_last = parse(cell);
+        return m_last = read(cell);
     auto known = m_known.constFind(cell);
     if (known == m_known.constEnd())
-        known = m_known.insert(cell, parse(cell));
+        known = m_known.insert(cell, read(cell));
     return m_last = *known;
 }
 
@@ -143,7 +147,7 @@ std::optional<QDate> Reader::parse(QStringView cell) const
 
 std::optional<QDate> parse(const QString& cell, const QLocale& locale, QDate today)
 {
-    return Reader(locale, today)(cell);
+    return Reader(locale, today).parse(cell);
 }
 
 QList<QLocale> forms(const QLocale& desktop)
@@ -169,18 +173,23 @@ QList<QLocale> forms(const QLocale& desktop)
 
 QLocale formOf(const QList<QStringView>& cells, const QLocale& desktop, QDate today)
 {
+    return formOf(cells.size(), [&cells](qsizetype i) { return cells[i].toString(); }, desktop, today);
+}
+
+QLocale formOf(qsizetype count, const std::function<QString(qsizetype)>& cell, const QLocale& desktop, QDate today)
+{
     // A long log is judged by its distinct cells, at most a few thousand
     // of them spread over it: enough to tell the forms apart quickly.
     constexpr qsizetype most = 4000;
-    QList<QStringView> texts;
+    QStringList texts;
     {
-        QSet<QStringView> seen;
-        const qsizetype step = std::max<qsizetype>(1, cells.size() / (most * 4));
-        for (qsizetype i = 0; i < cells.size() && texts.size() < most; i += step) {
-            const QStringView cell = cells[i].trimmed();
-            if (!cell.isEmpty() && !seen.contains(cell)) {
-                seen.insert(cell);
-                texts << cell;
+        QSet<QString> seen;
+        const qsizetype step = std::max<qsizetype>(1, count / (most * 4));
+        for (qsizetype i = 0; i < count && texts.size() < most; i += step) {
+            const QString text = cell(i).trimmed();
+            if (!text.isEmpty() && !seen.contains(text)) {
+                seen.insert(text);
+                texts << text;
             }
         }
     }
@@ -196,7 +205,7 @@ QLocale formOf(const QList<QStringView>& cells, const QLocale& desktop, QDate to
         const Reader reader(candidates[c], today);
         Score score;
         QDate previous, first, last;
-        for (const QStringView text : std::as_const(texts)) {
+        for (const QString& text : std::as_const(texts)) {
             const std::optional<QDate> date = reader.parse(text);
             if (!date)
                 continue;

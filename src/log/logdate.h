@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 // The dates of a log, for the log, the chart, the report and the importer.
@@ -23,8 +24,9 @@ std::optional<QDate> parse(const QString& cell, const QLocale& locale, QDate tod
 class Reader {
 public:
     Reader(const QLocale& locale, QDate today);
-    // Remembers the texts it read: they must outlive the reader (a log's cells).
-    std::optional<QDate> operator()(QStringView cell);
+    // Remembers the texts it read: they must outlive the reader (a log's
+    // cells, as UTF-8).
+    std::optional<QDate> operator()(QByteArrayView cell);
     // Reads without remembering, for a text that does not stay.
     std::optional<QDate> parse(QStringView cell) const;
 
@@ -37,9 +39,9 @@ private:
     bool m_quick = false;
     QStringList m_months;
     bool m_twoDigitYears = false;
-    QHash<QStringView, std::optional<QDate>> m_known;
+    QHash<QByteArrayView, std::optional<QDate>> m_known;
     bool m_hasLast = false;
-    QStringView m_lastText;
+    QByteArrayView m_lastText;
     std::optional<QDate> m_last;
 };
 
@@ -57,6 +59,8 @@ QList<QLocale> forms(const QLocale& desktop);
 // of twelve days is not one of twelve months); then the desktop's. A log
 // with no dated row is in the desktop's form.
 QLocale formOf(const QList<QStringView>& cells, const QLocale& desktop, QDate today);
+// The same for `count` cells given one by one (only some are looked at).
+QLocale formOf(qsizetype count, const std::function<QString(qsizetype)>& cell, const QLocale& desktop, QDate today);
 
 // The date cell of `date` in `form`: its short date with "-" for "/", or
 // yyyy-MM-dd when that would not read back as the same date.

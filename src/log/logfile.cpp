@@ -4,7 +4,7 @@
 
 #include "core/textfile.h"
 
-#include <QStringEncoder>
+#include <algorithm>
 
 namespace LogFile {
 
@@ -62,12 +62,9 @@ QString path(const QString& memberName)
     return isUsableName(memberName) ? core::dataFile(fileName(memberName)) : QString();
 }
 
-QList<LogRow> parse(QByteArrayView content)
+QList<LogRow> parse(const QByteArray& content)
 {
-    QList<LogRow> rows;
-    rows.reserve(content.count('\n') + 1);
-    core::forEachLine(content, [&](QByteArrayView line) { rows.append(LogRow::fromLine(line)); });
-    return rows;
+    return LogRow::rowsOf(content);
 }
 
 qsizetype readingCount(QByteArrayView content)
@@ -79,17 +76,16 @@ qsizetype readingCount(QByteArrayView content)
 
 QByteArray format(const QList<LogRow>& rows)
 {
-    qsizetype chars = 0;
+    qsizetype size = 0;
     for (const LogRow& row : rows)
-        chars += row.line().size() + 1;
-    QStringEncoder encoder(QStringConverter::Utf8);
-    QByteArray out(encoder.requiredSpace(chars), Qt::Uninitialized);
+        size += row.bytes().size() + 1;
+    QByteArray out(size, Qt::Uninitialized);
     char* end = out.data();
     for (const LogRow& row : rows) {
-        end = encoder.appendToBuffer(end, row.line());
+        const QByteArrayView line = row.bytes();
+        end = std::copy(line.begin(), line.end(), end);
         *end++ = '\n';
     }
-    out.truncate(end - out.data());
     return out;
 }
 

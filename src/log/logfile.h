@@ -22,7 +22,8 @@ QString shortDateOf(const QString& dateCell);
 // that no such name ever reaches a file outside the preferences folder.
 QString path(const QString& memberName);
 
-QList<LogRow> parse(QByteArrayView content);
+// The rows share the bytes of `content`.
+QList<LogRow> parse(const QByteArray& content);
 // How many readings parse() finds, without making them.
 qsizetype readingCount(QByteArrayView content);
 QByteArray format(const QList<LogRow>& rows);

@@ -106,11 +106,11 @@ Match match(const QList<LogRow>& base, const QList<qint64>& baseDays, const QLis
     m.changed.fill(false, base.size());
     m.ofSide.fill(-1, side.size());
 
-    Queues<QString> byLine;
+    Queues<QByteArrayView> byLine;
     for (qsizetype i = 0; i < side.size(); ++i)
-        byLine.add(side[i].line(), i);
+        byLine.add(side[i].bytes(), i);
     for (qsizetype b = 0; b < base.size(); ++b)
-        if (const qsizetype i = byLine.take(base[b].line()); i >= 0) {
+        if (const qsizetype i = byLine.take(base[b].bytes()); i >= 0) {
             m.ofBase[b] = i;
             m.ofSide[i] = b;
         }
@@ -168,11 +168,11 @@ Merged merge(const std::optional<QList<LogRow>>& base, const QList<LogRow>& mine
     QList<Item> items;
     items.reserve(mine.size() + theirs.size());
     QList<qsizetype> theirPlace(theirs.size(), -1); // the item each of their rows became
-    Queues<QString> myAdded;                        // items I added, by line
+    Queues<QByteArrayView> myAdded;                 // items I added, by line
     for (qsizetype i = 0; i < mine.size(); ++i) {
         const qsizetype b = my.ofSide[i];
         if (b < 0) {
-            myAdded.add(mine[i].line(), items.size());
+            myAdded.add(mine[i].bytes(), items.size());
             items.append({mine[i], Side::Mine, -1, true, i});
             continue;
         }
@@ -232,7 +232,7 @@ Merged merge(const std::optional<QList<LogRow>>& base, const QList<LogRow>& mine
             after[slot].append({theirs[j], Side::Theirs, *c});
         } else if (their.ofSide[j] >= 0) {
             // Kept as it was on their side, removed on mine: it goes.
-        } else if (const qsizetype k = myAdded.take(theirs[j].line()); k >= 0) {
+        } else if (const qsizetype k = myAdded.take(theirs[j].bytes()); k >= 0) {
             // Added on both sides.
             items[k].from = Side::Both;
             slot = k + 1;

@@ -4,61 +4,107 @@
 #include "core/textfile.h"
 
 #include <algorithm>
+#include <limits>
 #include <iterator>
 
+LogRow LogRow::own(QByteArray line)
+{
+    QExplicitlySharedDataPointer<Text> text(new Text);
+    text->bytes = std::move(line);
+    const qsizetype size = text->bytes.size();
+    return LogRow(text, 0, size);
+}
+
 LogRow::LogRow(const QString& date, const QString& weight, const QString& comment)
-    : m_line(core::cleanCell(date) + u'\t' + core::cleanCell(weight) + u'\t' + core::cleanCell(comment))
+    : LogRow(own((core::cleanCell(date) + u'\t' + core::cleanCell(weight) + u'\t' + core::cleanCell(comment)).toUtf8()))
 {
 }
+
+namespace {
+// How many tabs a line lacks to have three cells.
+int missingTabs(QByteArrayView line)
+{
+    const qsizetype first = line.indexOf('\t');
+    if (first < 0)
+        return 2;
+    return line.indexOf('\t', first + 1) < 0 ? 1 : 0;
+}
+} // namespace
 
 LogRow LogRow::fromLine(QByteArrayView line)
 {
-    const qsizetype first = line.indexOf('\t');
-    const qsizetype second = first < 0 ? -1 : line.indexOf('\t', first + 1);
-    LogRow row;
-    if (second >= 0)
-        row.m_line = QString::fromUtf8(line);
-    else if (first >= 0)
-        row.m_line = QString::fromUtf8(line) + u'\t';
-    else
-        row.m_line = QString::fromUtf8(line) + QStringLiteral("\t\t");
-    return row;
+    QByteArray own = line.toByteArray();
+    own.append(missingTabs(line), '\t');
+    return LogRow::own(std::move(own));
 }
 
-QStringView LogRow::cell(int cell) const
+QList<LogRow> LogRow::rowsOf(const QByteArray& text)
 {
-    const QStringView line(m_line);
-    const qsizetype first = line.indexOf(u'\t');
-    const qsizetype second = line.indexOf(u'\t', first + 1);
+    QList<LogRow> rows;
+    rows.reserve(text.count('\n') + 1);
+    // (Places in a text past 4 GiB do not fit a row: such a text's rows
+    // each hold their own line.)
+    const bool shareable = text.size() <= qsizetype(std::numeric_limits<quint32>::max());
+    QExplicitlySharedDataPointer<Text> shared(new Text);
+    shared->bytes = text;
+    core::forEachLine(text, [&](QByteArrayView line) {
+        if (shareable && missingTabs(line) == 0)
+            rows.append(LogRow(shared, line.data() - text.constData(), line.size()));
+        else
+            rows.append(fromLine(line));
+    });
+    return rows;
+}
+
+QByteArrayView LogRow::bytes() const
+{
+    if (!m_text)
+        return "\t\t";
+    return QByteArrayView(m_text->bytes.constData() + m_at, m_size);
+}
+
+QByteArrayView LogRow::cellBytes(int cell) const
+{
+    const QByteArrayView line = bytes();
+    const qsizetype first = line.indexOf('\t');
+    const qsizetype second = line.indexOf('\t', first + 1);
     switch (cell) {
     case Date:
         return line.first(first);
     case Weight:
         return line.sliced(first + 1, second - first - 1);
     default: {
-        const qsizetype third = line.indexOf(u'\t', second + 1);
+        const qsizetype third = line.indexOf('\t', second + 1);
         return third < 0 ? line.sliced(second + 1) : line.sliced(second + 1, third - second - 1);
     }
     }
 }
 
-QStringView LogRow::tail() const
+QString LogRow::cell(int cell) const
 {
-    const QStringView line(m_line);
-    const qsizetype third = line.indexOf(u'\t', line.indexOf(u'\t', line.indexOf(u'\t') + 1) + 1);
-    return third < 0 ? QStringView() : line.sliced(third);
+    return QString::fromUtf8(cellBytes(cell));
+}
+
+QByteArrayView LogRow::tail() const
+{
+    const QByteArrayView line = bytes();
+    const qsizetype third = line.indexOf('\t', line.indexOf('\t', line.indexOf('\t') + 1) + 1);
+    return third < 0 ? QByteArrayView() : line.sliced(third);
 }
 
 void LogRow::setCell(int which, const QString& text)
 {
-    QString cells[CellCount] = {cell(Date).toString(), cell(Weight).toString(), cell(Comment).toString()};
-    cells[which] = core::cleanCell(text);
-    m_line = cells[Date] + u'\t' + cells[Weight] + u'\t' + cells[Comment] + tail().toString();
+    QByteArray cells[CellCount];
+    for (int c = 0; c < CellCount; ++c)
+        cells[c] = c == which ? core::cleanCell(text).toUtf8() : cellBytes(c).toByteArray();
+    QByteArray line = cells[Date] + '\t' + cells[Weight] + '\t' + cells[Comment];
+    line.append(tail());
+    *this = own(std::move(line));
 }
 
 double LogRow::weight() const
 {
-    return core::leadingNumber(cell(Weight));
+    return core::withUtf16(cellBytes(Weight), [](QStringView text) { return core::leadingNumber(text); });
 }
 
 int LogModel::rowCount(const QModelIndex& parent) const
@@ -81,9 +127,14 @@ QVariant LogModel::data(const QModelIndex& index, int role) const
         // A cell is one line of a table: showing the start of a huge one
         // keeps the window responsive; editing still gets the whole text.
         constexpr qsizetype most = 2000;
-        const QStringView cell = m_rows.at(index.row()).cell(index.column());
-        if (cell.size() > most)
-            return cell.first(most).toString() + QChar(0x2026);
+        // (A character takes one to four bytes: only the bytes that can
+        // hold the first `most` are read.)
+        const QByteArrayView bytes = m_rows.at(index.row()).cellBytes(index.column());
+        if (bytes.size() > most) {
+            const QString start = QString::fromUtf8(bytes.first(std::min(bytes.size(), 4 * most)));
+            if (start.size() > most || bytes.size() > 4 * most)
+                return start.first(most) + QChar(0x2026);
+        }
         return shown(m_rows.at(index.row()), index.column());
     }
     if (role == Qt::TextAlignmentRole)
@@ -128,7 +179,7 @@ bool LogModel::setData(const QModelIndex& index, const QVariant& value, int role
 QString LogModel::shown(const LogRow& row, int column) const
 {
     if (column != LogRow::Weight)
-        return row.cell(column).toString();
+        return row.cell(column);
     return Units::showWeightCell(row.cell(column), m_unit, QLocale());
 }
 

@@ -4,39 +4,57 @@
 
 #include <QAbstractTableModel>
 #include <QList>
+#include <QSharedData>
 #include <QString>
 #include <functional>
 
 // One reading of a weight log: date, weight in pounds and comment, each kept
-// exactly as typed. The row is held as its file line ("date\tweight\tcomment",
-// at least two tabs; fields after the comment are kept as they were read), so
-// a log of a million readings stays small and loads and saves without
-// reshaping anything.
+// exactly as typed. The row is its file line as UTF-8 ("date\tweight\tcomment",
+// at least two tabs; fields after the comment are kept as they were read).
+// The rows of a log read from a file share its bytes: each row is where its
+// line is in them, so a log of a million readings costs little more than
+// its file, and loads without making a string per row. A row made or edited
+// here holds its own line.
 class LogRow {
 public:
     enum Cell { Date, Weight, Comment, CellCount };
 
-    LogRow()
-        : m_line(QStringLiteral("\t\t"))
-    {
-    }
+    LogRow() = default; // three empty cells
     LogRow(const QString& date, const QString& weight, const QString& comment);
     // A line as read from the file: missing fields become empty cells,
     // fields after the third are kept for writing back.
     static LogRow fromLine(QByteArrayView line);
+    // The rows of a file's text (UTF-8), sharing its bytes.
+    static QList<LogRow> rowsOf(const QByteArray& text);
 
-    QStringView cell(int cell) const;
+    QString cell(int cell) const;
+    // The cell as UTF-8, valid while the row (or a copy of it) lives.
+    QByteArrayView cellBytes(int cell) const;
     // Fields after the comment, from the tab before them on.
-    QStringView tail() const;
+    QByteArrayView tail() const;
     void setCell(int cell, const QString& text);
-    const QString& line() const { return m_line; }
+    // The whole line as UTF-8, valid while the row (or a copy of it) lives.
+    QByteArrayView bytes() const;
+    QString line() const { return QString::fromUtf8(bytes()); }
     // The weight cell read with the leading-number rule.
     double weight() const;
 
-    bool operator==(const LogRow&) const = default;
+    bool operator==(const LogRow& other) const { return bytes() == other.bytes(); }
 
 private:
-    QString m_line;
+    struct Text : QSharedData {
+        QByteArray bytes;
+    };
+    LogRow(const QExplicitlySharedDataPointer<Text>& text, qsizetype at, qsizetype size)
+        : m_text(text)
+        , m_at(quint32(at))
+        , m_size(quint32(size))
+    {
+    }
+    static LogRow own(QByteArray line);
+
+    QExplicitlySharedDataPointer<Text> m_text; // none: three empty cells
+    quint32 m_at = 0, m_size = 0;
 };
 
 // The member's log, oldest reading first; shown by the Member Data window's

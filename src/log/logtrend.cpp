@@ -31,6 +31,10 @@ LogTrend::LogTrend(OpenMember* member, QObject* parent)
 void LogTrend::logChanged()
 {
     m_stale = true;
+    // What was worked out is let go at once: a long log's readings are large.
+    m_readings = {};
+    m_daily = {};
+    m_weekly = {};
     // (A log closed as the program ends has no event loop left to wait for.)
     if (QCoreApplication::instance())
         m_soon.start(0);

@@ -64,11 +64,9 @@ core::FileRead OpenMember::reload()
 
 void OpenMember::findDateForm()
 {
-    QList<QStringView> cells;
-    cells.reserve(m_log->rowCount());
-    for (const LogRow& row : m_log->rows())
-        cells << row.cell(LogRow::Date);
-    m_dates = LogDate::formOf(cells, QLocale(), core::Clock::today());
+    const QList<LogRow>& rows = m_log->rows();
+    m_dates = LogDate::formOf(
+        rows.size(), [&rows](qsizetype i) { return rows[i].cell(LogRow::Date); }, QLocale(), core::Clock::today());
 }
 
 QString OpenMember::todayCell() const
@@ -189,7 +187,7 @@ void OpenMember::setUnits(const Units::Choice& units)
 
 std::optional<QDate> OpenMember::dateOf(const LogRow& row) const
 {
-    return LogDate::parse(row.cell(LogRow::Date).toString(), m_dates, core::Clock::today());
+    return LogDate::parse(row.cell(LogRow::Date), m_dates, core::Clock::today());
 }
 
 core::FileResult OpenMember::removeRow(int row)

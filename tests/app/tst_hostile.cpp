@@ -32,7 +32,7 @@ QList<QStringList> cells(const QList<LogRow>& rows)
 {
     QList<QStringList> out;
     for (const LogRow& r : rows)
-        out << QStringList{r.cell(0).toString(), r.cell(1).toString(), r.cell(2).toString()};
+        out << QStringList{r.cell(0), r.cell(1), r.cell(2)};
     return out;
 }
 

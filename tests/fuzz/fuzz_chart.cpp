@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::memcpy(&goal, data, sizeof goal);
     const QLocale us(QLocale::English, QLocale::UnitedStates);
     const QDate today(2026, 12, 13);
-    const QList<LogRow> log = LogFile::parse(QByteArrayView(data + 4, qsizetype(size - 4)));
+    const QList<LogRow> log = LogFile::parse(QByteArray(reinterpret_cast<const char*>(data) + 4, qsizetype(size - 4)));
     const QList<ChartMath::Reading> readings = ChartMath::readings(log, us, today);
     for (const ChartMath::Reading& r : readings) {
         FUZZ_CHECK(ChartMath::isPlausible(r.weight));

@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             for (const QChar ch : row.cell(c))
                 FUZZ_CHECK(ch != u'\t' && ch != u'\n' && ch != u'\r');
         FUZZ_CHECK(ChartMath::isPlausible(row.weight()));
-        const std::optional<QDate> date = LogDate::parse(row.cell(LogRow::Date).toString(), us, today);
+        const std::optional<QDate> date = LogDate::parse(row.cell(LogRow::Date), us, today);
         FUZZ_CHECK(date && date->year() >= 1900 && *date <= today);
     }
     for (const Csv::Rejected& r : import.rejected)

@@ -9,7 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QList<LogRow> loaded = LogFile::parse(QByteArrayView(data, qsizetype(size)));
+    const QList<LogRow> loaded = LogFile::parse(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     const QByteArray saved = LogFile::format(loaded);
     const QList<LogRow> again = LogFile::parse(saved);
     FUZZ_CHECK(again.size() == loaded.size());

@@ -48,7 +48,7 @@ QList<LogRow> logOf(const QStringList& rows)
 
 std::optional<QDate> dateOf(const LogRow& row)
 {
-    const QDate d = QDate::fromString(row.cell(LogRow::Date).toString(), QStringLiteral("yyyy-MM-dd"));
+    const QDate d = QDate::fromString(row.cell(LogRow::Date), QStringLiteral("yyyy-MM-dd"));
     return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
 }
 

@@ -218,7 +218,7 @@ private slots:
             QCOMPARE(members, (QStringList{"Ann Lee", "Bob Lee", "Cy Day", "Di Fox"}));
             QStringList weights;
             for (const LogRow& row : LogFile::parse(PrefsFolder::readFile(folder + u'/' + bobLog)))
-                weights << row.cell(LogRow::Weight).toString();
+                weights << row.cell(LogRow::Weight);
             QCOMPARE(weights, (QStringList{"180", "179", "178"})); // in date order
             QCOMPARE(LogFile::parse(PrefsFolder::readFile(folder + u'/' + annLog)).size(), 1);
         }

@@ -88,7 +88,8 @@ private slots:
         QCOMPARE(r.size(), days.size());
         for (qsizetype i = 0; i < r.size(); ++i) {
             QCOMPARE(r[i].day, days[i]);
-            QVERIFY2(qAbs(r[i].trend - trend[i]) < 1e-9, qPrintable(QString::number(r[i].trend, 'f', 12)));
+            // (Kept as a float, to draw: good to a ten-thousandth of a pound.)
+            QVERIFY2(qAbs(r[i].trend - trend[i]) < 1e-4, qPrintable(QString::number(r[i].trend, 'f', 12)));
         }
     }
 
@@ -213,7 +214,7 @@ private slots:
         for (const ChartMath::Reading& reading : r)
             got << reading.doubtful;
         QCOMPARE(got, doubtful);
-        QVERIFY2(qAbs(r.last().trend - trend) < 1e-9, qPrintable(QString::number(r.last().trend, 'f', 9)));
+        QVERIFY2(qAbs(r.last().trend - trend) < 1e-4, qPrintable(QString::number(r.last().trend, 'f', 9)));
         const ChartMath::Statistics s = ChartMath::statistics(r);
         QCOMPARE(s.doubtful, int(doubtful.count(true)));
         QVERIFY(s.lowest >= 150);
@@ -415,7 +416,7 @@ private slots:
     {
         QList<ChartMath::Reading> readings;
         for (int i = 0; i < 10; ++i)
-            readings.append({i, double(i), true, 150.0 + (i % 3 == 0 ? 5 : 0) - i * 0.1, 150});
+            readings.append({double(i), 150.0 + (i % 3 == 0 ? 5 : 0) - i * 0.1, 150, i, true});
         QList<int> all;
         for (int i = 0; i < 10; ++i)
             all << i;

@@ -17,7 +17,7 @@ const QDate today(2026, 12, 13);
 
 std::optional<QDate> dateOf(const LogRow& row)
 {
-    return LogDate::parse(row.cell(LogRow::Date).toString(), us, today);
+    return LogDate::parse(row.cell(LogRow::Date), us, today);
 }
 
 // The log with what an import adds to it, in date order, as the file's unit is guessed.
@@ -424,7 +424,7 @@ private slots:
         const auto lines = [](const QList<LogRow>& rows) {
             QStringList out;
             for (const LogRow& r : rows)
-                out << r.cell(LogRow::Date).toString() + u' ' + r.cell(LogRow::Comment).toString();
+                out << r.cell(LogRow::Date) + u' ' + r.cell(LogRow::Comment);
             return out;
         };
         const QStringList expected = {"11-1-26 new", "11-3-26 was", "11-5-26 new", "11-10-26 was", "11-7-26 was",

@@ -1,10 +1,13 @@
 #include "log/trend.h"
+#include "log/logfile.h"
 #include "log/logmodel.h"
 #include "support/testsupport.h"
 
 #include <QAbstractItemModelTester>
 
 Q_DECLARE_METATYPE(Trend)
+
+using namespace Qt::StringLiterals;
 
 namespace {
 QList<double> repeat(double w, int n)
@@ -78,6 +81,49 @@ private slots:
         QCOMPARE(model.rowCount(), 2);
         QCOMPARE(model.weight(1), 148.0);
         model.clear();
+    }
+
+    // A file's rows share its bytes: each keeps its cells, missing cells and
+    // fields after the comment, with the file's own text long gone, and an
+    // edit of one copy leaves the others as they were.
+    void rowsOfAFile()
+    {
+        struct Case {
+            const char* line;
+            QStringList cells;
+            const char* written;
+        };
+        const Case cases[] = {
+            {"1-2-26\t150\tnote", {u"1-2-26"_s, u"150"_s, u"note"_s}, "1-2-26\t150\tnote"},
+            {"1-3-26\t151", {u"1-3-26"_s, u"151"_s, {}}, "1-3-26\t151\t"},
+            {"only a date", {u"only a date"_s, {}, {}}, "only a date\t\t"},
+            {"1-4-26\t152\t\textra\tmore", {u"1-4-26"_s, u"152"_s, {}}, "1-4-26\t152\t\textra\tmore"},
+            {"1-5-26\t150.5\tcaf\xc3\xa9 \xe2\x98\x95", {u"1-5-26"_s, u"150.5"_s, u"caf\u00e9 \u2615"_s},
+             "1-5-26\t150.5\tcaf\xc3\xa9 \xe2\x98\x95"},
+        };
+        QByteArray text;
+        for (const Case& c : cases)
+            text += QByteArray(c.line) + "\r\n";
+        QList<LogRow> rows = LogFile::parse(text);
+        text.fill('x'); // the rows keep the bytes they were read from
+        text.clear();
+        QCOMPARE(rows.size(), qsizetype(std::size(cases)));
+        QByteArray written;
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            for (int c = 0; c < LogRow::CellCount; ++c)
+                QCOMPARE(rows[i].cell(c), cases[i].cells[c]);
+            written += QByteArray(cases[i].written) + '\n';
+        }
+        QCOMPARE(LogFile::format(rows), written);
+        QCOMPARE(rows[0].weight(), 150.0);
+        QCOMPARE(rows[4].weight(), 150.5);
+
+        const QList<LogRow> before = rows;
+        rows[3].setCell(LogRow::Comment, u"now a comment"_s);
+        QCOMPARE(rows[3].bytes(), "1-4-26\t152\tnow a comment\textra\tmore");
+        QCOMPARE(before[3].bytes(), "1-4-26\t152\t\textra\tmore");
+        QCOMPARE(rows[4], before[4]);
+        QVERIFY(rows[3] != before[3]);
     }
 };
 

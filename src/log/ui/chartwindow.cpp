@@ -569,12 +569,12 @@ QString ChartWindow::describeReading(int reading) const
     const LogRow& row = m_log->row(r.row);
     // A date that parsed in the desktop's own form, not as its cell.
     const QString date = r.dated ? QLocale().toString(ChartMath::dateOfDay(r.day), QLocale::LongFormat)
-                                 : row.cell(LogRow::Date).toString();
+                                 : row.cell(LogRow::Date);
     QString text = date + QStringLiteral(" \u2014 ") + Units::showWeight(row.weight(), m_unit, QLocale(), true);
     if (r.doubtful)
         text += QStringLiteral(" \u2014 ") + tr("doubtful, far from the trend");
     if (!row.cell(LogRow::Comment).isEmpty())
-        text += QStringLiteral(" \u2014 ") + row.cell(LogRow::Comment).toString();
+        text += QStringLiteral(" \u2014 ") + row.cell(LogRow::Comment);
     return text;
 }
 

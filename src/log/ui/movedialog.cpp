@@ -24,10 +24,10 @@ MoveDialog::MoveDialog(QWidget* parent, const LogModel* log, int selectedRow, co
     for (int r = 0; r < log->rowCount(); ++r) {
         const LogRow& row = log->row(r);
         // The weight as the log shows it: in the member's unit, with the desktop's decimal mark.
-        QString text = row.cell(LogRow::Date).toString() + QStringLiteral("   ") +
+        QString text = row.cell(LogRow::Date) + QStringLiteral("   ") +
                        log->index(r, LogRow::Weight).data().toString();
         if (!row.cell(LogRow::Comment).isEmpty())
-            text += QStringLiteral("   ") + row.cell(LogRow::Comment).left(80).toString();
+            text += QStringLiteral("   ") + row.cell(LogRow::Comment).left(80);
         auto* item = new QStandardItem(text);
         item->setCheckable(true);
         item->setEditable(false);

@@ -363,8 +363,8 @@ bool Report::draw(QPagedPaintDevice* device, const QString& stamp,
             QString shown = Units::showWeightCell(row.cell(LogRow::Weight), unit, locale);
             if (r.doubtful)
                 shown = tr("%1 (doubtful)").arg(shown);
-            tables.row({r.dated ? longDate(ChartMath::dateOfDay(r.day)) : row.cell(LogRow::Date).toString(), shown,
-                        row.cell(LogRow::Comment).left(longestCell + 1).toString()});
+            tables.row({r.dated ? longDate(ChartMath::dateOfDay(r.day)) : row.cell(LogRow::Date), shown,
+                        row.cell(LogRow::Comment).left(longestCell + 1)});
             if (!tick())
                 return false;
         }
@@ -374,9 +374,9 @@ bool Report::draw(QPagedPaintDevice* device, const QString& stamp,
         tables.start(fractions, numbers, headings);
         for (int i : std::as_const(unread)) {
             const LogRow& row = rows[i];
-            tables.row({row.cell(LogRow::Date).left(longestCell + 1).toString(),
-                        row.cell(LogRow::Weight).left(longestCell + 1).toString(),
-                        row.cell(LogRow::Comment).left(longestCell + 1).toString()});
+            tables.row({row.cell(LogRow::Date).left(longestCell + 1),
+                        row.cell(LogRow::Weight).left(longestCell + 1),
+                        row.cell(LogRow::Comment).left(longestCell + 1)});
             if (!tick())
                 return false;
         }
