@@ -188,6 +188,8 @@ FileRead readFile(const QString& path)
         result.data.clear();
         return result;
     }
+    // (Read into room for the largest file: what is kept is only its size.)
+    result.data.squeeze();
     result.status = FileRead::Read;
     return result;
 }
