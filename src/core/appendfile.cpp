@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,6 +19,7 @@ namespace core {
 namespace {
 const QByteArray mark("tarnwell adding 1\n");
 qsizetype stopAfter = -1; // tests: where the next addition stops
+std::function<void()> meanwhileForTests; // tests: what happens as the next addition is written
 
 // Where an addition to `path` is noted: one file for each file added to, so
 // that noting costs no new directory entry after the first time.
@@ -146,12 +148,19 @@ QString appendToFile(const QString& path, qint64 size, QByteArrayView line)
     }
     ::close(fd);
     forget(note);
+    if (meanwhileForTests)
+        std::exchange(meanwhileForTests, {})();
     return {};
 }
 
 void stopNextAppendAfter(qsizetype bytes)
 {
     stopAfter = bytes;
+}
+
+void whenNextAppendIsWritten(std::function<void()> meanwhile)
+{
+    meanwhileForTests = std::move(meanwhile);
 }
 
 void finishAppend(const QString& path)

@@ -2,6 +2,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <functional>
 
 namespace core {
 
@@ -23,5 +24,8 @@ void finishAppend(const QString& path);
 // Tests: the next appendToFile() stops as a crash would, once the line is
 // noted and its first `bytes` bytes are written.
 void stopNextAppendAfter(qsizetype bytes);
+// Tests: `meanwhile` runs once the next appendToFile() has written its line,
+// as another program might act at that moment.
+void whenNextAppendIsWritten(std::function<void()> meanwhile);
 
 } // namespace core

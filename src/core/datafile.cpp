@@ -242,9 +242,16 @@ std::optional<FileResult> DataFile::append(const QString& path, QByteArrayView l
         m_unsaved = true;
         return FileResult{path, error};
     }
+    // Another program (a sync tool) may have put its version in place, or
+    // added to the file, while the line went in: the line then went to a
+    // file no longer there, or is not the file's last. The file is then not
+    // what this object knows, and the caller's whole save finds it changed.
+    const Disk after = look(path);
+    if (!after.exists || after.inode != now.inode || after.size != now.size + bytes.size())
+        return std::nullopt;
     ContentHash hash = std::move(m_disk.hash);
     hash.add(bytes);
-    m_disk = look(path);
+    m_disk = after;
     m_disk.hash = hash;
     m_disk.endsWithLineEnd = true;
     // The line is new: written as UTF-8 whatever the others were read from,

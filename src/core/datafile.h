@@ -60,8 +60,9 @@ public:
     // file, which must hold just what this object last read or wrote: only
     // the line is written, and a crash leaves the file as it was or with the
     // whole line (see appendToFile). Nothing when the file is not as this
-    // object left it, or a change waits to be saved: the caller then writes
-    // the whole text.
+    // object left it, a change waits to be saved, or another program
+    // replaced the file as the line went in: the caller then writes the
+    // whole text (and finds the file changed).
     std::optional<FileResult> append(const QString& path, QByteArrayView line);
     // Whether the file holds just `text`, as this object last read or wrote it.
     bool holds(QByteArrayView text) const { return m_disk.known && m_disk.hash == ContentHash(encoded(text)); }

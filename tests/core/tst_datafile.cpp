@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -231,17 +232,16 @@ private slots:
                 limit.emplace(long(old.size() + 5));
             added = file.append(path, line);
         }
-        QVERIFY(added);
-        QCOMPARE(added->error.isEmpty(), !full);
-        if (stop < 0) {
-            QCOMPARE(contentOf(path), after);
-        } else {
+        if (stop >= 0) {
             // The next run reads the file.
             core::DataFile next;
             QCOMPARE(next.read(path).data, after);
             QCOMPARE(contentOf(path), after);
             return;
         }
+        QVERIFY(added);
+        QCOMPARE(added->error.isEmpty(), !full);
+        QCOMPARE(contentOf(path), after);
         if (full)
             return;
         // What was added is what the file holds: nothing changed outside,
@@ -256,6 +256,29 @@ private slots:
         // A note left from an addition long done changes nothing.
         core::finishAppend(path);
         QCOMPARE(contentOf(path), after + "12-09-26\t140\t\n");
+    }
+
+    // A sync tool that renames its version over the file as the line goes
+    // in: the line is lost with the replaced file, so the addition is not
+    // taken as done, and the whole save that follows finds the other
+    // version instead of writing over it.
+    void aFileReplacedAsALineGoesIn()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("log.txt"));
+        const QByteArray old = "12-01-26\t150\t\n", theirs = "12-01-26\t150\t\n12-03-26\t148\tlaptop\n";
+        put(path, old);
+        core::DataFile file;
+        QCOMPARE(file.read(path).status, core::FileRead::Read);
+        core::whenNextAppendIsWritten([&] {
+            const QString other = dir.filePath(QStringLiteral(".syncthing.log.txt.tmp"));
+            put(other, theirs);
+            QCOMPARE(std::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()), 0);
+        });
+        QVERIFY(!file.append(path, "12-02-26\t149\t\n"));
+        QVERIFY(file.changedOnDisk(path));
+        QVERIFY(file.write(path, old + "12-02-26\t149\t\n").conflict);
+        QCOMPARE(contentOf(path), theirs);
     }
 };
 
