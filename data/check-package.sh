@@ -24,7 +24,7 @@ if grep -E '/(tst_|savecrash|tarnwell_bench|fuzz_)' <<<"$files"; then
   echo "test or benchmark programs in the package"; status=1
 fi
 depends=$(dpkg-deb -f "$deb" Depends)
-for want in libqt6widgets6 libqt6network6 libqt6printsupport6 libhunspell qt6-qpa-plugins fonts-liberation; do
+for want in libqt6widgets6 libqt6network6 libqt6printsupport6 libhunspell libzip qt6-qpa-plugins fonts-liberation; do
   grep -q "$want" <<<"$depends" || { echo "not among the dependencies: $want ($depends)"; status=1; }
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)
