@@ -114,11 +114,21 @@ bool isSyncToolFile(const QString& name)
         R"(^(?:\.stfolder|\.stversions|\.~tmp~|\.syncthing\..+\.tmp|~syncthing~.+\.tmp|.+\.part|\..+\.~[0-9a-f]+)"
         R"(|\._?sync_[0-9a-f]+\.db(?:-wal|-shm)?|\.(?:owncloud|nextcloud)sync\.log|\.dropbox(?:\.attr|\.cache)?)"
         R"(|\..+\.sw[a-p])$)"));
-    // Each of them starts with a dot or a tilde but a download's ".part" (at
-    // the end, where "$" also takes a last line break).
-    if (!name.startsWith(u'.') && !name.startsWith(u'~') && !name.endsWith(u".part") && !name.endsWith(u".part\n"))
-        return false;
-    return pattern.match(name).hasMatch();
+    // What each of them must have, so that the household's own files (all
+    // of a member's start with a dot) are told apart without the pattern: a
+    // tilde first, or ".part" at the end (where "$" also takes a last line
+    // break), or a dot first followed by the first letter of ".stfolder",
+    // ".sync_", "._sync_", ".owncloud", ".nextcloud", ".dropbox" or ".~tmp~",
+    // or ".~" or ".sw" further on.
+    const auto couldBeOne = [&name] {
+        if (name.startsWith(u'~') || name.endsWith(u".part") || name.endsWith(u".part\n"))
+            return true;
+        if (!name.startsWith(u'.'))
+            return false;
+        return (name.size() > 1 && QStringView(u"s_ond~").contains(name[1])) || name.contains(u".~") ||
+               name.contains(u".sw");
+    };
+    return couldBeOne() && pattern.match(name).hasMatch();
 }
 
 } // namespace ConflictCopies

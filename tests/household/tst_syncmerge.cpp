@@ -193,10 +193,12 @@ private slots:
         for (const char* name : {".syncthing.tarnwell-accounts.txt.tmp", "~syncthing~.tarnwell-Ann Lee.txt.tmp", ".~tmp~",
                                  ".tarnwell-Ann Lee.txt.part", ".tarnwell-Ann Lee.txt.swp", ".stfolder", ".stversions",
                                  "._sync_1a2b3c4d.db", ".sync_1a2b3c4d.db-wal", ".tarnwell-Ann.txt.~1f2e3d4c",
-                                 ".dropbox.cache", "tarnwell-accounts.txt.part", "tarnwell-accounts.txt.part\n"})
+                                 ".dropbox.cache", ".dropbox", ".owncloudsync.log", ".nextcloudsync.log",
+                                 "tarnwell-accounts.txt.part", "tarnwell-accounts.txt.part\n"})
             QTest::newRow(name) << QString::fromUtf8(name) << true;
-        for (const char* name : {"tarnwell-accounts.txt", ".tarnwell-Mary.part Jones.txt", ".tarnwell-swp.txt",
-                                 "tarnwell-units.ini", ".syncthing.tmp", ".stfolder.txt", ".tarnwell-.~tmp~.txt"})
+        for (const char* name : {"tarnwell-accounts.txt", ".tarnwell-Ann Lee.txt", ".tarnwell-Mary.part Jones.txt",
+                                 ".tarnwell-swp.txt", "tarnwell-units.ini", ".syncthing.tmp", ".stfolder.txt",
+                                 ".tarnwell-.~tmp~.txt"})
             QTest::newRow(name) << QString::fromUtf8(name) << false;
     }
     void syncToolFiles()
