@@ -24,7 +24,7 @@ if grep -E '/(tst_|savecrash|tarnwell_bench|fuzz_)' <<<"$files"; then
   echo "test or benchmark programs in the package"; status=1
 fi
 depends=$(dpkg-deb -f "$deb" Depends)
-for want in libqt6widgets6 libqt6network6 libqt6printsupport6 libhunspell qt6-qpa-plugins fonts-liberation; do
+for want in libqt6widgets6 libqt6network6 libqt6printsupport6 libhunspell libzip qt6-qpa-plugins fonts-liberation; do
   grep -q "$want" <<<"$depends" || { echo "not among the dependencies: $want ($depends)"; status=1; }
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)
@@ -35,6 +35,13 @@ dpkg-deb -x "$deb" "$out/root"
 if file "$out/root/usr/bin/tarnwell" | grep -q "not stripped"; then
   echo "the program in the package is not stripped"; status=1
 fi
+# Opened when first needed, so that a start does not load them.
+needed=$(readelf -d "$out/root/usr/bin/tarnwell" | grep NEEDED || true)
+for lazy in libzip libhunspell; do
+  if grep -q "$lazy" <<<"$needed"; then
+    echo "linked to the program, not loaded when first needed: $lazy"; status=1
+  fi
+done
 grep -q "GPL-3.0-or-later" "$out/root/usr/share/doc/tarnwell/copyright" || { echo "no licence in the copyright file"; status=1; }
 [ "$(dpkg-deb -f "$deb" Package)" = tarnwell ] || { echo "wrong package name"; status=1; }
 [ "$(dpkg-deb -f "$deb" Version)" = 1.1.0 ] || { echo "wrong version"; status=1; }

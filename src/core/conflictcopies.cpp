@@ -59,6 +59,10 @@ int number(QStringView digits)
 
 std::optional<Copy> read(const QString& fileName)
 {
+    // Every form's mark spells "conflict": most names are told apart without
+    // the patterns, which are compiled only when a name could match them.
+    if (!fileName.contains(u"conflict"))
+        return std::nullopt;
     for (const Form& form : forms()) {
         const QRegularExpressionMatch m = form.pattern.match(fileName);
         if (!m.hasMatch())
@@ -82,6 +86,9 @@ bool hasMark(const QString& fileName)
         QStringLiteral(R"(\.sync-conflict-\d{8}-\d{6}(-\w+)?(\.|$)|\([^()]*conflicted copy [^()]*\)|)"
                        R"(_conflict-\d{8}-\d{6}(\.|$)|\(SFConflict [^()]*\))"),
         QRegularExpression::CaseInsensitiveOption);
+    // As in read(): every mark spells "conflict", here in any case.
+    if (!fileName.contains(u"conflict", Qt::CaseInsensitive))
+        return false;
     return read(fileName) || mark.match(fileName).hasMatch();
 }
 
@@ -107,7 +114,21 @@ bool isSyncToolFile(const QString& name)
         R"(^(?:\.stfolder|\.stversions|\.~tmp~|\.syncthing\..+\.tmp|~syncthing~.+\.tmp|.+\.part|\..+\.~[0-9a-f]+)"
         R"(|\._?sync_[0-9a-f]+\.db(?:-wal|-shm)?|\.(?:owncloud|nextcloud)sync\.log|\.dropbox(?:\.attr|\.cache)?)"
         R"(|\..+\.sw[a-p])$)"));
-    return pattern.match(name).hasMatch();
+    // What each of them must have, so that the household's own files (all
+    // of a member's start with a dot) are told apart without the pattern: a
+    // tilde first, or ".part" at the end (where "$" also takes a last line
+    // break), or a dot first followed by the first letter of ".stfolder",
+    // ".sync_", "._sync_", ".owncloud", ".nextcloud", ".dropbox" or ".~tmp~",
+    // or ".~" or ".sw" further on.
+    const auto couldBeOne = [&name] {
+        if (name.startsWith(u'~') || name.endsWith(u".part") || name.endsWith(u".part\n"))
+            return true;
+        if (!name.startsWith(u'.'))
+            return false;
+        return (name.size() > 1 && QStringView(u"s_ond~").contains(name[1])) || name.contains(u".~") ||
+               name.contains(u".sw");
+    };
+    return couldBeOne() && pattern.match(name).hasMatch();
 }
 
 } // namespace ConflictCopies

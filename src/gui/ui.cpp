@@ -41,24 +41,48 @@ int widestLine(const QFont& font, const QString& text)
 
 void place(QWidget* w, QRect r)
 {
+    // A control's natural size means laying its text out; asked only when
+    // the layout leaves it a side to fill. Polished either way, so that what
+    // follows measures the font the style gives it.
+    if (r.width() > 0 && r.height() > 0) {
+        w->ensurePolished();
+        w->setGeometry(r);
+        return;
+    }
     const QSize natural = w->sizeHint();
     w->setGeometry(r.x(), r.y(), r.width() > 0 ? r.width() : natural.width(),
                    r.height() > 0 ? r.height() : natural.height());
 }
 } // namespace
 
-QLabel* label(QWidget* parent, const char* name, const QString& text, QRect r, const QFont& font,
-              Qt::Alignment align)
+namespace {
+QLabel* placedLabel(QWidget* parent, const char* name, const QString& text, QRect r, const QFont& font,
+                    Qt::Alignment align, bool wrap)
 {
     auto* l = new QLabel(text, parent);
     l->setObjectName(QLatin1StringView(name));
     l->setFont(font);
     l->setAlignment(align);
     l->setTextFormat(Qt::PlainText);
+    if (wrap)
+        l->setWordWrap(true);
     place(l, r);
     if (r.width() > 0)
         shrinkToFit(l);
     return l;
+}
+} // namespace
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, QRect r, const QFont& font,
+              Qt::Alignment align)
+{
+    return placedLabel(parent, name, text, r, font, align, false);
+}
+
+QLabel* wrappedLabel(QWidget* parent, const char* name, const QString& text, QRect r, const QFont& font,
+                     Qt::Alignment align)
+{
+    return placedLabel(parent, name, text, r, font, align, true);
 }
 
 QPushButton* button(QWidget* parent, const char* name, const QString& text, QRect r, const QFont& font)

@@ -25,6 +25,10 @@ inline QFont arial(int pointSize = -1, bool bold = false)
 // A rectangle with width or height 0 takes the control's natural size there.
 QLabel* label(QWidget* parent, const char* name, const QString& text, QRect place, const QFont& font,
               Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+// A label whose text wraps at its width: made smaller only when the wrapped
+// lines do not fit its height.
+QLabel* wrappedLabel(QWidget* parent, const char* name, const QString& text, QRect place, const QFont& font,
+                     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
 QPushButton* button(QWidget* parent, const char* name, const QString& text, QRect place, const QFont& font);
 // `spoken` is the name a screen reader gives the field (its label's words).
 QLineEdit* field(QWidget* parent, const char* name, QRect place, const QString& spoken,

@@ -11,10 +11,13 @@
 #include <QXmlStreamReader>
 #include <zip.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cctype>
 #include <utility>
 #include <memory>
+#include <type_traits>
 
 namespace TrackerFormats {
 
@@ -758,11 +761,50 @@ std::optional<File> appleXml(QByteArrayView content)
     return reader.finish();
 }
 
-struct ArchiveClose {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
-};
-struct EntryClose {
-    void operator()(zip_file_t* entry) const { zip_fclose(entry); }
+// libzip, loaded when the first archive is read: most runs read none, and
+// it would bring libcrypto into every start. Null when it cannot be loaded.
+struct Zip {
+    decltype(&::zip_error_init) error_init;
+    decltype(&::zip_error_fini) error_fini;
+    decltype(&::zip_source_buffer_create) source_buffer_create;
+    decltype(&::zip_source_free) source_free;
+    decltype(&::zip_open_from_source) open_from_source;
+    decltype(&::zip_discard) discard;
+    decltype(&::zip_get_num_entries) get_num_entries;
+    decltype(&::zip_get_name) get_name;
+    decltype(&::zip_fopen_index) fopen_index;
+    decltype(&::zip_fread) fread;
+    decltype(&::zip_fclose) fclose;
+
+    static const Zip* get()
+    {
+        static const std::optional<Zip> loaded = []() -> std::optional<Zip> {
+            void* library = ::dlopen(TARNWELL_LIBZIP_SONAME, RTLD_NOW | RTLD_LOCAL);
+            if (!library)
+                return std::nullopt;
+            bool found = true;
+            const auto resolve = [&](auto& function, const char* name) {
+                function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(::dlsym(library, name));
+                found = found && function;
+            };
+            Zip z{};
+            resolve(z.error_init, "zip_error_init");
+            resolve(z.error_fini, "zip_error_fini");
+            resolve(z.source_buffer_create, "zip_source_buffer_create");
+            resolve(z.source_free, "zip_source_free");
+            resolve(z.open_from_source, "zip_open_from_source");
+            resolve(z.discard, "zip_discard");
+            resolve(z.get_num_entries, "zip_get_num_entries");
+            resolve(z.get_name, "zip_get_name");
+            resolve(z.fopen_index, "zip_fopen_index");
+            resolve(z.fread, "zip_fread");
+            resolve(z.fclose, "zip_fclose");
+            if (!found)
+                return std::nullopt;
+            return z; // the library stays loaded to the end of the run
+        }();
+        return loaded ? &*loaded : nullptr;
+    }
 };
 
 // The export.zip the Health app shares: export.xml in apple_health_export/
@@ -770,21 +812,26 @@ struct EntryClose {
 // straight out of the archive.
 std::optional<File> appleZip(QByteArrayView content)
 {
+    const Zip* zip = Zip::get();
+    if (!zip)
+        return std::nullopt;
+    const auto closeArchive = [zip](zip_t* archive) { zip->discard(archive); };
+    const auto closeEntry = [zip](zip_file_t* entry) { zip->fclose(entry); };
     zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(content.data(), zip_uint64_t(content.size()), 0, &error);
-    zip_t* opened = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
-    zip_error_fini(&error);
+    zip->error_init(&error);
+    zip_source_t* source = zip->source_buffer_create(content.data(), zip_uint64_t(content.size()), 0, &error);
+    zip_t* opened = source ? zip->open_from_source(source, ZIP_RDONLY, &error) : nullptr;
+    zip->error_fini(&error);
     if (!opened) {
         if (source)
-            zip_source_free(source);
+            zip->source_free(source);
         return std::nullopt;
     }
-    const std::unique_ptr<zip_t, ArchiveClose> archive(opened);
+    const std::unique_ptr<zip_t, decltype(closeArchive)> archive(opened, closeArchive);
     std::optional<zip_uint64_t> found;
-    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    const zip_int64_t count = zip->get_num_entries(archive.get(), 0);
     for (zip_int64_t i = 0; i < count; ++i) {
-        const char* raw = zip_get_name(archive.get(), zip_uint64_t(i), 0);
+        const char* raw = zip->get_name(archive.get(), zip_uint64_t(i), 0);
         const QString name = raw ? QString::fromUtf8(raw) : QString();
         if (name == u"apple_health_export/export.xml") {
             found = zip_uint64_t(i);
@@ -795,13 +842,13 @@ std::optional<File> appleZip(QByteArrayView content)
     }
     if (!found)
         return std::nullopt;
-    const std::unique_ptr<zip_file_t, EntryClose> entry(zip_fopen_index(archive.get(), *found, 0));
+    const std::unique_ptr<zip_file_t, decltype(closeEntry)> entry(zip->fopen_index(archive.get(), *found, 0), closeEntry);
     if (!entry)
         return std::nullopt;
     AppleReader reader;
     QByteArray buffer(chunkSize, Qt::Uninitialized);
     zip_int64_t n = 0;
-    while ((n = zip_fread(entry.get(), buffer.data(), zip_uint64_t(buffer.size()))) > 0)
+    while ((n = zip->fread(entry.get(), buffer.data(), zip_uint64_t(buffer.size()))) > 0)
         if (!reader.feed(QByteArrayView(buffer).first(n), false))
             return std::nullopt;
     if (n == 0 && !reader.feed({}, true))

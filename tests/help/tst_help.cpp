@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPrinter>
@@ -56,6 +57,17 @@ private:
             draw(&printer);
             return true;
         });
+    }
+    // Whether a dictionary's files are where Debian's packages put them: the
+    // help must then find it (Hunspell loaded and the files read).
+    static bool dictionaryInstalled(const QString& name)
+    {
+        for (const char* folder : {"/usr/share/hunspell", "/usr/share/myspell/dicts", "/usr/share/myspell"}) {
+            const QString base = QString::fromLatin1(folder) + u'/' + name;
+            if (QFileInfo::exists(base + QStringLiteral(".aff")) && QFileInfo::exists(base + QStringLiteral(".dic")))
+                return true;
+        }
+        return false;
     }
     int pageCount()
     {
@@ -119,8 +131,9 @@ private slots:
     {
         app->action(QStringLiteral("HelpShow"))->trigger();
         Help* help = Help::existing();
-        if (!help->spelling()->hasDictionary())
+        if (!dictionaryInstalled(QStringLiteral("en_US")))
             QSKIP("no en_US dictionary installed");
+        QVERIFY(help->spelling()->hasDictionary());
         QVERIFY(help->spelling()->isKnown(QStringLiteral("weight")));
         QVERIFY(help->spelling()->isKnown(QStringLiteral("Tarnwell")));
         QVERIFY(!help->spelling()->isKnown(QStringLiteral("wieght")));
@@ -138,22 +151,25 @@ private slots:
     void spellingFollowsTheLanguage_data()
     {
         QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("dictionary");
         QTest::addColumn<QString>("word");
-        QTest::newRow("de") << "de" << "Gewicht";
-        QTest::newRow("fr") << "fr" << "poids";
-        QTest::newRow("es") << "es" << "peso";
+        QTest::newRow("de") << "de" << "de_DE" << "Gewicht";
+        QTest::newRow("fr") << "fr" << "fr_FR" << "poids";
+        QTest::newRow("es") << "es" << "es_ES" << "peso";
     }
     void spellingFollowsTheLanguage()
     {
         QFETCH(QString, language);
+        QFETCH(QString, dictionary);
         QFETCH(QString, word);
         QVERIFY(Translations::install(QLocale(language)));
         const auto english = qScopeGuard([] { Translations::install(QLocale(QLocale::English, QLocale::UnitedStates)); });
         delete Help::existing();
         app->action(QStringLiteral("HelpShow"))->trigger();
         Help* help = Help::existing();
-        if (!help->spelling()->hasDictionary())
+        if (!dictionaryInstalled(dictionary))
             QSKIP("the language's dictionary is not installed");
+        QVERIFY(help->spelling()->hasDictionary());
         QVERIFY(help->spelling()->isKnown(word));
         help->spelling()->rehighlight();
         qsizetype words = 0, marked = 0;
@@ -170,8 +186,9 @@ private slots:
     {
         app->action(QStringLiteral("HelpShow"))->trigger();
         Help* help = Help::existing();
-        if (!help->spelling()->hasDictionary())
+        if (!dictionaryInstalled(QStringLiteral("en_US")))
             QSKIP("no en_US dictionary installed");
+        QVERIFY(help->spelling()->hasDictionary());
         help->textArea()->setPlainText(help->textArea()->toPlainText() +
                                        QStringLiteral("\n1st 2nd 3rd 50th 21st 2024 5'11\""));
         help->spelling()->rehighlight();

@@ -193,10 +193,12 @@ private slots:
         for (const char* name : {".syncthing.tarnwell-accounts.txt.tmp", "~syncthing~.tarnwell-Ann Lee.txt.tmp", ".~tmp~",
                                  ".tarnwell-Ann Lee.txt.part", ".tarnwell-Ann Lee.txt.swp", ".stfolder", ".stversions",
                                  "._sync_1a2b3c4d.db", ".sync_1a2b3c4d.db-wal", ".tarnwell-Ann.txt.~1f2e3d4c",
-                                 ".dropbox.cache"})
+                                 ".dropbox.cache", ".dropbox", ".owncloudsync.log", ".nextcloudsync.log",
+                                 "tarnwell-accounts.txt.part", "tarnwell-accounts.txt.part\n"})
             QTest::newRow(name) << QString::fromUtf8(name) << true;
-        for (const char* name : {"tarnwell-accounts.txt", ".tarnwell-Mary.part Jones.txt", ".tarnwell-swp.txt",
-                                 "tarnwell-units.ini", ".syncthing.tmp", ".stfolder.txt", ".tarnwell-.~tmp~.txt"})
+        for (const char* name : {"tarnwell-accounts.txt", ".tarnwell-Ann Lee.txt", ".tarnwell-Mary.part Jones.txt",
+                                 ".tarnwell-swp.txt", "tarnwell-units.ini", ".syncthing.tmp", ".stfolder.txt",
+                                 ".tarnwell-.~tmp~.txt"})
             QTest::newRow(name) << QString::fromUtf8(name) << false;
     }
     void syncToolFiles()
@@ -204,6 +206,33 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, toolFile);
         QCOMPARE(ConflictCopies::isSyncToolFile(name), toolFile);
+    }
+
+    // A conflict mark keeps a file out of the household's files even where
+    // read() finds no copy in it (a date that cannot be read, Seafile's form),
+    // in any case.
+    void conflictMarks_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("marked");
+        for (const char* name : {"tarnwell-accounts.sync-conflict-20261399-143005-ABCDEF7.txt",
+                                 "tarnwell-accounts.SYNC-CONFLICT-20260105-143005.txt",
+                                 "tarnwell-accounts.sync-conflict-20260105-143005",
+                                 ".tarnwell-Ann Lee (Conflicted Copy 2026-13-05 143005).txt",
+                                 "tarnwell-units_CONFLICT-20260105-143005.ini",
+                                 "tarnwell-accounts (SFConflict ann@example.com 2026-01-05-14-30-05).txt",
+                                 "tarnwell-accounts (sfconflict ann).txt"})
+            QTest::newRow(name) << QString::fromUtf8(name) << true;
+        for (const char* name : {"tarnwell-accounts.txt", ".tarnwell-Ann Lee.txt", ".tarnwell-Conflict.txt",
+                                 "tarnwell-accounts.sync-conflict.txt", "tarnwell-accounts (conflicted copy).txt",
+                                 "tarnwell-units_conflict-2026-01-05.ini"})
+            QTest::newRow(name) << QString::fromUtf8(name) << false;
+    }
+    void conflictMarks()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, marked);
+        QCOMPARE(ConflictCopies::hasMark(name), marked);
     }
 
     void logMerge_data()

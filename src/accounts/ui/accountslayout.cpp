@@ -56,12 +56,10 @@ AccountsLayout AccountsLayout::build(QWidget* content)
     l.deleteRow = ui::button(content, "DeleteRow", tr("Delete"), {500, 142, 80, 22}, arialBold);
     ui::fitRow({l.selectMember, l.newMember, l.edit, l.changePassword, l.deleteRow}, 20, 580);
 
-    l.instructions = ui::label(content, "StaticText8", tr("If you are a member, click on your name and then click on the \"Member Data\" "
+    l.instructions = ui::wrappedLabel(content, "StaticText8", tr("If you are a member, click on your name and then click on the \"Member Data\" "
                                   "button.  If you want to be a member, click on the \"New\" button, fill out "
                                   "the  fields and click on the \"OK\" button."), {116, 181, 377, 70}, system,
                                Qt::AlignHCenter | Qt::AlignTop);
-    l.instructions->setWordWrap(true);
-    ui::shrinkToFit(l.instructions);
 
     // First row of the form: captions above the fields they name.
     const Qt::Alignment centred = Qt::AlignCenter;

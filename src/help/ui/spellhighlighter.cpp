@@ -8,13 +8,55 @@
 
 #include <hunspell.h>
 
+#include <dlfcn.h>
+
+#include <optional>
+#include <type_traits>
+
+namespace {
+// Hunspell, loaded when the help is first shown: most runs never show it.
+// Null when it cannot be loaded; nothing is underlined then.
+struct Hunspell {
+    decltype(&::Hunspell_create) create;
+    decltype(&::Hunspell_destroy) destroy;
+    decltype(&::Hunspell_get_dic_encoding) get_dic_encoding;
+    decltype(&::Hunspell_add) add;
+    decltype(&::Hunspell_spell) spell;
+
+    static const Hunspell* get()
+    {
+        static const std::optional<Hunspell> loaded = []() -> std::optional<Hunspell> {
+            void* library = ::dlopen(TARNWELL_HUNSPELL_SONAME, RTLD_NOW | RTLD_LOCAL);
+            if (!library)
+                return std::nullopt;
+            bool found = true;
+            const auto resolve = [&](auto& function, const char* name) {
+                function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(::dlsym(library, name));
+                found = found && function;
+            };
+            Hunspell h{};
+            resolve(h.create, "Hunspell_create");
+            resolve(h.destroy, "Hunspell_destroy");
+            resolve(h.get_dic_encoding, "Hunspell_get_dic_encoding");
+            resolve(h.add, "Hunspell_add");
+            resolve(h.spell, "Hunspell_spell");
+            if (!found)
+                return std::nullopt;
+            return h; // the library stays loaded to the end of the run
+        }();
+        return loaded ? &*loaded : nullptr;
+    }
+};
+} // namespace
+
 struct SpellHighlighter::Dictionary {
+    const Hunspell* hunspell = nullptr;
     Hunhandle* handle = nullptr;
     QStringEncoder encoder;
     ~Dictionary()
     {
         if (handle)
-            Hunspell_destroy(handle);
+            hunspell->destroy(handle);
     }
 };
 
@@ -35,21 +77,25 @@ SpellHighlighter::SpellHighlighter(QTextDocument* document)
     const QString name = tr("en_US");
     if (name.isEmpty() || name.contains(u'/') || name.startsWith(u'.'))
         return;
+    const Hunspell* hunspell = nullptr;
     for (const char* folder : dictionaryFolders) {
         const QString base = QString::fromLatin1(folder) + u'/' + name;
         if (!QFileInfo::exists(base + QStringLiteral(".aff")) ||
             !QFileInfo::exists(base + QStringLiteral(".dic")))
             continue;
+        if (!hunspell && !(hunspell = Hunspell::get()))
+            return;
         auto dictionary = std::make_unique<Dictionary>();
-        dictionary->handle = Hunspell_create(QFile::encodeName(base + QStringLiteral(".aff")).constData(),
-                                             QFile::encodeName(base + QStringLiteral(".dic")).constData());
+        dictionary->hunspell = hunspell;
+        dictionary->handle = hunspell->create(QFile::encodeName(base + QStringLiteral(".aff")).constData(),
+                                              QFile::encodeName(base + QStringLiteral(".dic")).constData());
         if (!dictionary->handle)
             continue;
-        const char* encoding = Hunspell_get_dic_encoding(dictionary->handle);
+        const char* encoding = hunspell->get_dic_encoding(dictionary->handle);
         dictionary->encoder = QStringEncoder(encoding ? encoding : "UTF-8");
         if (!dictionary->encoder.isValid())
             dictionary->encoder = QStringEncoder(QStringEncoder::Utf8);
-        Hunspell_add(dictionary->handle, "Tarnwell");
+        hunspell->add(dictionary->handle, "Tarnwell");
         m_dictionary = std::move(dictionary);
         break;
     }
@@ -67,7 +113,7 @@ bool SpellHighlighter::isKnown(const QString& word) const
     if (!m_dictionary)
         return true;
     const QByteArray encoded = m_dictionary->encoder.encode(word);
-    return Hunspell_spell(m_dictionary->handle, encoded.constData()) != 0;
+    return m_dictionary->hunspell->spell(m_dictionary->handle, encoded.constData()) != 0;
 }
 
 void SpellHighlighter::highlightBlock(const QString& text)
