@@ -1,6 +1,5 @@
 #include "log/logfile.h"
 
-#include <QRegularExpression>
 
 #include "core/textfile.h"
 
@@ -8,16 +7,19 @@
 
 namespace LogFile {
 
+namespace {
+constexpr QLatin1StringView logStart(".tarnwell-"), logEnd(".txt");
+} // namespace
+
 QString fileName(const QString& memberName)
 {
-    return QStringLiteral(".tarnwell-") + memberName + QStringLiteral(".txt");
+    return logStart + memberName + logEnd;
 }
 
 bool isLogFileName(const QString& name)
 {
-    static const QRegularExpression log =
-        QRegularExpression::fromWildcard(fileName(QStringLiteral("*")), Qt::CaseSensitive);
-    return log.match(name).hasMatch();
+    return name.size() >= logStart.size() + logEnd.size() && name.startsWith(logStart) && name.endsWith(logEnd) &&
+           !name.contains(u'/');
 }
 
 namespace {
