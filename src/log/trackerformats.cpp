@@ -11,13 +11,12 @@
 #include <QXmlStreamReader>
 #include <zip.h>
 
-#include <dlfcn.h>
+#include "core/sharedlibrary.h"
 
 #include <algorithm>
 #include <cctype>
 #include <utility>
 #include <memory>
-#include <type_traits>
 
 namespace TrackerFormats {
 
@@ -779,29 +778,22 @@ struct Zip {
     static const Zip* get()
     {
         static const std::optional<Zip> loaded = []() -> std::optional<Zip> {
-            void* library = ::dlopen(TARNWELL_LIBZIP_SONAME, RTLD_NOW | RTLD_LOCAL);
-            if (!library)
-                return std::nullopt;
-            bool found = true;
-            const auto resolve = [&](auto& function, const char* name) {
-                function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(::dlsym(library, name));
-                found = found && function;
-            };
+            core::SharedLibrary library(TARNWELL_LIBZIP_SONAME);
             Zip z{};
-            resolve(z.error_init, "zip_error_init");
-            resolve(z.error_fini, "zip_error_fini");
-            resolve(z.source_buffer_create, "zip_source_buffer_create");
-            resolve(z.source_free, "zip_source_free");
-            resolve(z.open_from_source, "zip_open_from_source");
-            resolve(z.discard, "zip_discard");
-            resolve(z.get_num_entries, "zip_get_num_entries");
-            resolve(z.get_name, "zip_get_name");
-            resolve(z.fopen_index, "zip_fopen_index");
-            resolve(z.fread, "zip_fread");
-            resolve(z.fclose, "zip_fclose");
-            if (!found)
+            library.resolve(z.error_init, "zip_error_init");
+            library.resolve(z.error_fini, "zip_error_fini");
+            library.resolve(z.source_buffer_create, "zip_source_buffer_create");
+            library.resolve(z.source_free, "zip_source_free");
+            library.resolve(z.open_from_source, "zip_open_from_source");
+            library.resolve(z.discard, "zip_discard");
+            library.resolve(z.get_num_entries, "zip_get_num_entries");
+            library.resolve(z.get_name, "zip_get_name");
+            library.resolve(z.fopen_index, "zip_fopen_index");
+            library.resolve(z.fread, "zip_fread");
+            library.resolve(z.fclose, "zip_fclose");
+            if (!library.complete())
                 return std::nullopt;
-            return z; // the library stays loaded to the end of the run
+            return z;
         }();
         return loaded ? &*loaded : nullptr;
     }

@@ -8,10 +8,9 @@
 
 #include <hunspell.h>
 
-#include <dlfcn.h>
+#include "core/sharedlibrary.h"
 
 #include <optional>
-#include <type_traits>
 
 namespace {
 // Hunspell, loaded when the help is first shown: most runs never show it.
@@ -26,23 +25,16 @@ struct Hunspell {
     static const Hunspell* get()
     {
         static const std::optional<Hunspell> loaded = []() -> std::optional<Hunspell> {
-            void* library = ::dlopen(TARNWELL_HUNSPELL_SONAME, RTLD_NOW | RTLD_LOCAL);
-            if (!library)
-                return std::nullopt;
-            bool found = true;
-            const auto resolve = [&](auto& function, const char* name) {
-                function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(::dlsym(library, name));
-                found = found && function;
-            };
+            core::SharedLibrary library(TARNWELL_HUNSPELL_SONAME);
             Hunspell h{};
-            resolve(h.create, "Hunspell_create");
-            resolve(h.destroy, "Hunspell_destroy");
-            resolve(h.get_dic_encoding, "Hunspell_get_dic_encoding");
-            resolve(h.add, "Hunspell_add");
-            resolve(h.spell, "Hunspell_spell");
-            if (!found)
+            library.resolve(h.create, "Hunspell_create");
+            library.resolve(h.destroy, "Hunspell_destroy");
+            library.resolve(h.get_dic_encoding, "Hunspell_get_dic_encoding");
+            library.resolve(h.add, "Hunspell_add");
+            library.resolve(h.spell, "Hunspell_spell");
+            if (!library.complete())
                 return std::nullopt;
-            return h; // the library stays loaded to the end of the run
+            return h;
         }();
         return loaded ? &*loaded : nullptr;
     }
