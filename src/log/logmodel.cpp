@@ -46,10 +46,14 @@ QList<LogRow> LogRow::rowsOf(const QByteArray& text)
     // each hold their own line.)
     const bool shareable = text.size() <= qsizetype(std::numeric_limits<quint32>::max());
     QExplicitlySharedDataPointer<Text> shared(new Text);
+    // (Bytes the text does not own, such as a literal's, are copied once.)
     shared->bytes = text;
-    core::forEachLine(text, [&](QByteArrayView line) {
+    if (!shared->bytes.data_ptr().d_ptr())
+        shared->bytes = QByteArray(text.constData(), text.size());
+    const QByteArray& bytes = shared->bytes;
+    core::forEachLine(bytes, [&](QByteArrayView line) {
         if (shareable && missingTabs(line) == 0)
-            rows.append(LogRow(shared, line.data() - text.constData(), line.size()));
+            rows.append(LogRow(shared, line.data() - bytes.constData(), line.size()));
         else
             rows.append(fromLine(line));
     });

@@ -4,6 +4,9 @@
 #include "support/testsupport.h"
 
 #include <QAbstractItemModelTester>
+#include <algorithm>
+#include <cstring>
+#include <iterator>
 
 Q_DECLARE_METATYPE(Trend)
 
@@ -124,6 +127,12 @@ private slots:
         QCOMPARE(before[3].bytes(), "1-4-26\t152\t\textra\tmore");
         QCOMPARE(rows[4], before[4]);
         QVERIFY(rows[3] != before[3]);
+
+        // Bytes the text does not own are not kept as they are.
+        char borrowed[] = "1-6-26\t153\t\n";
+        const QList<LogRow> fromBorrowed = LogFile::parse(QByteArray::fromRawData(borrowed, qsizetype(std::strlen(borrowed))));
+        std::fill(std::begin(borrowed), std::end(borrowed) - 1, 'x');
+        QCOMPARE(fromBorrowed.first().bytes(), "1-6-26\t153\t");
     }
 };
 
