@@ -29,6 +29,9 @@ QProcess* startProgram(const PrefsFolder& prefs)
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     p->setProcessEnvironment(env);
     p->start(QStringLiteral(TARNWELL_BINARY), {});
+    // (Started before anything is asked of it: the program can be up and
+    // listening before this side has heard that it started.)
+    p->waitForStarted(10000);
     return p;
 }
 
