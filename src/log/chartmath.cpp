@@ -77,7 +77,7 @@ void markDoubtful(QList<Reading>& out)
     qint64 lastDay = 0;
     QList<double> residuals;
     for (qsizetype i = 0; i < out.size(); ++i) {
-        const double w = out[i].weight;
+        const double w = out[i].weight();
         double bound = share * level;
         // A noisy log's own spread, when it is wider; worked out only for
         // a reading beyond the usual bound.
@@ -94,13 +94,13 @@ void markDoubtful(QList<Reading>& out)
             // The first reading counts unless the two after it agree with
             // each other and not with it: a first reading mistyped.
             bound = share * w;
-            if (i + 2 < out.size() && !near(out[i + 1].weight, w) && !near(out[i + 2].weight, w) &&
-                std::abs(out[i + 1].weight - out[i + 2].weight) <= share * out[i + 1].weight)
+            if (i + 2 < out.size() && !near(out[i + 1].weight(), w) && !near(out[i + 2].weight(), w) &&
+                std::abs(out[i + 1].weight() - out[i + 2].weight()) <= share * out[i + 1].weight())
                 out[i].doubtful = true;
             else
                 level = w;
         } else if (!near(w, level) && !near(w, lastWeight)) {
-            const bool confirmed = i + 2 < out.size() && near(out[i + 1].weight, w) && near(out[i + 2].weight, w);
+            const bool confirmed = i + 2 < out.size() && near(out[i + 1].weight(), w) && near(out[i + 2].weight(), w);
             if (!confirmed) {
                 out[i].doubtful = true;
                 continue;
@@ -137,7 +137,7 @@ QList<Reading> readings(const QList<LogRow>& rows, const QLocale& locale, QDate 
             continue;
         Reading r;
         r.row = int(i);
-        r.weight = weight;
+        r.setWeight(weight);
         if (const std::optional<QDate> date = dates(rows[i].cellBytes(LogRow::Date))) {
             r.dated = true;
             r.day = dayOf(*date);
@@ -173,9 +173,6 @@ QList<Reading> readings(const QList<LogRow>& rows, const QLocale& locale, QDate 
         std::sort(out.begin(), out.end(),
                   [](const Reading& a, const Reading& b) { return a.day < b.day || (a.day == b.day && a.row < b.row); });
     markDoubtful(out);
-    const DailyTrend trend = dailyTrend(out);
-    for (Reading& r : out)
-        r.trend = float(trend.isEmpty() ? r.weight : trend.at(whole(r.day)));
     return out;
 }
 
@@ -197,13 +194,13 @@ DailyTrend dailyTrend(const QList<Reading>& readings)
         // Readings come by day: added up as they come.
         for (const Reading& r : readings)
             if (counts(r))
-                add(whole(r.day), r.weight);
+                add(whole(r.day), r.weight());
     } else {
         QList<std::pair<qint64, double>> sorted;
         sorted.reserve(readings.size());
         for (const Reading& r : readings)
             if (counts(r))
-                sorted.append({whole(r.day), r.weight});
+                sorted.append({whole(r.day), r.weight()});
         std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         for (const auto& [day, weight] : std::as_const(sorted))
             add(day, weight);
@@ -276,9 +273,9 @@ QList<int> thinned(const QList<Reading>& readings, int first, int most)
         const Reading& r = readings[i];
         if (!counts(r))
             continue;
-        if (lo < 0 || r.weight < readings[lo].weight)
+        if (lo < 0 || r.weight() < readings[lo].weight())
             lo = i;
-        if (hi < 0 || r.weight > readings[hi].weight)
+        if (hi < 0 || r.weight() > readings[hi].weight())
             hi = i;
         if (++inStretch == stretch)
             flush();
@@ -319,7 +316,7 @@ std::optional<double> weeklyRate(const QList<Reading>& readings)
         }
         if (days.isEmpty() || days.last().first != day)
             days.append({day, {0.0, 0}});
-        days.last().second.first += r.weight;
+        days.last().second.first += r.weight();
         days.last().second.second += 1;
         ++count;
     }
@@ -429,19 +426,19 @@ Statistics statistics(const QList<Reading>& readings)
         }
         // By day, so the last reading of the list is the latest.
         if (!any) {
-            s.first = s.lowest = s.highest = r.weight;
+            s.first = s.lowest = s.highest = r.weight();
             s.firstDate = s.lowestDate = s.highestDate = dateOf(r);
             any = true;
         }
-        if (r.weight < s.lowest) {
-            s.lowest = r.weight;
+        if (r.weight() < s.lowest) {
+            s.lowest = r.weight();
             s.lowestDate = dateOf(r);
         }
-        if (r.weight > s.highest) {
-            s.highest = r.weight;
+        if (r.weight() > s.highest) {
+            s.highest = r.weight();
             s.highestDate = dateOf(r);
         }
-        s.last = r.weight;
+        s.last = r.weight();
         s.lastDate = dateOf(r);
     }
     s.change = s.last - s.first;
@@ -469,11 +466,11 @@ QList<WeekMean> weeklyMeans(const QList<Reading>& readings)
             close();
             out.append({monday, 0, 0});
             sum = 0;
-            lowest = highest = r.weight;
+            lowest = highest = r.weight();
         }
-        sum += r.weight;
-        lowest = std::min(lowest, r.weight);
-        highest = std::max(highest, r.weight);
+        sum += r.weight();
+        lowest = std::min(lowest, r.weight());
+        highest = std::max(highest, r.weight());
         out.last().count += 1;
     }
     close();

@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QList>
 #include <QString>
+#include <cmath>
+#include <limits>
 #include <optional>
 
 // What the chart, the projection and the report compute from a log.
@@ -22,15 +24,24 @@ inline bool isPlausible(double pounds)
     return pounds >= lowestWeight && pounds <= highestWeight;
 }
 
-// (24 bytes: a log of a million readings has a million of them.)
+// (16 bytes: a log of a million readings has a million of them. The
+// weight is kept in millionths of a pound, which gives back exactly the
+// number read for any weight written with up to six decimals, and holds
+// up to 2,147 lb.)
 struct Reading {
-    double day = 0;        // days since 1970-01-01; estimated when dated = false
-    double weight = 0;
-    float trend = 0;       // the daily trend on the reading's day, to draw
-    int row : 30 = 0;      // row of the log
+    double day = 0;            // days since 1970-01-01; estimated when dated = false
+    int row : 30 = 0;          // row of the log
     bool dated : 1 = false;    // the date cell parsed
     bool doubtful : 1 = false; // far from the trend and not confirmed: plays no part in it
+
+    double weight() const { return double(m_weight) / 1e6; }
+    void setWeight(double pounds) { m_weight = qint32(std::lround(pounds * 1e6)); }
+
+private:
+    qint32 m_weight = 0;
 };
+static_assert(sizeof(Reading) == 16);
+static_assert(highestWeight * 1e6 < double(std::numeric_limits<qint32>::max()));
 
 // Every row with a plausible weight, by day (readings of one day keep their
 // rows' order). Rows whose date does not parse are placed by their order

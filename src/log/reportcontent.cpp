@@ -56,11 +56,11 @@ QList<Month> monthly(const QList<ChartMath::Reading>& readings)
             ++m.doubtful;
             continue;
         }
-        if (counted == 0 || r.weight < m.lowest)
-            m.lowest = r.weight;
-        if (counted == 0 || r.weight > m.highest)
-            m.highest = r.weight;
-        sum += r.weight;
+        if (counted == 0 || r.weight() < m.lowest)
+            m.lowest = r.weight();
+        if (counted == 0 || r.weight() > m.highest)
+            m.highest = r.weight();
+        sum += r.weight();
         ++counted;
     }
     close();

@@ -21,11 +21,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QList<LogRow> log = LogFile::parse(QByteArray(reinterpret_cast<const char*>(data) + 4, qsizetype(size - 4)));
     const QList<ChartMath::Reading> readings = ChartMath::readings(log, us, today);
     for (const ChartMath::Reading& r : readings) {
-        FUZZ_CHECK(ChartMath::isPlausible(r.weight));
-        FUZZ_CHECK(std::isfinite(r.day) && std::isfinite(r.trend));
-        FUZZ_CHECK(r.trend >= ChartMath::lowestWeight && r.trend <= ChartMath::highestWeight);
+        FUZZ_CHECK(ChartMath::isPlausible(r.weight()));
+        FUZZ_CHECK(std::isfinite(r.day));
     }
     const ChartMath::DailyTrend trend = ChartMath::dailyTrend(readings);
+    for (double value : trend.values)
+        FUZZ_CHECK(value >= ChartMath::lowestWeight && value <= ChartMath::highestWeight);
     const ChartMath::Projection projection = ChartMath::project(readings, trend, double(goal), today);
     FUZZ_CHECK(std::isfinite(projection.rate));
     if (projection.kind == ChartMath::Projection::Reached)

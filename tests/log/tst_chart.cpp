@@ -135,7 +135,7 @@ private slots:
         // 150 where the trend is near 175: doubtful, a ring apart, marked in
         // the log, and the trend and the projection take no notice of it.
         const QString projection = chart->projectionText();
-        const double trend = chart->readings().last().trend;
+        const double trend = chart->trendOn(chart->readings().last());
         const auto add = [&](const char* weight) {
             w->weightField()->setText(QLatin1StringView(weight));
             w->AddData_Action();
@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(chart->readings().size(), 61);
         QVERIFY(chart->readings().last().doubtful);
         QCOMPARE(chart->pointsDrawn(), 60);
-        QCOMPARE(chart->readings().at(59).trend, trend);
+        QCOMPARE(chart->trendOn(chart->readings().at(59)), trend);
         QCOMPARE(chart->projectionText(), projection);
         QTRY_VERIFY(w->log()->index(60, LogRow::Weight).data(LogModel::DoubtfulRole).toBool());
         QVERIFY(!w->log()->index(59, LogRow::Weight).data(LogModel::DoubtfulRole).toBool());

@@ -85,12 +85,26 @@ private slots:
         QFETCH(QList<double>, days);
         QFETCH(QList<double>, trend);
         const QList<ChartMath::Reading> r = ChartMath::readings(rows, us, today);
+        const ChartMath::DailyTrend daily = ChartMath::dailyTrend(r);
         QCOMPARE(r.size(), days.size());
         for (qsizetype i = 0; i < r.size(); ++i) {
             QCOMPARE(r[i].day, days[i]);
-            // (Kept as a float, to draw: good to a ten-thousandth of a pound.)
-            QVERIFY2(qAbs(r[i].trend - trend[i]) < 1e-4, qPrintable(QString::number(r[i].trend, 'f', 12)));
+            QCOMPARE(daily.at(qint64(r[i].day)), trend[i]);
         }
+    }
+
+    // A reading keeps its weight as the number read, to the last bit, for
+    // weights written with up to six decimals.
+    void readingWeightsAsRead()
+    {
+        const QList<const char*> weights = {"1", "150.2", "150.25", "99.999", "1234.567891", "1500", "0.9999996"};
+        QList<std::pair<const char*, const char*>> rows;
+        for (const char* w : weights)
+            rows.append(std::pair("12-1-26", w));
+        const QList<ChartMath::Reading> r = ChartMath::readings(log(rows), us, today);
+        QCOMPARE(r.size(), weights.size() - 1); // the last, under a pound, is no reading
+        for (qsizetype i = 0; i < r.size(); ++i)
+            QVERIFY2(r[i].weight() == QByteArray(weights[i]).toDouble(), weights[i]);
     }
 
     // The rate and the projection worked out by hand. The rate is the
@@ -214,7 +228,7 @@ private slots:
         for (const ChartMath::Reading& reading : r)
             got << reading.doubtful;
         QCOMPARE(got, doubtful);
-        QVERIFY2(qAbs(r.last().trend - trend) < 1e-4, qPrintable(QString::number(r.last().trend, 'f', 9)));
+        QCOMPARE(ChartMath::dailyTrend(r).at(qint64(r.last().day)), trend);
         const ChartMath::Statistics s = ChartMath::statistics(r);
         QCOMPARE(s.doubtful, int(doubtful.count(true)));
         QVERIFY(s.lowest >= 150);
@@ -415,8 +429,14 @@ private slots:
     void thinningKeepsEachStretchsExtremes()
     {
         QList<ChartMath::Reading> readings;
-        for (int i = 0; i < 10; ++i)
-            readings.append({double(i), 150.0 + (i % 3 == 0 ? 5 : 0) - i * 0.1, 150, i, true});
+        for (int i = 0; i < 10; ++i) {
+            ChartMath::Reading r;
+            r.day = i;
+            r.row = i;
+            r.dated = true;
+            r.setWeight(150.0 + (i % 3 == 0 ? 5 : 0) - i * 0.1);
+            readings.append(r);
+        }
         QList<int> all;
         for (int i = 0; i < 10; ++i)
             all << i;

@@ -17,8 +17,7 @@ Reading at(double day, double weight, bool doubtful = false)
     Reading r;
     r.day = day;
     r.dated = true;
-    r.weight = weight;
-    r.trend = weight;
+    r.setWeight(weight);
     r.doubtful = doubtful;
     return r;
 }

@@ -103,9 +103,10 @@ protected:
         }
         for (int i : std::as_const(connectors)) {
             const ChartMath::Reading& r = m_window->readings().at(i);
-            const QPointF a = chart()->mapToPosition(QPointF(toMs(r.day), r.weight), series);
-            const QPointF b = chart()->mapToPosition(QPointF(toMs(r.day), r.trend), series);
-            painter->setPen(QPen(r.weight < r.trend ? QColor(31, 160, 0) : QColor(220, 0, 0), 1));
+            const QPointF a = chart()->mapToPosition(QPointF(toMs(r.day), r.weight()), series);
+            const double trend = m_window->trendOn(r);
+            const QPointF b = chart()->mapToPosition(QPointF(toMs(r.day), trend), series);
+            painter->setPen(QPen(r.weight() < trend ? QColor(31, 160, 0) : QColor(220, 0, 0), 1));
             painter->drawLine(a, b);
         }
         painter->setClipping(false);
@@ -382,9 +383,9 @@ void ChartWindow::rebuild()
     const QLocale locale;
     const QDate today = core::Clock::today();
     // The log's readings by date, worked out once per change of the log.
-    static const ChartMath::DailyTrend none;
     m_readings = m_log ? m_logTrend->readings() : QList<ChartMath::Reading>();
-    const ChartMath::DailyTrend& daily = m_log ? m_logTrend->daily() : none;
+    m_daily = m_log ? m_logTrend->daily() : ChartMath::DailyTrend();
+    const ChartMath::DailyTrend& daily = m_daily;
     m_projection->setText(
         ChartMath::describe(ChartMath::project(m_readings, daily, m_goalWeight, today), locale, m_unit));
 
@@ -418,9 +419,9 @@ void ChartWindow::rebuild()
     double low = 1e300, high = -1e300;
     for (int i : std::as_const(m_drawn)) {
         const ChartMath::Reading& r = m_readings.at(i);
-        points << QPointF(toMs(r.day), r.weight);
-        low = std::min(low, r.weight);
-        high = std::max(high, r.weight);
+        points << QPointF(toMs(r.day), r.weight());
+        low = std::min(low, r.weight());
+        high = std::max(high, r.weight());
     }
     m_points->replace(points);
     m_view->connectors = shownCount() <= maxConnectors ? m_drawn : QList<int>();
@@ -545,11 +546,11 @@ void ChartWindow::rebuild()
     // at its edge.
     for (int i : std::as_const(m_doubtfulDrawn)) {
         const ChartMath::Reading& r = m_readings.at(i);
-        if (r.weight < scale.low)
+        if (r.weight() < scale.low)
             ++doubtfulBelow;
-        else if (r.weight > scale.high)
+        else if (r.weight() > scale.high)
             ++doubtfulAbove;
-        doubtful << QPointF(toMs(r.day), r.weight);
+        doubtful << QPointF(toMs(r.day), r.weight());
     }
     m_doubtfulPoints->replace(doubtful);
     for (QLegendMarker* marker : m_chart->legend()->markers(m_doubtfulPoints))
@@ -636,7 +637,7 @@ bool ChartWindow::stepReading(int key)
     const int reading = m_first + m_current;
     const ChartMath::Reading& r = m_readings.at(reading);
     m_reading->setText(describeReading(reading));
-    m_view->current = QPointF(toMs(r.day), r.weight);
+    m_view->current = QPointF(toMs(r.day), r.weight());
     // A screen reader speaks the focused chart's new name.
     m_view->setAccessibleName(tr("Weight chart: %1").arg(describeReading(reading)));
     m_view->viewport()->update();

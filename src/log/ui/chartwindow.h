@@ -49,6 +49,11 @@ public:
     QString projectionText() const;
     QString readingText() const;
     const QList<ChartMath::Reading>& readings() const { return m_readings; }
+    // The daily trend on a reading's day, as drawn.
+    double trendOn(const ChartMath::Reading& r) const
+    {
+        return m_daily.isEmpty() ? r.weight() : m_daily.at(qint64(std::floor(r.day)));
+    }
     // The chart's points, as drawn (thinned out for long logs).
     int pointsDrawn() const;
     // The weight axis (its ticks at round values of the unit, in pounds) and
@@ -112,6 +117,7 @@ private:
     std::optional<double> m_ideal;
     Range m_range = All;
     QList<ChartMath::Reading> m_readings;
+    ChartMath::DailyTrend m_daily;
     QList<int> m_drawn;         // reading index of each scatter point
     QList<int> m_doubtfulDrawn; // and of each doubtful one
     bool m_outOfDate = false; // changed while hidden: drawn again when shown
