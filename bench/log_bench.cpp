@@ -55,16 +55,26 @@ QString logPath(int rows)
 }
 
 // A log that looks like years of real readings: dates, weights with the odd
-// fraction, and comments on about every third day.
-void writeLog(int rows)
+// fraction, and comments on about every third day. Its dates run through
+// the century the short date's two-digit years cover again and again;
+// `inOrder`, they run up to yesterday instead, a few readings a day for the
+// longest logs.
+void writeLog(int rows, bool inOrder = false)
 {
     static const char* const comments[] = {
         "", "", "ran 3 miles", "", "body fat 21%, felt good", "", "party last night", "", "sugar 98"};
+    const int perDay = 1 + rows / 30000;
+    const QDate yesterday = QDate::currentDate().addDays(-1);
     std::ofstream out(logPath(rows).toStdString(), std::ios::binary);
     for (int i = 0; i < rows; ++i) {
-        const int month = 1 + (i / 28) % 12, day = 1 + i % 28, year = 10 + (i / 336) % 90;
-        out << month << '-' << day << '-' << year << '\t' << 150 + (i * 7) % 31 << (i % 5 == 0 ? ".5" : "")
-            << '\t' << comments[i % 9] << '\n';
+        if (inOrder) {
+            const QDate date = yesterday.addDays(-(rows - 1 - i) / perDay);
+            out << date.month() << '-' << date.day() << '-' << date.year() % 100;
+        } else {
+            const int month = 1 + (i / 28) % 12, day = 1 + i % 28, year = 10 + (i / 336) % 90;
+            out << month << '-' << day << '-' << year;
+        }
+        out << '\t' << 150 + (i * 7) % 31 << (i % 5 == 0 ? ".5" : "") << '\t' << comments[i % 9] << '\n';
     }
 }
 
@@ -145,11 +155,13 @@ void BM_AddReading(benchmark::State& state)
 }
 
 // The same, then the event loop until it is idle: the trend and the
-// doubtful readings worked out again, as the user waits for them.
+// doubtful readings worked out again, as the user waits for them. In a log
+// in date order the new reading follows the others; in the other, today
+// falls among them.
 void BM_AddReadingAndSettle(benchmark::State& state)
 {
     const int rows = int(state.range(0));
-    writeLog(rows);
+    writeLog(rows, state.range(1) != 0);
     openMember(rows);
     Window1* w = App::instance()->memberData();
     QCoreApplication::processEvents();
@@ -440,7 +452,7 @@ BENCHMARK(BM_Floor_ReadAndSplitLines) SIZES;
 BENCHMARK(BM_LoadLogIntoModel) SIZES;
 BENCHMARK(BM_SaveLog) SIZES;
 BENCHMARK(BM_AddReading) SIZES;
-BENCHMARK(BM_AddReadingAndSettle) SIZES->Iterations(5);
+BENCHMARK(BM_AddReadingAndSettle)->ArgNames({"rows", "inOrder"})->ArgsProduct({{10000, 100000, 1000000}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_OpenMember) SIZES->Iterations(3);
 BENCHMARK(BM_OpenChart)->ArgNames({"rows", "justRead"})->ArgsProduct({{10000, 100000, 1000000}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SwitchChartRange)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(8);

@@ -25,6 +25,12 @@ qint64 whole(double day)
 {
     return qint64(std::floor(day));
 }
+
+// Far beyond any calendar (or not a number): no date.
+bool onCalendar(double day)
+{
+    return std::isfinite(day) && std::abs(day) <= 1e8;
+}
 } // namespace
 
 QString dayMonthFormat(const QLocale& locale)
@@ -40,8 +46,7 @@ QString dayMonthFormat(const QLocale& locale)
 
 QDate dateOfDay(double day)
 {
-    // Far beyond any calendar (or not a number): no date.
-    if (!std::isfinite(day) || std::abs(day) > 1e8)
+    if (!onCalendar(day))
         return {};
     return epoch.addDays(whole(day));
 }
@@ -65,32 +70,35 @@ double median(QList<double> values)
 // Marks the readings (by day) that lie far from the trend so far and from
 // the last reading that counted, unless the next two readings come near
 // them. The trend followed here is the daily one, advanced reading by
-// reading.
-void markDoubtful(QList<Reading>& out)
+// reading. It goes on from where `check` stands, and leaves it where it
+// stands before the last two readings.
+void markDoubtful(QList<Reading>& out, DoubtfulCheck& check)
 {
     constexpr double share = 0.10;   // of the trend's weight
     constexpr double deviations = 4; // median absolute deviations
     constexpr qsizetype recent = 30, fewest = 7;
-    double level = 0;
-    bool started = false;
-    double lastWeight = 0;
-    qint64 lastDay = 0;
-    QList<double> residuals;
-    for (qsizetype i = 0; i < out.size(); ++i) {
+    DoubtfulCheck now = check;
+    const qsizetype keepAt = std::max(check.next, out.size() - 2);
+    for (qsizetype i = check.next; i < out.size(); ++i) {
+        if (i == keepAt) {
+            check = now;
+            check.next = i;
+        }
+        out[i].doubtful = false;
         const double w = out[i].weight();
-        double bound = share * level;
+        double bound = share * now.level;
         // A noisy log's own spread, when it is wider; worked out only for
         // a reading beyond the usual bound.
-        if (started && std::abs(w - level) > bound && std::abs(w - lastWeight) > bound &&
-            residuals.size() >= fewest) {
-            const double middle = median(residuals);
+        if (now.started && std::abs(w - now.level) > bound && std::abs(w - now.lastWeight) > bound &&
+            now.residuals.size() >= fewest) {
+            const double middle = median(now.residuals);
             QList<double> spread;
-            for (double r : std::as_const(residuals))
+            for (double r : std::as_const(now.residuals))
                 spread << std::abs(r - middle);
             bound = std::max(bound, deviations * median(spread));
         }
         const auto near = [&](double a, double b) { return std::abs(a - b) <= bound; };
-        if (!started) {
+        if (!now.started) {
             // The first reading counts unless the two after it agree with
             // each other and not with it: a first reading mistyped.
             bound = share * w;
@@ -98,8 +106,8 @@ void markDoubtful(QList<Reading>& out)
                 std::abs(out[i + 1].weight() - out[i + 2].weight()) <= share * out[i + 1].weight())
                 out[i].doubtful = true;
             else
-                level = w;
-        } else if (!near(w, level) && !near(w, lastWeight)) {
+                now.level = w;
+        } else if (!near(w, now.level) && !near(w, now.lastWeight)) {
             const bool confirmed = i + 2 < out.size() && near(out[i + 1].weight(), w) && near(out[i + 2].weight(), w);
             if (!confirmed) {
                 out[i].doubtful = true;
@@ -108,42 +116,51 @@ void markDoubtful(QList<Reading>& out)
         }
         if (out[i].doubtful)
             continue;
-        residuals << w - level;
-        if (residuals.size() > recent)
-            residuals.removeFirst();
+        now.residuals << w - now.level;
+        if (now.residuals.size() > recent)
+            now.residuals.removeFirst();
         const qint64 day = whole(out[i].day);
-        if (started) {
+        if (now.started) {
             // The days since the last reading lie on the line between them.
-            for (qint64 d = lastDay + 1; d <= day; ++d)
-                level += smoothing * (lastWeight + (w - lastWeight) * double(d - lastDay) / double(day - lastDay) - level);
+            for (qint64 d = now.lastDay + 1; d <= day; ++d)
+                now.level += smoothing * (now.lastWeight + (w - now.lastWeight) * double(d - now.lastDay) /
+                                                               double(day - now.lastDay) -
+                                          now.level);
         }
-        started = true;
-        lastWeight = w;
-        lastDay = day;
+        now.started = true;
+        now.lastWeight = w;
+        now.lastDay = day;
     }
+}
+
+// Row i of the log as a reading, its day still to be placed when it has no
+// date; none when its weight is not plausible.
+std::optional<Reading> readingOf(const QList<LogRow>& rows, qsizetype i, LogDate::Reader& dates)
+{
+    const double weight = rows[i].weight();
+    if (!isPlausible(weight))
+        return std::nullopt;
+    Reading r;
+    r.row = int(i);
+    r.setWeight(weight);
+    if (const std::optional<QDate> date = dates(rows[i].cellBytes(LogRow::Date))) {
+        r.dated = true;
+        r.day = dayOf(*date);
+    }
+    return r;
 }
 
 } // namespace
 
-QList<Reading> readings(const QList<LogRow>& rows, const QLocale& locale, QDate today)
+QList<Reading> readings(const QList<LogRow>& rows, const QLocale& locale, QDate today, DoubtfulCheck* check)
 {
     QList<Reading> out;
     out.reserve(rows.size());
     LogDate::Reader dates(locale, today);
     bool inOrder = true;
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        const double weight = rows[i].weight();
-        if (!isPlausible(weight))
-            continue;
-        Reading r;
-        r.row = int(i);
-        r.setWeight(weight);
-        if (const std::optional<QDate> date = dates(rows[i].cellBytes(LogRow::Date))) {
-            r.dated = true;
-            r.day = dayOf(*date);
-        }
-        out.append(r);
-    }
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (const std::optional<Reading> r = readingOf(rows, i, dates))
+            out.append(*r);
     // Undated readings between their dated neighbours, spread evenly.
     qsizetype i = 0;
     while (i < out.size()) {
@@ -172,65 +189,143 @@ QList<Reading> readings(const QList<LogRow>& rows, const QLocale& locale, QDate 
     if (!inOrder)
         std::sort(out.begin(), out.end(),
                   [](const Reading& a, const Reading& b) { return a.day < b.day || (a.day == b.day && a.row < b.row); });
-    markDoubtful(out);
+    DoubtfulCheck fromTheStart;
+    if (!check)
+        check = &fromTheStart;
+    *check = {};
+    markDoubtful(out, *check);
     return out;
 }
 
-DailyTrend dailyTrend(const QList<Reading>& readings)
+std::optional<qsizetype> extend(QList<Reading>& readings, DoubtfulCheck& check, const QList<LogRow>& rows,
+                                qsizetype from, const QLocale& locale, QDate today)
 {
-    DailyTrend trend;
-    if (readings.isEmpty())
-        return trend;
-    // Each day with its mean weight, in day order.
-    QList<std::pair<qint64, std::pair<double, int>>> days;
-    const auto add = [&days](qint64 day, double weight) {
-        if (days.isEmpty() || days.last().first != day)
-            days.append({day, {0.0, 0}});
-        days.last().second.first += weight;
-        days.last().second.second += 1;
-    };
-    const auto byDay = [](const Reading& a, const Reading& b) { return whole(a.day) < whole(b.day); };
-    if (std::is_sorted(readings.begin(), readings.end(), byDay)) {
-        // Readings come by day: added up as they come.
-        for (const Reading& r : readings)
-            if (counts(r))
-                add(whole(r.day), r.weight());
-    } else {
-        QList<std::pair<qint64, double>> sorted;
-        sorted.reserve(readings.size());
-        for (const Reading& r : readings)
-            if (counts(r))
-                sorted.append({whole(r.day), r.weight()});
-        std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (const auto& [day, weight] : std::as_const(sorted))
-            add(day, weight);
+    // Where every added row that is a reading has a date on or after the
+    // last reading's, they simply follow; undated readings at the end would
+    // be spread out again.
+    LogDate::Reader dates(locale, today);
+    QList<Reading> added;
+    for (qsizetype i = from; i < rows.size(); ++i) {
+        const std::optional<Reading> r = readingOf(rows, i, dates);
+        if (!r)
+            continue;
+        const Reading* last = !added.isEmpty() ? &added.constLast() : !readings.isEmpty() ? &readings.constLast() : nullptr;
+        if (!r->dated || (last && (!last->dated || last->day > r->day)))
+            return std::nullopt;
+        added.append(*r);
     }
-    if (days.isEmpty())
-        return trend;
-    trend.firstDay = days.first().first;
-    const qint64 last = days.last().first;
+    if (added.isEmpty())
+        return readings.size();
+    readings.append(added);
+    // The last two readings before them may be confirmed now.
+    const qsizetype changed = check.next;
+    markDoubtful(readings, check);
+    return changed;
+}
+
+namespace {
+
+// A day's readings that count, added up in their order.
+struct DaySum {
+    qint64 day = 0;
+    double sum = 0;
+    int count = 0;
+    double mean() const { return sum / count; }
+};
+
+// Adds up each day's readings that count, for readings that come by day.
+void addUpDays(QList<DaySum>& days, QList<Reading>::const_iterator begin, QList<Reading>::const_iterator end)
+{
+    for (auto r = begin; r != end; ++r) {
+        if (!counts(*r))
+            continue;
+        const qint64 day = whole(r->day);
+        if (days.isEmpty() || days.last().day != day)
+            days.append({day, 0.0, 0});
+        days.last().sum += r->weight();
+        days.last().count += 1;
+    }
+}
+
+// The trend carried on from `previous`, the day its last value is for,
+// through the days after it.
+void carryOn(DailyTrend& trend, const DaySum& previous, QList<DaySum>::const_iterator next,
+             QList<DaySum>::const_iterator end)
+{
+    if (next == end)
+        return;
+    const qint64 last = (end - 1)->day;
     trend.values.reserve(last - trend.firstDay + 1);
-    auto next = days.begin();
-    qint64 previousDay = next->first;
-    double previousMean = next->second.first / next->second.second;
-    double value = previousMean;
-    for (qint64 day = trend.firstDay; day <= last; ++day) {
+    qint64 previousDay = previous.day;
+    double previousMean = previous.mean();
+    double value = trend.values.last();
+    for (qint64 day = previousDay + 1; day <= last; ++day) {
         double weight;
-        if (next != days.end() && next->first == day) {
-            weight = next->second.first / next->second.second;
+        if (next->day == day) {
+            weight = next->mean();
             previousDay = day;
             previousMean = weight;
             ++next;
         } else {
             // A day without a reading: on the line between the readings around it.
-            const double nextMean = next->second.first / next->second.second;
-            weight = previousMean + (nextMean - previousMean) * double(day - previousDay) /
-                                        double(next->first - previousDay);
+            weight = previousMean + (next->mean() - previousMean) * double(day - previousDay) /
+                                        double(next->day - previousDay);
         }
-        value = day == trend.firstDay ? weight : value + smoothing * (weight - value);
+        value += smoothing * (weight - value);
         trend.values.append(value);
     }
+}
+
+} // namespace
+
+DailyTrend dailyTrend(const QList<Reading>& readings)
+{
+    DailyTrend trend;
+    // Each day with its mean weight, in day order.
+    QList<DaySum> days;
+    const auto byDay = [](const Reading& a, const Reading& b) { return whole(a.day) < whole(b.day); };
+    if (std::is_sorted(readings.begin(), readings.end(), byDay)) {
+        // Readings come by day: added up as they come.
+        addUpDays(days, readings.cbegin(), readings.cend());
+    } else {
+        QList<Reading> sorted = readings;
+        std::stable_sort(sorted.begin(), sorted.end(), byDay);
+        addUpDays(days, sorted.cbegin(), sorted.cend());
+    }
+    if (days.isEmpty())
+        return trend;
+    trend.firstDay = days.first().day;
+    trend.values.append(days.first().mean());
+    carryOn(trend, days.first(), days.cbegin() + 1, days.cend());
     return trend;
+}
+
+void extendDailyTrend(DailyTrend& trend, const QList<Reading>& readings, qsizetype from)
+{
+    if (from >= readings.size())
+        return;
+    // From the last day before the changed readings' first one that has a
+    // reading that counts: the trend up to that day stays as it is.
+    const qint64 firstChanged = whole(readings[from].day);
+    qsizetype start = from;
+    while (start > 0 && whole(readings[start - 1].day) >= firstChanged)
+        --start;
+    qsizetype before = start;
+    while (before > 0 && !counts(readings[before - 1]))
+        --before;
+    if (trend.isEmpty() || before == 0) {
+        trend = dailyTrend(readings);
+        return;
+    }
+    QList<DaySum> previous;
+    qsizetype dayStart = before - 1;
+    while (dayStart > 0 && whole(readings[dayStart - 1].day) == whole(readings[before - 1].day))
+        --dayStart;
+    addUpDays(previous, readings.cbegin() + dayStart, readings.cbegin() + before);
+    trend.values.resize(previous.first().day - trend.firstDay + 1);
+    QList<DaySum> days;
+    addUpDays(days, readings.cbegin() + start, readings.cend());
+    carryOn(trend, previous.first(), days.cbegin(), days.cend());
 }
 
 double rangeStart(const QList<Reading>& readings, int days, QDate today)
@@ -445,36 +540,66 @@ Statistics statistics(const QList<Reading>& readings)
     return s;
 }
 
+namespace {
+
+qint64 mondayOf(qint64 day)
+{
+    // Day 0, January 1, 1970, was a Thursday.
+    return day - (((day + 3) % 7) + 7) % 7;
+}
+
+// Adds the weeks of readings that come by day, each week after the last
+// one in `out`.
+void addWeeks(QList<WeekMean>& out, QList<Reading>::const_iterator begin, QList<Reading>::const_iterator end)
+{
+    double sum = 0, lowest = 0, highest = 0;
+    qsizetype first = out.size();
+    const auto close = [&] {
+        // The rounded sum can put the mean a hair outside the week's readings
+        // (three of 1.9 make 1.8999999999999997): it stays among them.
+        if (out.size() > first)
+            out.last().mean = std::clamp(sum / out.last().count, lowest, highest);
+    };
+    for (auto r = begin; r != end; ++r) {
+        if (!counts(*r) || !onCalendar(r->day))
+            continue;
+        const qint64 monday = mondayOf(whole(r->day));
+        if (out.size() == first || out.last().monday != monday) {
+            close();
+            out.append({monday, 0, 0});
+            sum = 0;
+            lowest = highest = r->weight();
+        }
+        sum += r->weight();
+        lowest = std::min(lowest, r->weight());
+        highest = std::max(highest, r->weight());
+        out.last().count += 1;
+    }
+    close();
+}
+
+} // namespace
+
 QList<WeekMean> weeklyMeans(const QList<Reading>& readings)
 {
     // The readings come by day, so each week's come together.
     QList<WeekMean> out;
-    double sum = 0, lowest = 0, highest = 0;
-    const auto close = [&] {
-        // The rounded sum can put the mean a hair outside the week's readings
-        // (three of 1.9 make 1.8999999999999997): it stays among them.
-        if (!out.isEmpty())
-            out.last().mean = std::clamp(sum / out.last().count, lowest, highest);
-    };
-    for (const Reading& r : readings) {
-        if (!counts(r) || !dateOfDay(r.day).isValid())
-            continue;
-        // Day 0, January 1, 1970, was a Thursday.
-        const qint64 day = whole(r.day);
-        const qint64 monday = day - (((day + 3) % 7) + 7) % 7;
-        if (out.isEmpty() || out.last().monday != monday) {
-            close();
-            out.append({monday, 0, 0});
-            sum = 0;
-            lowest = highest = r.weight();
-        }
-        sum += r.weight();
-        lowest = std::min(lowest, r.weight());
-        highest = std::max(highest, r.weight());
-        out.last().count += 1;
-    }
-    close();
+    addWeeks(out, readings.cbegin(), readings.cend());
     return out;
+}
+
+void extendWeeklyMeans(QList<WeekMean>& weeks, const QList<Reading>& readings, qsizetype from)
+{
+    if (from >= readings.size())
+        return;
+    // The changed readings' weeks are added up again.
+    const qint64 monday = mondayOf(whole(readings[from].day));
+    while (!weeks.isEmpty() && weeks.last().monday >= monday)
+        weeks.removeLast();
+    qsizetype start = from;
+    while (start > 0 && whole(readings[start - 1].day) >= monday)
+        --start;
+    addWeeks(weeks, readings.cbegin() + start, readings.cend());
 }
 
 namespace {

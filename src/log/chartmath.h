@@ -57,7 +57,27 @@ static_assert(highestWeight * 1e6 < double(std::numeric_limits<qint32>::max()));
 // The trend is smoothed per day, not per reading: each day it moves 10% of
 // the way to that day's weight (the mean of the day's readings; a day
 // without one takes the straight line between the readings around it).
-QList<Reading> readings(const QList<LogRow>& rows, const QLocale& locale, QDate today);
+//
+// `check` is left where the search for doubtful readings stands before the
+// last two readings, which readings added later may still confirm.
+struct DoubtfulCheck {
+    qsizetype next = 0; // the reading it goes on from
+    double level = 0;   // the trend so far
+    bool started = false;
+    double lastWeight = 0; // of the last reading that counted
+    qint64 lastDay = 0;
+    QList<double> residuals; // of the recent readings from the trend
+};
+QList<Reading> readings(const QList<LogRow>& rows, const QLocale& locale, QDate today,
+                        DoubtfulCheck* check = nullptr);
+// The readings of a log grown by rows from `from` on, as readings() would
+// give them, from those of its rows before `from` and their check: where
+// the new readings follow the others by date, the first reading that may
+// have changed (the new ones, and the two before them, now confirmed or
+// not). Otherwise nothing, with `readings` and `check` unchanged: they are
+// to be worked out again in full.
+std::optional<qsizetype> extend(QList<Reading>& readings, DoubtfulCheck& check, const QList<LogRow>& rows,
+                                qsizetype from, const QLocale& locale, QDate today);
 
 // The readings that count, that is those not doubtful.
 inline bool counts(const Reading& r)
@@ -74,6 +94,9 @@ struct DailyTrend {
     double at(qint64 day) const { return values.at(qBound<qint64>(0, day - firstDay, values.size() - 1)); }
 };
 DailyTrend dailyTrend(const QList<Reading>& readings);
+// The daily trend of readings changed from reading `from` on (as extend()
+// gives them), from their trend before.
+void extendDailyTrend(DailyTrend& trend, const QList<Reading>& readings, qsizetype from);
 
 // The first day of a range of `days` days that ends with the last reading
 // (today when there is none); with 0 days, the whole log.
@@ -126,6 +149,8 @@ struct WeekMean {
     int count = 0;
 };
 QList<WeekMean> weeklyMeans(const QList<Reading>& readings);
+// The same for readings changed from reading `from` on, from their weeks before.
+void extendWeeklyMeans(QList<WeekMean>& weeks, const QList<Reading>& readings, qsizetype from);
 
 // A scale of round steps (1, 2 or 5 times a power of ten) that holds
 // [low, high] with about `ticks` steps.

@@ -14,8 +14,13 @@ LogTrend::LogTrend(OpenMember* member, QObject* parent)
     // are doubtful.
     connect(&m_soon, &QTimer::timeout, this, &LogTrend::update);
     LogModel* log = member->log();
-    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-        connect(log, signal, this, &LogTrend::logChanged);
+    connect(log, &QAbstractItemModel::rowsInserted, this, [this, log](const QModelIndex&, int first, int last) {
+        if (last == log->rowCount() - 1)
+            logGrew(first);
+        else
+            logChanged();
+    });
+    connect(log, &QAbstractItemModel::rowsRemoved, this, &LogTrend::logChanged);
     connect(log, &QAbstractItemModel::modelReset, this, &LogTrend::logChanged);
     connect(log, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
@@ -30,11 +35,30 @@ LogTrend::LogTrend(OpenMember* member, QObject* parent)
 
 void LogTrend::logChanged()
 {
-    m_stale = true;
     // What was worked out is let go at once: a long log's readings are large.
     m_readings = {};
     m_daily = {};
     m_weekly = {};
+    m_grewFrom = -1;
+    becameStale();
+}
+
+void LogTrend::logGrew(qsizetype from)
+{
+    // Rows added at the end: the readings worked out so far are kept, to be
+    // extended by theirs.
+    if (m_stale && m_grewFrom < 0) {
+        logChanged();
+        return;
+    }
+    if (m_grewFrom < 0)
+        m_grewFrom = from;
+    becameStale();
+}
+
+void LogTrend::becameStale()
+{
+    m_stale = true;
     // (A log closed as the program ends has no event loop left to wait for.)
     if (QCoreApplication::instance())
         m_soon.start(0);
@@ -64,9 +88,24 @@ void LogTrend::update()
     if (!m_stale)
         return;
     m_stale = false;
-    m_readings = ChartMath::readings(m_member->log()->rows(), m_member->dateForm(), core::Clock::today());
-    m_daily = ChartMath::dailyTrend(m_readings);
-    m_weekly = ChartMath::weeklyMeans(m_readings);
+    const QList<LogRow>& rows = m_member->log()->rows();
+    const QDate today = core::Clock::today();
+    // Rows added at the end extend what was worked out, where their dates
+    // follow it (and are read as its were: in the same form, the same day).
+    std::optional<qsizetype> changed;
+    if (m_grewFrom >= 0 && m_dates == m_member->dateForm() && m_today == today)
+        changed = ChartMath::extend(m_readings, m_check, rows, m_grewFrom, m_dates, today);
+    m_grewFrom = -1;
+    if (changed) {
+        ChartMath::extendDailyTrend(m_daily, m_readings, *changed);
+        ChartMath::extendWeeklyMeans(m_weekly, m_readings, *changed);
+    } else {
+        m_dates = m_member->dateForm();
+        m_today = today;
+        m_readings = ChartMath::readings(rows, m_dates, today, &m_check);
+        m_daily = ChartMath::dailyTrend(m_readings);
+        m_weekly = ChartMath::weeklyMeans(m_readings);
+    }
     QList<int> doubtful;
     for (const ChartMath::Reading& r : std::as_const(m_readings))
         if (r.doubtful)

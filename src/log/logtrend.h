@@ -2,6 +2,8 @@
 
 #include "log/chartmath.h"
 
+#include <QDate>
+#include <QLocale>
 #include <QObject>
 #include <QTimer>
 
@@ -27,11 +29,17 @@ signals:
 
 private:
     void logChanged();
+    void logGrew(qsizetype from);
+    void becameStale();
     void update();
 
     OpenMember* m_member;
     bool m_stale = true;
+    qsizetype m_grewFrom = -1; // rows from here on were added since the readings were worked out
+    QLocale m_dates;           // the form and the day the readings' dates were read in
+    QDate m_today;
     QList<ChartMath::Reading> m_readings;
+    ChartMath::DoubtfulCheck m_check;
     ChartMath::DailyTrend m_daily;
     QList<ChartMath::WeekMean> m_weekly;
     QTimer m_soon;

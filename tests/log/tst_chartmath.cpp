@@ -93,6 +93,86 @@ private slots:
         }
     }
 
+    // Rows added at the end extend the readings worked out before them, and
+    // their trend and weeks, exactly as working them all out again would,
+    // where they follow them by date; otherwise the readings are left as
+    // they were.
+    void extendingByAddedRows_data()
+    {
+        QTest::addColumn<QList<LogRow>>("before");
+        QTest::addColumn<QList<LogRow>>("added");
+        QTest::addColumn<bool>("extended");
+        QList<LogRow> longer;
+        for (int i = 0; i < 40; ++i)
+            longer << LogRow(QDate(2026, 10, 1).addDays(i + i / 5).toString(QStringLiteral("M-d-yy")),
+                             QString::number(180 + (i * 7) % 5 - i * 0.1, 'f', 1), QString());
+        const QList<LogRow> steady = log({{"12-1-26", "180"}, {"12-2-26", "180"}, {"12-3-26", "181"}});
+        QTest::newRow("the next day") << steady << log({{"12-4-26", "180.5"}}) << true;
+        QTest::newRow("the same day") << steady << log({{"12-3-26", "179"}}) << true;
+        QTest::newRow("days later, in a new week") << longer << log({{"12-14-26", "176.2"}}) << true;
+        QTest::newRow("a typo") << longer << log({{"11-20-26", "17.6"}}) << true;
+        QTest::newRow("confirming the two before it")
+            << longer + log({{"11-20-26", "150"}, {"11-21-26", "151"}}) << log({{"11-22-26", "150"}}) << true;
+        QTest::newRow("not confirming them")
+            << longer + log({{"11-20-26", "150"}, {"11-21-26", "151"}}) << log({{"11-22-26", "176"}}) << true;
+        QTest::newRow("after a doubtful first reading")
+            << log({{"12-1-26", "18"}, {"12-2-26", "180"}}) << log({{"12-3-26", "181"}}) << true;
+        QTest::newRow("several, one of them no weight")
+            << steady << log({{"12-4-26", "180"}, {"12-5-26", "abc"}, {"12-5-26", "182"}}) << true;
+        QTest::newRow("no reading") << steady << log({{"12-4-26", "abc"}}) << true;
+        QTest::newRow("to a log without readings") << log({{"12-1-26", "0"}}) << log({{"12-4-26", "180"}}) << true;
+        QTest::newRow("after the log's years wrapped")
+            << log({{"12-1-26", "180"}, {"1-1-20", "181"}}) << log({{"12-2-26", "180"}}) << true;
+        QTest::newRow("an earlier day") << steady << log({{"11-30-26", "180"}}) << false;
+        QTest::newRow("undated") << steady << log({{"today", "180"}}) << false;
+        QTest::newRow("after an undated reading")
+            << steady + log({{"x", "180"}}) << log({{"12-6-26", "180"}}) << false;
+        QTest::newRow("in order, then not") << steady << log({{"12-4-26", "180"}, {"12-2-26", "180"}}) << false;
+    }
+    void extendingByAddedRows()
+    {
+        QFETCH(QList<LogRow>, before);
+        QFETCH(QList<LogRow>, added);
+        QFETCH(bool, extended);
+        ChartMath::DoubtfulCheck check;
+        const QList<ChartMath::Reading> kept = ChartMath::readings(before, us, today, &check);
+        QList<ChartMath::Reading> got = kept;
+        ChartMath::DailyTrend daily = ChartMath::dailyTrend(got);
+        QList<ChartMath::WeekMean> weeks = ChartMath::weeklyMeans(got);
+        const std::optional<qsizetype> changed = ChartMath::extend(got, check, before + added, before.size(), us, today);
+        QCOMPARE(bool(changed), extended);
+        const QList<ChartMath::Reading> want = extended ? ChartMath::readings(before + added, us, today) : kept;
+        QCOMPARE(got.size(), want.size());
+        for (qsizetype i = 0; i < got.size(); ++i) {
+            QCOMPARE(got[i].row, want[i].row);
+            QCOMPARE(got[i].day, want[i].day);
+            QCOMPARE(got[i].dated, want[i].dated);
+            QCOMPARE(got[i].doubtful, want[i].doubtful);
+            QVERIFY(got[i].weight() == want[i].weight());
+        }
+        if (!changed)
+            return;
+        // To the last bit, as if worked out in full.
+        ChartMath::extendDailyTrend(daily, got, *changed);
+        const ChartMath::DailyTrend wantDaily = ChartMath::dailyTrend(want);
+        QCOMPARE(daily.firstDay, wantDaily.firstDay);
+        QVERIFY(daily.values == wantDaily.values);
+        ChartMath::extendWeeklyMeans(weeks, got, *changed);
+        const QList<ChartMath::WeekMean> wantWeeks = ChartMath::weeklyMeans(want);
+        QCOMPARE(weeks.size(), wantWeeks.size());
+        for (qsizetype i = 0; i < weeks.size(); ++i) {
+            QCOMPARE(weeks[i].monday, wantWeeks[i].monday);
+            QCOMPARE(weeks[i].count, wantWeeks[i].count);
+            QVERIFY(weeks[i].mean == wantWeeks[i].mean);
+        }
+        // And it goes on from there for the next one.
+        const QList<LogRow> next = log({{"12-20-26", "176"}});
+        const auto more = ChartMath::extend(got, check, before + added + next, before.size() + added.size(), us, today);
+        QVERIFY(more);
+        ChartMath::extendDailyTrend(daily, got, *more);
+        QVERIFY(daily.values == ChartMath::dailyTrend(ChartMath::readings(before + added + next, us, today)).values);
+    }
+
     // A reading keeps its weight as the number read, to the last bit, for
     // weights written with up to six decimals.
     void readingWeightsAsRead()
