@@ -6,14 +6,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalSocket>
+#include <QScopeGuard>
+#include <QSocketNotifier>
 #include <QThread>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -69,18 +72,95 @@ Lock takeLock(int* held, int* error)
     return Lock::Failed;
 }
 
+// The socket's address; a bare name is in the temporary folder.
+bool socketAddress(sockaddr_un* address)
+{
+    QString path = RunningCopy::socketPath();
+    if (!path.startsWith(u'/'))
+        path = QDir(QDir::tempPath()).filePath(path);
+    const QByteArray encoded = QFile::encodeName(path);
+    *address = {};
+    address->sun_family = AF_UNIX;
+    if (size_t(encoded.size()) >= sizeof address->sun_path)
+        return false;
+    std::memcpy(address->sun_path, encoded.constData(), size_t(encoded.size()));
+    return true;
+}
+
 // Tells a running copy to come forward; false when none answers in time.
 bool tellToComeForward(int milliseconds)
 {
-    QLocalSocket socket;
-    socket.connectToServer(RunningCopy::socketPath());
-    if (!socket.waitForConnected(std::max(milliseconds, 1)))
+    sockaddr_un address;
+    if (!socketAddress(&address))
         return false;
-    socket.write(comeForwardMessage);
-    socket.waitForBytesWritten(1000);
-    socket.disconnectFromServer();
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return false;
+    const auto close = qScopeGuard([fd] { ::close(fd); });
+    // A copy whose queue of callers is full is asked again until the time
+    // is up; no socket, or nobody listening on it, is an answer at once.
+    const QDeadlineTimer deadline(std::max(milliseconds, 1));
+    while (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        if (errno != EAGAIN || deadline.hasExpired())
+            return false;
+        QThread::msleep(10);
+    }
+    // A fresh socket's buffer takes the whole message at once.
+    if (::send(fd, comeForwardMessage.constData(), size_t(comeForwardMessage.size()), MSG_NOSIGNAL) < 0) {
+        // The copy answered; what it does with the message is its own.
+    }
     return true;
 }
+
+// A later start that called: what it says is read as it comes, until it
+// hangs up.
+class Caller : public QObject {
+public:
+    Caller(int fd, RunningCopy* copy)
+        : QObject(copy)
+        , m_fd(fd)
+        , m_copy(copy)
+        , m_heard(fd, QSocketNotifier::Read)
+    {
+        connect(&m_heard, &QSocketNotifier::activated, this, &Caller::hear);
+    }
+    ~Caller() override
+    {
+        m_heard.setEnabled(false);
+        ::close(m_fd);
+    }
+
+private:
+    void hear()
+    {
+        char buffer[256];
+        for (;;) {
+            const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+                return;
+            if (n <= 0) {
+                m_heard.setEnabled(false);
+                deleteLater();
+                return;
+            }
+            m_said.append(buffer, n);
+            if (m_said.contains(comeForwardMessage)) {
+                m_said.clear();
+                emit m_copy->comeForward();
+            } else {
+                // Enough to find a message that arrives in pieces.
+                m_said = m_said.right(comeForwardMessage.size() - 1);
+            }
+        }
+    }
+
+    const int m_fd;
+    RunningCopy* const m_copy;
+    QSocketNotifier m_heard;
+    QByteArray m_said;
+};
 
 } // namespace
 
@@ -88,7 +168,13 @@ RunningCopy::RunningCopy() = default;
 
 RunningCopy::~RunningCopy()
 {
-    m_server.close();
+    if (m_socket >= 0) {
+        delete m_calling;
+        ::close(m_socket);
+        sockaddr_un address;
+        if (socketAddress(&address))
+            ::unlink(address.sun_path);
+    }
     releaseLock();
 }
 
@@ -150,19 +236,38 @@ RunningCopy::Start RunningCopy::start()
 
 void RunningCopy::listen()
 {
-    // Nobody answered on it: whatever is there is left from an ended run.
     const QString name = socketPath();
-    QLocalServer::removeServer(name);
-    m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_server.listen(name))
-        qWarning("Cannot listen on %s: %s", qPrintable(name), qPrintable(m_server.errorString()));
-    connect(&m_server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* peer = m_server.nextPendingConnection()) {
-            connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
-            connect(peer, &QLocalSocket::readyRead, this, [this, peer] {
-                if (peer->readAll().contains(comeForwardMessage))
-                    emit comeForward();
-            });
-        }
-    });
+    const auto cannot = [&name](int error) {
+        qWarning("Cannot listen on %s: %s", qPrintable(name), std::strerror(error));
+    };
+    sockaddr_un address;
+    if (!socketAddress(&address))
+        return cannot(ENAMETOOLONG);
+    // Nobody answered on it: whatever is there is left from an ended run.
+    ::unlink(address.sun_path);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return cannot(errno);
+    // Only this user may call; the socket takes no caller before listen().
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::chmod(address.sun_path, S_IRWXU) != 0 || ::listen(fd, SOMAXCONN) != 0) {
+        const int error = errno;
+        ::close(fd);
+        ::unlink(address.sun_path);
+        return cannot(error);
+    }
+    m_socket = fd;
+    m_calling = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(m_calling, &QSocketNotifier::activated, this, &RunningCopy::acceptCallers);
+}
+
+void RunningCopy::acceptCallers()
+{
+    for (;;) {
+        const int caller = ::accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (caller >= 0)
+            new Caller(caller, this);
+        else if (errno != EINTR && errno != ECONNABORTED)
+            return; // none waiting
+    }
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QLocalServer>
 #include <QObject>
+
+class QSocketNotifier;
 
 // One running copy of the program per preferences folder: two copies would
 // each write their own picture of the files over the other's. The first
@@ -13,6 +14,9 @@
 // a start, and a lock in a synced folder would travel to another computer.
 // Their names carry a hash of the preferences folder's path, so copies that
 // guard different folders never meet.
+//
+// The socket is a plain Unix stream socket: a start asks it once, before
+// any window, and that must not wait for a networking library to load.
 class RunningCopy : public QObject {
     Q_OBJECT
 public:
@@ -37,8 +41,10 @@ signals:
 
 private:
     void listen();
+    void acceptCallers();
     void releaseLock();
 
-    int m_lock = -1; // descriptor holding flock() for the whole run
-    QLocalServer m_server;
+    int m_lock = -1;   // descriptor holding flock() for the whole run
+    int m_socket = -1; // listening
+    QSocketNotifier* m_calling = nullptr;
 };

@@ -36,6 +36,7 @@ QString upgradeMessage(const QString& newVersion, const QString& runningVersion,
 enum OwnCode {
     PageTooLarge = 299, // the page is larger than maxPageBytes
     NoVersion = 1001,   // the page holds no CurrentVersion value
+    NoClient = 1002,    // the HTTP client could not be loaded
 };
 constexpr qsizetype maxPageBytes = 1024 * 1024;
 constexpr int maxRedirects = 5;

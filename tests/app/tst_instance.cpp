@@ -14,6 +14,8 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace testing;
@@ -47,6 +49,24 @@ QMap<QString, QByteArray> everything(const PrefsFolder& prefs)
         }
     }
     return out;
+}
+
+// A caller on the running copy's socket that says `pieces`, one write
+// each, with the event loop turning between them, and hangs up.
+void call(const QList<QByteArray>& pieces)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(fd >= 0);
+    const auto hangUp = qScopeGuard([fd] { ::close(fd); });
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray path = QFile::encodeName(RunningCopy::socketPath());
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    QCOMPARE(::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    for (const QByteArray& piece : pieces) {
+        QCOMPARE(::write(fd, piece.constData(), size_t(piece.size())), ssize_t(piece.size()));
+        QTest::qWait(20);
+    }
 }
 
 enum class Twist { None, LockDeleted, ReadOnlyFolder, OtherFolder };
@@ -95,6 +115,35 @@ private slots:
         QTRY_COMPARE(forward, 1);
         QVERIFY(Accounts::existing()->isVisible() && !Accounts::existing()->isMinimized());
         QCOMPARE(everything(prefs), before);
+    }
+
+    // Only the whole message brings the copy forward, however it arrives;
+    // a caller that says something else is no trouble to the next.
+    void callersAreHeard_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("pieces");
+        QTest::addColumn<int>("forward");
+        QTest::newRow("whole") << QList<QByteArray>{"come forward\n"} << 1;
+        QTest::newRow("in pieces") << QList<QByteArray>{"come f", "orw", "ard\n"} << 1;
+        QTest::newRow("something else") << QList<QByteArray>{"come back\n"} << 0;
+        QTest::newRow("nothing") << QList<QByteArray>{} << 0;
+    }
+
+    void callersAreHeard()
+    {
+        QFETCH(QList<QByteArray>, pieces);
+        QFETCH(int, forward);
+        PrefsFolder prefs;
+        RunningCopy copy;
+        QCOMPARE(copy.start(), RunningCopy::First);
+        int heard = 0;
+        connect(&copy, &RunningCopy::comeForward, this, [&] { ++heard; });
+        call(pieces);
+        QTest::qWait(50);
+        QCOMPARE(heard, forward);
+        RunningCopy next;
+        QCOMPARE(next.start(), RunningCopy::HandedOver);
+        QTRY_COMPARE(heard, forward + 1);
     }
 
     void lockHeldButNoAnswer()

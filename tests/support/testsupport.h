@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QtPlugin>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -143,8 +144,9 @@ private:
 } // namespace testing
 
 // A test program whose preferences, data and runtime folders are temporary
-// ones, never the user's.
+// ones, never the user's. The update check's client is built in.
 #define TARNWELL_TEST_MAIN(TestClass)                                                                        \
+    Q_IMPORT_PLUGIN(NetworkFetcher)                                                                          \
     int main(int argc, char** argv)                                                                          \
     {                                                                                                        \
         QTemporaryDir home, data, runtime;                                                                   \

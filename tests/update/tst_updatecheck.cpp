@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QDesktopServices>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QPluginLoader>
 #include <QScreen>
 #include <QLabel>
 #include <QMessageBox>
@@ -112,6 +114,14 @@ private slots:
         delete selfTest::existing();
         server.reset();
         dialogs.reset();
+    }
+
+    // The tests have the client built in; the program loads it from its
+    // module, where it looks for it.
+    void programFindsTheClient()
+    {
+        QPluginLoader module(PageFetch::modulePath(QFileInfo(QStringLiteral(TARNWELL_BINARY)).path()));
+        QVERIFY2(qobject_cast<PageFetcher*>(module.instance()), qPrintable(module.errorString()));
     }
 
     void currentVersion()

@@ -8,8 +8,6 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QLabel>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -52,88 +50,39 @@ updateWindow::updateWindow(QWidget* parent)
 
     // The check starts as the window opens.
     m_progress->setRange(0, 0);
-    m_hp = new QNetworkAccessManager(this);
     QUrl url = server();
     url.setPath(QStringLiteral("/Updates/tarnwell.xml"));
-    QNetworkRequest request(url);
-    // Redirects are followed a few times, and only within the update server
-    // (same scheme, host and port).
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    request.setMaximumRedirectsAllowed(UpdateDoc::maxRedirects);
-    // The document is tiny: it is asked for unpacked, so that its length can
-    // always be held against Content-Length and a page cut short is caught.
-    // (Qt unpacks nothing once the request names its own encodings.)
-    request.setRawHeader("Accept-Encoding", "identity");
-    m_reply = m_hp->get(request);
-    // What arrives is collected as it comes, up to the size no update
-    // document comes near.
-    connect(m_reply, &QNetworkReply::readyRead, this, &updateWindow::collect);
-    connect(m_reply, &QNetworkReply::finished, this, &updateWindow::replyFinished);
+    QString why;
+    m_fetch = PageFetch::start(url, UpdateDoc::maxRedirects, UpdateDoc::maxPageBytes, this,
+                               [this](const PageFetch::Result& page) { fetched(page); }, &why);
+    if (!m_fetch) {
+        qWarning("Cannot check for updates: %s", qPrintable(why));
+        QMetaObject::invokeMethod(this, [this] { hp_Error(UpdateDoc::NoClient); }, Qt::QueuedConnection);
+    }
 }
 
-updateWindow::~updateWindow()
-{
-    dropRequest();
-}
-
-void updateWindow::dropRequest()
-{
-    if (!m_reply)
-        return;
-    disconnect(m_reply, nullptr, this, nullptr);
-    m_reply->abort();
-    m_reply->deleteLater();
-    m_reply = nullptr;
-}
+updateWindow::~updateWindow() = default;
 
 void updateWindow::done(int result)
 {
-    dropRequest();
+    m_fetch.reset();
     QDialog::done(result);
 }
 
-bool updateWindow::collect()
+void updateWindow::fetched(const PageFetch::Result& page)
 {
-    // Read in pieces, so that a page far larger than any update document is
-    // stopped as soon as it passes the limit.
-    while (m_reply && m_reply->bytesAvailable() > 0) {
-        m_content += m_reply->read(64 * 1024);
-        if (m_content.size() > UpdateDoc::maxPageBytes) {
-            dropRequest();
-            hp_Error(UpdateDoc::PageTooLarge);
-            return false;
-        }
-    }
-    return true;
-}
-
-void updateWindow::replyFinished()
-{
-    if (!collect())
-        return;
-    QNetworkReply* reply = m_reply;
-    m_reply = nullptr;
-    reply->deleteLater();
     // A page sent with an error status is no update document, whatever it
     // holds: the check failed, and the status is the code shown. Any other
     // failure (a connection lost on the way, a redirect too many, ...) shows
     // the client's error code.
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status >= 400) {
-        hp_Error(status);
-        return;
-    }
-    const int error = int(reply->error());
-    if (error != QNetworkReply::NoError) {
-        hp_Error(error);
-        return;
-    }
-    const QVariant promised = reply->header(QNetworkRequest::ContentLengthHeader);
-    if (promised.isValid() && m_content.size() < promised.toLongLong()) {
-        hp_Error(int(QNetworkReply::RemoteHostClosedError));
-        return;
-    }
-    hp_PageReceived(m_content, reply->rawHeader("Content-Type"));
+    if (page.tooLarge)
+        hp_Error(UpdateDoc::PageTooLarge);
+    else if (page.status >= 400)
+        hp_Error(page.status);
+    else if (page.error != 0)
+        hp_Error(page.error);
+    else
+        hp_PageReceived(page.content, page.contentType);
 }
 
 void updateWindow::hp_PageReceived(const QByteArray& content, const QByteArray& contentType)

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "update/ui/pagefetch.h"
+
 #include <QDialog>
-#include <QPointer>
 #include <QUrl>
+#include <memory>
 
 class QLabel;
-class QNetworkAccessManager;
-class QNetworkReply;
 class QProgressBar;
 
 // One update check: fetches the update description document, compares the
@@ -34,15 +34,9 @@ public:
     void done(int result) override;
 
 private:
-    void replyFinished();
-    // Takes what has arrived; false (and the error reported) when the page
-    // is far larger than any update document.
-    bool collect();
-    void dropRequest();
+    void fetched(const PageFetch::Result& page);
 
     QLabel* m_label = nullptr;
     QProgressBar* m_progress = nullptr;
-    QNetworkAccessManager* m_hp = nullptr;
-    QPointer<QNetworkReply> m_reply;
-    QByteArray m_content;
+    std::unique_ptr<PageFetch> m_fetch;
 };
