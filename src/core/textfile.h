@@ -86,9 +86,6 @@ QStringList removeAbandonedTemporaries(const QString& folder, bool (*isOurs)(con
 // (SIGXFSZ) ending the program with the change unsaved. Called once at start.
 void ignoreFileSizeSignal();
 
-// Calls f(line) for every non-empty line of data. A line ends with LF, CRLF
-// or a lone CR (the line end of some older systems); files are written with
-// LF. A cell can therefore never hold a CR: it would not read back.
 // Calls `f` with the UTF-16 text of `utf8` and returns what it returns; a
 // short ASCII text is widened on the stack, so that reading many cells makes
 // no strings.
@@ -106,6 +103,9 @@ template <class F> auto withUtf16(QByteArrayView utf8, F&& f)
     return f(QStringView(QString::fromUtf8(utf8)));
 }
 
+// Calls f(line) for every non-empty line of data. A line ends with LF, CRLF
+// or a lone CR (the line end of some older systems); files are written with
+// LF. A cell can therefore never hold a CR: it would not read back.
 template <class F> void forEachLine(QByteArrayView data, F&& f)
 {
     const char* const begin = data.data();

@@ -94,6 +94,11 @@ struct DailyTrend {
     double at(qint64 day) const { return values.at(qBound<qint64>(0, day - firstDay, values.size() - 1)); }
 };
 DailyTrend dailyTrend(const QList<Reading>& readings);
+// The trend on a reading's day; its own weight where there is no trend.
+inline double trendOn(const DailyTrend& daily, const Reading& r)
+{
+    return daily.isEmpty() ? r.weight() : daily.at(qint64(std::floor(r.day)));
+}
 // The daily trend of readings changed from reading `from` on (as extend()
 // gives them), from their trend before.
 void extendDailyTrend(DailyTrend& trend, const QList<Reading>& readings, qsizetype from);

@@ -1,6 +1,5 @@
 #include "log/logfile.h"
 
-
 #include "core/textfile.h"
 
 #include <algorithm>

@@ -89,6 +89,16 @@ QString LogRow::cell(int cell) const
     return QString::fromUtf8(cellBytes(cell));
 }
 
+QString LogRow::cellStart(int cell, qsizetype most) const
+{
+    // A character takes at most three bytes of UTF-8 for each of its UTF-16
+    // units, so the first 3 * most bytes (and the rest of a character cut
+    // there) hold the first `most` units.
+    const QByteArrayView bytes = cellBytes(cell);
+    const QString start = QString::fromUtf8(bytes.first(std::min(bytes.size(), 3 * most + 3)));
+    return start.size() > most ? start.first(most) : start;
+}
+
 QByteArrayView LogRow::tail() const
 {
     const QByteArrayView line = bytes();
@@ -131,12 +141,10 @@ QVariant LogModel::data(const QModelIndex& index, int role) const
         // A cell is one line of a table: showing the start of a huge one
         // keeps the window responsive; editing still gets the whole text.
         constexpr qsizetype most = 2000;
-        // (A character takes one to four bytes: only the bytes that can
-        // hold the first `most` are read.)
-        const QByteArrayView bytes = m_rows.at(index.row()).cellBytes(index.column());
-        if (bytes.size() > most) {
-            const QString start = QString::fromUtf8(bytes.first(std::min(bytes.size(), 4 * most)));
-            if (start.size() > most || bytes.size() > 4 * most)
+        const LogRow& row = m_rows.at(index.row());
+        if (row.cellBytes(index.column()).size() > most) {
+            const QString start = row.cellStart(index.column(), most + 1);
+            if (start.size() > most)
                 return start.first(most) + QChar(0x2026);
         }
         return shown(m_rows.at(index.row()), index.column());

@@ -28,6 +28,9 @@ public:
     static QList<LogRow> rowsOf(const QByteArray& text);
 
     QString cell(int cell) const;
+    // The cell's first `most` characters (UTF-16), read without decoding
+    // the rest of a long cell.
+    QString cellStart(int cell, qsizetype most) const;
     // The cell as UTF-8, valid while the row (or a copy of it) lives.
     QByteArrayView cellBytes(int cell) const;
     // Fields after the comment, from the tab before them on.

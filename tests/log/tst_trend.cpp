@@ -134,6 +134,21 @@ private slots:
         std::fill(std::begin(borrowed), std::end(borrowed) - 1, 'x');
         QCOMPARE(fromBorrowed.first().bytes(), "1-6-26\t153\t");
     }
+
+    // The start of a cell, in characters, whatever their bytes and wherever
+    // the characters are cut; a long cell is read no further than it needs.
+    void cellStarts()
+    {
+        // One, two, three and four bytes a character (the last two UTF-16 units).
+        const QString mixed = u"a\u00e9\u2615\U0001F600"_s;
+        const QString comments[] = {u""_s, u"short"_s, mixed.repeated(50), u"\u2615"_s.repeated(5000),
+                                    u"\U0001F600"_s.repeated(5000)};
+        for (const QString& comment : comments) {
+            const LogRow row(u"1-2-26"_s, u"150"_s, comment);
+            for (qsizetype most : {0, 1, 2, 3, 5, 80, 2001})
+                QCOMPARE(row.cellStart(LogRow::Comment, most), comment.first(std::min(most, comment.size())));
+        }
+    }
 };
 
 TARNWELL_TEST_MAIN(TestTrend)

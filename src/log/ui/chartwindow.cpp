@@ -385,9 +385,8 @@ void ChartWindow::rebuild()
     // The log's readings by date, worked out once per change of the log.
     m_readings = m_log ? m_logTrend->readings() : QList<ChartMath::Reading>();
     m_daily = m_log ? m_logTrend->daily() : ChartMath::DailyTrend();
-    const ChartMath::DailyTrend& daily = m_daily;
     m_projection->setText(
-        ChartMath::describe(ChartMath::project(m_readings, daily, m_goalWeight, today), locale, m_unit));
+        ChartMath::describe(ChartMath::project(m_readings, m_daily, m_goalWeight, today), locale, m_unit));
 
     // The readings of the range, by day.
     m_current = -1;
@@ -428,9 +427,9 @@ void ChartWindow::rebuild()
 
     // The daily trend over the range, a point a day (fewer for long ranges).
     QList<QPointF> trend;
-    if (firstCounting >= 0 && !daily.isEmpty()) {
+    if (firstCounting >= 0 && !m_daily.isEmpty()) {
         for (const auto& [day, weight] :
-             ChartMath::trendPoints(daily, qint64(std::floor(m_readings.at(firstCounting).day)), columns)) {
+             ChartMath::trendPoints(m_daily, qint64(std::floor(m_readings.at(firstCounting).day)), columns)) {
             trend << QPointF(toMs(double(day)), weight);
             low = std::min(low, weight);
             high = std::max(high, weight);

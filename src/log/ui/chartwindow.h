@@ -50,10 +50,7 @@ public:
     QString readingText() const;
     const QList<ChartMath::Reading>& readings() const { return m_readings; }
     // The daily trend on a reading's day, as drawn.
-    double trendOn(const ChartMath::Reading& r) const
-    {
-        return m_daily.isEmpty() ? r.weight() : m_daily.at(qint64(std::floor(r.day)));
-    }
+    double trendOn(const ChartMath::Reading& r) const { return ChartMath::trendOn(m_daily, r); }
     // The chart's points, as drawn (thinned out for long logs).
     int pointsDrawn() const;
     // The weight axis (its ticks at round values of the unit, in pounds) and

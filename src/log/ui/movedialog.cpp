@@ -27,7 +27,7 @@ MoveDialog::MoveDialog(QWidget* parent, const LogModel* log, int selectedRow, co
         QString text = row.cell(LogRow::Date) + QStringLiteral("   ") +
                        log->index(r, LogRow::Weight).data().toString();
         if (!row.cell(LogRow::Comment).isEmpty())
-            text += QStringLiteral("   ") + row.cell(LogRow::Comment).left(80);
+            text += QStringLiteral("   ") + row.cellStart(LogRow::Comment, 80);
         auto* item = new QStandardItem(text);
         item->setCheckable(true);
         item->setEditable(false);

@@ -364,7 +364,7 @@ bool Report::draw(QPagedPaintDevice* device, const QString& stamp,
             if (r.doubtful)
                 shown = tr("%1 (doubtful)").arg(shown);
             tables.row({r.dated ? longDate(ChartMath::dateOfDay(r.day)) : row.cell(LogRow::Date), shown,
-                        row.cell(LogRow::Comment).left(longestCell + 1)});
+                        row.cellStart(LogRow::Comment, longestCell + 1)});
             if (!tick())
                 return false;
         }
@@ -374,9 +374,8 @@ bool Report::draw(QPagedPaintDevice* device, const QString& stamp,
         tables.start(fractions, numbers, headings);
         for (int i : std::as_const(unread)) {
             const LogRow& row = rows[i];
-            tables.row({row.cell(LogRow::Date).left(longestCell + 1),
-                        row.cell(LogRow::Weight).left(longestCell + 1),
-                        row.cell(LogRow::Comment).left(longestCell + 1)});
+            tables.row({row.cellStart(LogRow::Date, longestCell + 1), row.cellStart(LogRow::Weight, longestCell + 1),
+                        row.cellStart(LogRow::Comment, longestCell + 1)});
             if (!tick())
                 return false;
         }
