@@ -28,6 +28,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QtPlugin>
 
 #include <benchmark/benchmark.h>
 
@@ -458,6 +459,8 @@ BENCHMARK(BM_OpenChart)->ArgNames({"rows", "justRead"})->ArgsProduct({{10000, 10
 BENCHMARK(BM_SwitchChartRange)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(8);
 BENCHMARK(BM_Import)->ArgName("merged*2+newestFirst")->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ReportToPdf)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+Q_IMPORT_PLUGIN(ChartWindows)
 
 int main(int argc, char** argv)
 {

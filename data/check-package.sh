@@ -11,6 +11,7 @@ files=$(dpkg-deb -c "$deb" | awk '{print $6}')
 status=0
 for want in ./usr/bin/tarnwell \
             ./usr/lib/tarnwell/plugins/tarnwell_fetch.so \
+            ./usr/lib/tarnwell/plugins/tarnwell_chart.so \
             ./usr/share/applications/org.tarnwell.Tarnwell.desktop \
             ./usr/share/metainfo/org.tarnwell.Tarnwell.metainfo.xml \
             ./usr/share/icons/hicolor/scalable/apps/org.tarnwell.Tarnwell.svg \
@@ -25,7 +26,7 @@ if grep -E '/(tst_|savecrash|tarnwell_bench|fuzz_)' <<<"$files"; then
   echo "test or benchmark programs in the package"; status=1
 fi
 depends=$(dpkg-deb -f "$deb" Depends)
-for want in libqt6widgets6 libqt6network6 libqt6printsupport6 libhunspell libzip qt6-qpa-plugins fonts-liberation; do
+for want in libqt6widgets6 libqt6network6 libqt6printsupport6 libqt6charts6 libhunspell libzip qt6-qpa-plugins fonts-liberation; do
   grep -q "$want" <<<"$depends" || { echo "not among the dependencies: $want ($depends)"; status=1; }
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)
@@ -33,14 +34,14 @@ for want in xdg-utils qt6-translations-l10n hunspell-en-us hunspell-de-de hunspe
   grep -q "$want" <<<"$recommends" || { echo "not recommended: $want ($recommends)"; status=1; }
 done
 dpkg-deb -x "$deb" "$out/root"
-for binary in usr/bin/tarnwell usr/lib/tarnwell/plugins/tarnwell_fetch.so; do
+for binary in usr/bin/tarnwell usr/lib/tarnwell/plugins/tarnwell_fetch.so usr/lib/tarnwell/plugins/tarnwell_chart.so; do
   if file "$out/root/$binary" | grep -q "not stripped"; then
     echo "$binary in the package is not stripped"; status=1
   fi
 done
 # Opened when first needed, so that a start does not load them.
 needed=$(readelf -d "$out/root/usr/bin/tarnwell" | grep NEEDED || true)
-for lazy in libzip libhunspell libQt6Network; do
+for lazy in libzip libhunspell libQt6Network libQt6Charts; do
   if grep -q "$lazy" <<<"$needed"; then
     echo "linked to the program, not loaded when first needed: $lazy"; status=1
   fi

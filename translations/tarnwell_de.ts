@@ -541,6 +541,10 @@ Zusammenführen: Die Mitglieder und Messwerte dieses Computers kommen hinzu (Mit
         <source>The household&apos;s files are kept in %1, which cannot be found now: a drive that is not connected, or a folder that was moved or removed.  Changes cannot be saved until it is back, or until another folder is chosen with File &gt; Data Folder...</source>
         <translation>Die Dateien des Haushalts liegen in %1, das jetzt nicht zu finden ist: ein Laufwerk, das nicht angeschlossen ist, oder ein Ordner, der verschoben oder entfernt wurde.  Änderungen können nicht gespeichert werden, bis er wieder da ist oder unter Datei &gt; Datenordner... ein anderer Ordner gewählt wird.</translation>
     </message>
+    <message>
+        <source>The Weight Chart cannot be shown: a part of Tarnwell is missing or damaged (%1).  Install Tarnwell again.</source>
+        <translation>Das Gewichtsdiagramm kann nicht gezeigt werden: Ein Teil von Tarnwell fehlt oder ist beschädigt (%1).  Installieren Sie Tarnwell erneut.</translation>
+    </message>
 </context>
 <context>
     <name>ChartMath</name>

@@ -541,6 +541,10 @@ Combinar: los miembros y las mediciones de este ordenador se añaden (miembros p
         <source>The household&apos;s files are kept in %1, which cannot be found now: a drive that is not connected, or a folder that was moved or removed.  Changes cannot be saved until it is back, or until another folder is chosen with File &gt; Data Folder...</source>
         <translation>Los archivos del hogar están en %1, que ahora no se encuentra: una unidad no conectada, o una carpeta movida o eliminada.  Los cambios no se pueden guardar hasta que vuelva o se elija otra carpeta con Archivo &gt; Carpeta de datos...</translation>
     </message>
+    <message>
+        <source>The Weight Chart cannot be shown: a part of Tarnwell is missing or damaged (%1).  Install Tarnwell again.</source>
+        <translation>No se puede mostrar el gráfico de peso: falta una parte de Tarnwell o está dañada (%1).  Vuelva a instalar Tarnwell.</translation>
+    </message>
 </context>
 <context>
     <name>ChartMath</name>

@@ -541,6 +541,10 @@ Fusionner : les membres et les mesures de cet ordinateur y sont ajoutés (membre
         <source>The household&apos;s files are kept in %1, which cannot be found now: a drive that is not connected, or a folder that was moved or removed.  Changes cannot be saved until it is back, or until another folder is chosen with File &gt; Data Folder...</source>
         <translation>Les fichiers du foyer sont dans %1, introuvable pour l&apos;instant : un disque non connecté, ou un dossier déplacé ou supprimé.  Les modifications ne peuvent pas être enregistrées tant qu&apos;il n&apos;est pas revenu ou qu&apos;un autre dossier n&apos;est pas choisi avec Fichier &gt; Dossier des données...</translation>
     </message>
+    <message>
+        <source>The Weight Chart cannot be shown: a part of Tarnwell is missing or damaged (%1).  Install Tarnwell again.</source>
+        <translation>Le graphique du poids ne peut pas être affiché : une partie de Tarnwell manque ou est endommagée (%1).  Réinstallez Tarnwell.</translation>
+    </message>
 </context>
 <context>
     <name>ChartMath</name>

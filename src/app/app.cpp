@@ -18,7 +18,7 @@
 #include "help/ui/sidewindows.h"
 #include "household/household.h"
 #include "log/logfile.h"
-#include "log/ui/chartwindow.h"
+#include "log/ui/chartmodule.h"
 #include "log/ui/window1.h"
 #include "passwords/ui/passworddialogs.h"
 #include "tables/ui/weighttablewindow.h"
@@ -266,16 +266,25 @@ Window1* App::memberData()
     return w;
 }
 
-ChartWindow* App::chart()
+QWidget* App::chart()
 {
-    if (ChartWindow* w = ChartWindow::existing())
-        return w;
-    auto* w = new ChartWindow(household().openMember(), household().trend(), household().indicators());
+    if (!m_chartModule) {
+        QString why;
+        m_chartModule = ChartModule::get(&why);
+        if (!m_chartModule) {
+            qWarning("Cannot load the chart: %s", qPrintable(why));
+            Dialogs::get().error(QApplication::activeWindow(),
+                                 tr("The Weight Chart cannot be shown: a part of Tarnwell is missing or damaged "
+                                    "(%1).  Install Tarnwell again.")
+                                     .arg(ChartModule::fileName()));
+            return nullptr;
+        }
+    }
     // Readings imported from a file go into the log through Member Data.
-    connect(w, &ChartWindow::readingsImported, this, [this](const QList<LogRow>& rows, const QString& source) {
-        memberData()->appendReadings(rows, source);
-    });
-    return w;
+    return m_chartModule->window(household().openMember(), household().trend(), household().indicators(),
+                                 [this](const QList<LogRow>& rows, const QString& source) {
+                                     memberData()->appendReadings(rows, source);
+                                 });
 }
 
 WeightTable1* App::adultTable()
@@ -330,8 +339,10 @@ void App::openMember(const MemberRecord& member)
 
 void App::showChart()
 {
-    ChartWindow* w = chart();
-    w->showMember();
+    QWidget* w = chart();
+    if (!w)
+        return;
+    m_chartModule->showMember(w);
     ui::bringToFront(w);
 }
 
@@ -585,7 +596,7 @@ void App::steppedBack(QWidget* window)
 {
     if (qobject_cast<Window1*>(window)) {
         // The chart goes with the log it shows.
-        if (ChartWindow* chart = ChartWindow::existing())
+        if (QWidget* chart = m_chartModule ? m_chartModule->existing() : nullptr)
             chart->close();
         if (!m_quitting)
             members()->comeBack();

@@ -9,7 +9,7 @@
 
 class AboutBox;
 class Accounts;
-class ChartWindow;
+class ChartModule;
 class EditActions;
 class Help;
 class Household;
@@ -49,7 +49,9 @@ public:
     // The windows, each created when first asked for.
     Accounts* members();
     Window1* memberData();
-    ChartWindow* chart();
+    // The Weight Chart window, from its module; null when that cannot be
+    // loaded, which has been reported.
+    QWidget* chart();
     WeightTable1* adultTable();
     WeightTable2* youthTable();
     Help* help();
@@ -120,6 +122,7 @@ private:
     void tellUnfinishedRestore(QWidget* shown, const Snapshots::Finishing& finished);
 
     EditActions* m_edit = nullptr;
+    ChartModule* m_chartModule = nullptr; // loaded when the chart is first opened
     QList<QMenu*> m_menus;
     bool m_quitting = false;
 };

@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "gui/editactions.h"
 #include "log/ui/window1.h"
+#include "core/modules.h"
 #include "household/household.h"
 #include "support/faults.h"
 #include "support/testsupport.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QTableView>
 #include <cerrno>
 #include <cstring>
@@ -227,6 +229,40 @@ private slots:
         QVERIFY(fresh);
         QTRY_VERIFY(!old);
         QCOMPARE(Window1::existing(), fresh);
+    }
+
+    // What is not needed at every start lives in modules beside the program,
+    // which it loads when first used: each is where the program looks, and
+    // everything it takes from the program is there (the program, started
+    // with the module loaded and every symbol bound at once, shows its
+    // window).
+    void modulesLinkWithTheProgram_data()
+    {
+        QTest::addColumn<QString>("module");
+        QTest::newRow("update check") << QStringLiteral("tarnwell_fetch.so");
+        QTest::newRow("chart") << QStringLiteral("tarnwell_chart.so");
+    }
+    void modulesLinkWithTheProgram()
+    {
+        QFETCH(QString, module);
+        const QString path = core::modulePath(QFileInfo(QStringLiteral(TARNWELL_BINARY)).path(), module);
+        QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
+        QTemporaryDir runtime;
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_prefs->path());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), m_prefs->dataPath());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("TARNWELL_QUIT_AFTER_PAINT"), QStringLiteral("1"));
+        env.insert(QStringLiteral("LD_BIND_NOW"), QStringLiteral("1"));
+        env.insert(QStringLiteral("LD_PRELOAD"), path);
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(TARNWELL_BINARY), {});
+        QVERIFY(program.waitForFinished(30000));
+        QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0,
+                 program.readAllStandardError().constData());
+        QVERIFY(program.readAllStandardOutput().startsWith("painted "));
     }
 
 private:

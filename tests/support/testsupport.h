@@ -144,9 +144,11 @@ private:
 } // namespace testing
 
 // A test program whose preferences, data and runtime folders are temporary
-// ones, never the user's. The update check's client is built in.
+// ones, never the user's. The update check's client and the chart window are
+// built in.
 #define TARNWELL_TEST_MAIN(TestClass)                                                                        \
     Q_IMPORT_PLUGIN(NetworkFetcher)                                                                          \
+    Q_IMPORT_PLUGIN(ChartWindows)                                                                            \
     int main(int argc, char** argv)                                                                          \
     {                                                                                                        \
         QTemporaryDir home, data, runtime;                                                                   \

@@ -1,36 +1,20 @@
 #include "update/ui/pagefetch.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QPluginLoader>
+#include "core/modules.h"
 
 namespace {
-PageFetcher* fetcher(QString* why)
-{
-    for (QObject* built : QPluginLoader::staticInstances())
-        if (auto* f = qobject_cast<PageFetcher*>(built))
-            return f;
-    // Loaded once and kept for the run.
-    static QPluginLoader* loader = nullptr;
-    if (!loader)
-        loader = new QPluginLoader(PageFetch::modulePath(QCoreApplication::applicationDirPath()));
-    auto* f = qobject_cast<PageFetcher*>(loader->instance());
-    if (!f)
-        *why = loader->isLoaded() ? QStringLiteral("%1 is no page fetcher").arg(loader->fileName())
-                                  : loader->errorString();
-    return f;
-}
+const QString moduleFile = QStringLiteral("tarnwell_fetch.so");
 } // namespace
 
 QString PageFetch::modulePath(const QString& programFolder)
 {
-    return QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral(TARNWELL_MODULE_FOLDER "/tarnwell_fetch.so")));
+    return core::modulePath(programFolder, moduleFile);
 }
 
 std::unique_ptr<PageFetch> PageFetch::start(const QUrl& url, int maxRedirects, qint64 maxBytes, QObject* owner,
                                             Finished finished, QString* why)
 {
-    PageFetcher* f = fetcher(why);
+    PageFetcher* f = core::module<PageFetcher>(moduleFile, why);
     if (!f)
         return nullptr;
     return f->start(url, maxRedirects, maxBytes, owner, std::move(finished));
