@@ -461,6 +461,7 @@ BENCHMARK(BM_Import)->ArgName("merged*2+newestFirst")->DenseRange(0, 3)->Unit(be
 BENCHMARK(BM_ReportToPdf)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 Q_IMPORT_PLUGIN(ChartWindows)
+Q_IMPORT_PLUGIN(PlatformPrinting)
 
 int main(int argc, char** argv)
 {

@@ -12,6 +12,7 @@ status=0
 for want in ./usr/bin/tarnwell \
             ./usr/lib/tarnwell/plugins/tarnwell_fetch.so \
             ./usr/lib/tarnwell/plugins/tarnwell_chart.so \
+            ./usr/lib/tarnwell/plugins/tarnwell_print.so \
             ./usr/share/applications/org.tarnwell.Tarnwell.desktop \
             ./usr/share/metainfo/org.tarnwell.Tarnwell.metainfo.xml \
             ./usr/share/icons/hicolor/scalable/apps/org.tarnwell.Tarnwell.svg \
@@ -34,14 +35,15 @@ for want in xdg-utils qt6-translations-l10n hunspell-en-us hunspell-de-de hunspe
   grep -q "$want" <<<"$recommends" || { echo "not recommended: $want ($recommends)"; status=1; }
 done
 dpkg-deb -x "$deb" "$out/root"
-for binary in usr/bin/tarnwell usr/lib/tarnwell/plugins/tarnwell_fetch.so usr/lib/tarnwell/plugins/tarnwell_chart.so; do
+for binary in usr/bin/tarnwell usr/lib/tarnwell/plugins/tarnwell_fetch.so usr/lib/tarnwell/plugins/tarnwell_chart.so \
+              usr/lib/tarnwell/plugins/tarnwell_print.so; do
   if file "$out/root/$binary" | grep -q "not stripped"; then
     echo "$binary in the package is not stripped"; status=1
   fi
 done
 # Opened when first needed, so that a start does not load them.
 needed=$(readelf -d "$out/root/usr/bin/tarnwell" | grep NEEDED || true)
-for lazy in libzip libhunspell libQt6Network libQt6Charts; do
+for lazy in libzip libhunspell libQt6Network libQt6Charts libQt6PrintSupport; do
   if grep -q "$lazy" <<<"$needed"; then
     echo "linked to the program, not loaded when first needed: $lazy"; status=1
   fi

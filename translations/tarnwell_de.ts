@@ -1495,6 +1495,13 @@ Erneut speichern, verwerfen (vorher wird, wenn möglich, ein Schnappschuss angel
     </message>
 </context>
 <context>
+    <name>Printing</name>
+    <message>
+        <source>Nothing can be printed: a part of Tarnwell is missing or damaged (%1).  Install Tarnwell again.</source>
+        <translation>Es kann nichts gedruckt werden: Ein Teil von Tarnwell fehlt oder ist beschädigt (%1).  Installieren Sie Tarnwell erneut.</translation>
+    </message>
+</context>
+<context>
     <name>QFile</name>
     <message>
         <source>The folder %1 cannot be created.</source>

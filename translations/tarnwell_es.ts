@@ -1495,6 +1495,13 @@ Try to save it again, discard it (it is kept in a snapshot first when one can be
     </message>
 </context>
 <context>
+    <name>Printing</name>
+    <message>
+        <source>Nothing can be printed: a part of Tarnwell is missing or damaged (%1).  Install Tarnwell again.</source>
+        <translation>No se puede imprimir nada: falta una parte de Tarnwell o está dañada (%1).  Vuelva a instalar Tarnwell.</translation>
+    </message>
+</context>
+<context>
     <name>QFile</name>
     <message>
         <source>The folder %1 cannot be created.</source>

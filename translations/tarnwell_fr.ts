@@ -1495,6 +1495,13 @@ Réessayer d’enregistrer, abandonner (gardé d’abord dans un instantané qua
     </message>
 </context>
 <context>
+    <name>Printing</name>
+    <message>
+        <source>Nothing can be printed: a part of Tarnwell is missing or damaged (%1).  Install Tarnwell again.</source>
+        <translation>Rien ne peut être imprimé : une partie de Tarnwell manque ou est endommagée (%1).  Réinstallez Tarnwell.</translation>
+    </message>
+</context>
+<context>
     <name>QFile</name>
     <message>
         <source>The folder %1 cannot be created.</source>

@@ -1,13 +1,13 @@
 #include "gui/pages.h"
 
 #include "core/clock.h"
+#include "gui/printing.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -34,10 +34,10 @@ QString stamp()
 
 void setTitle(QPagedPaintDevice* device, const QString& title)
 {
-    if (auto* printer = dynamic_cast<QPrinter*>(device))
-        printer->setDocName(title);
-    else if (auto* writer = dynamic_cast<QPdfWriter*>(device))
+    if (auto* writer = dynamic_cast<QPdfWriter*>(device))
         writer->setTitle(title);
+    else
+        Printing::setDocumentName(device, title);
 }
 
 namespace {

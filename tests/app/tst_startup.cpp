@@ -241,6 +241,7 @@ private slots:
         QTest::addColumn<QString>("module");
         QTest::newRow("update check") << QStringLiteral("tarnwell_fetch.so");
         QTest::newRow("chart") << QStringLiteral("tarnwell_chart.so");
+        QTest::newRow("printing") << QStringLiteral("tarnwell_print.so");
     }
     void modulesLinkWithTheProgram()
     {

@@ -144,11 +144,12 @@ private:
 } // namespace testing
 
 // A test program whose preferences, data and runtime folders are temporary
-// ones, never the user's. The update check's client and the chart window are
-// built in.
+// ones, never the user's. The update check's client, the chart window and
+// the printers are built in.
 #define TARNWELL_TEST_MAIN(TestClass)                                                                        \
     Q_IMPORT_PLUGIN(NetworkFetcher)                                                                          \
     Q_IMPORT_PLUGIN(ChartWindows)                                                                            \
+    Q_IMPORT_PLUGIN(PlatformPrinting)                                                                        \
     int main(int argc, char** argv)                                                                          \
     {                                                                                                        \
         QTemporaryDir home, data, runtime;                                                                   \
