@@ -20,7 +20,7 @@ PrintModule* module(QWidget* parent)
 {
     QString why;
     PrintModule* m = core::module<PrintModule>(PrintModule::fileName(), &why);
-    if (!m && parent) {
+    if (!m) {
         qWarning("Cannot load printing: %s", qPrintable(why));
         Dialogs::get().error(parent, QCoreApplication::translate("Printing", "Nothing can be printed: a part of "
                                                                               "Tarnwell is missing or damaged (%1).  "

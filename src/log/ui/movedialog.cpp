@@ -26,7 +26,7 @@ MoveDialog::MoveDialog(QWidget* parent, const LogModel* log, int selectedRow, co
         // The weight as the log shows it: in the member's unit, with the desktop's decimal mark.
         QString text = row.cell(LogRow::Date) + QStringLiteral("   ") +
                        log->index(r, LogRow::Weight).data().toString();
-        if (!row.cell(LogRow::Comment).isEmpty())
+        if (!row.cellBytes(LogRow::Comment).isEmpty())
             text += QStringLiteral("   ") + row.cellStart(LogRow::Comment, 80);
         auto* item = new QStandardItem(text);
         item->setCheckable(true);
